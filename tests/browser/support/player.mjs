@@ -1,0 +1,73 @@
+// What a test sees of one player on a page: its controls and a snapshot of its state.
+import assert from 'node:assert/strict';
+
+// Reads, inside the page, everything the tests assert about one widget.
+function ReadState(id) {
+  const root = document.getElementById(id);
+  const audio = root.querySelector('audio');
+  const one = (cls) => root.querySelector('.' + cls);
+  const items = Array.from(root.querySelectorAll('.plm-playlist-item'));
+  const play = one('plm-play');
+  const slider = one('plm-audio-control');
+  const image = root.querySelector('.plm-cover img');
+  const text = (cls) => (one(cls) ? one(cls).textContent : null);
+  return {
+    paused: audio.paused,
+    time: audio.currentTime,
+    duration: audio.duration,
+    src: audio.getAttribute('src'),
+    loop: audio.loop,
+    volume: audio.volume,
+    title: text('plm-title'),
+    artist: text('plm-artist'),
+    current: text('plm-current'),
+    durationText: text('plm-duration'),
+    active: items.map((item, i) => (item.classList.contains('active') ? i : -1)).filter((i) => i >= 0),
+    ariaCurrent: items.map((item) => item.getAttribute('aria-current')),
+    playLabel: play && play.getAttribute('aria-label'),
+    playIconHidden: play && one('plm-play-icon').classList.contains('hide'),
+    pauseIconHidden: play && one('plm-pause-icon').classList.contains('hide'),
+    valueNow: slider && slider.getAttribute('aria-valuenow'),
+    valueText: slider && slider.getAttribute('aria-valuetext'),
+    barWidth: one('plm-audio-progress') && one('plm-audio-progress').style.width,
+    coverHidden: one('plm-cover').classList.contains('hide'),
+    coverSrc: image.getAttribute('src'),
+    coverAlt: image.getAttribute('alt'),
+  };
+}
+
+export function Player(page, id) {
+  const state = () => page.evaluate(ReadState, id);
+  return {
+    id,
+    page,
+    state,
+    part: (cls) => page.locator(`#${id} .${cls}`),
+    item: (index) => page.locator(`#${id} .plm-playlist-item`).nth(index),
+    button: (name) => page.locator(`#${id}`).getByRole('button', { name, exact: true }),
+
+    // Polls the state until the check holds; fails with the last state seen.
+    async until(check, what = 'the expected state', timeout = 10000) {
+      const end = Date.now() + timeout;
+      let last;
+      while (Date.now() < end) {
+        last = await state();
+        if (check(last)) return last;
+        await page.waitForTimeout(40);
+      }
+      assert.fail(`#${id}: timed out waiting for ${what}; last state ${JSON.stringify(last)}`);
+    },
+
+    waitForMetadata() {
+      return this.until((s) => Number.isFinite(s.duration), 'the metadata');
+    },
+
+    // Puts the playing position somewhere for a test to start from.
+    async seek(seconds) {
+      await page.evaluate(([id, to]) => {
+        document.getElementById(id).querySelector('audio').currentTime = to;
+      }, [id, seconds]);
+      return this.until((s) => Math.abs(s.time - seconds) < 0.01, `position ${seconds}`);
+    },
+  };
+}
