@@ -1,0 +1,146 @@
+// The progress slider: clicks, the six keys, its ARIA values, and an unknown duration.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { Playlist, StartEnvironment } from './support/environment.mjs';
+import { Player } from './support/player.mjs';
+
+describe('progress slider', { timeout: 60000 }, () => {
+  let env;
+  let view;
+  let player;
+  before(async () => {
+    env = await StartEnvironment();
+    const site = env.Publish('slider', [[Playlist(['long.wav|Long|Slow|'])]]);
+    view = await env.Open(site);
+    player = Player(view.page, view.ids[0]);
+    await player.waitForMetadata();
+  });
+  after(async () => {
+    await view?.close();
+    await env?.Close();
+  });
+
+  test('shows the duration in its value text once the metadata are known', async () => {
+    const s = await player.state();
+    assert.equal(s.valueText, '00:00 / 00:30');
+    assert.equal(s.valueNow, '0');
+    assert.equal(s.durationText, '00:30');
+    assert.equal(s.barWidth, '0%');
+  });
+
+  test('a click moves to the same fraction of the track', async () => {
+    const slider = player.part('plm-audio-control');
+    const box = await slider.boundingBox();
+    await slider.click({ position: { x: box.width * 0.25, y: box.height / 2 } });
+    // The audio element reports the seek with a timeupdate, which refreshes the slider.
+    let s = await player.until((x) => x.valueNow === '25', 'the slider at 25');
+    assert.ok(Math.abs(s.time - 7.5) < 0.3, `position ${s.time}`);
+    assert.equal(s.current, '00:07');
+    assert.match(s.barWidth, /^2[45](\.\d+)?%$/);
+    await slider.click({ position: { x: box.width * 0.75, y: box.height / 2 } });
+    s = await player.until((x) => x.valueNow === '75', 'the slider at 75');
+    assert.ok(Math.abs(s.time - 22.5) < 0.3, `position ${s.time}`);
+    assert.equal(s.valueText, '00:22 / 00:30');
+  });
+
+  const kKeys = [
+    // key, position before, position after
+    ['ArrowRight', 10, 15],
+    ['ArrowUp', 10, 15],
+    ['ArrowLeft', 10, 5],
+    ['ArrowDown', 10, 5],
+    ['Home', 17, 0],
+    ['End', 12, 30],
+    ['ArrowUp', 27, 30],
+    ['ArrowRight', 29, 30],
+    ['ArrowDown', 2, 0],
+    ['ArrowLeft', 4.5, 0],
+  ];
+  test('the six keys move the position and stop at both ends', async () => {
+    const slider = player.part('plm-audio-control');
+    for (const [key, from, to] of kKeys) {
+      await player.seek(from);
+      await slider.focus();
+      await slider.press(key);
+      // The key updates the slider at once, without waiting for the audio element.
+      const s = await player.state();
+      assert.ok(Math.abs(s.time - to) < 0.01, `${key} from ${from}: ${s.time}`);
+      assert.equal(s.valueNow, String(Math.round((to / 30) * 100)), `${key} from ${from}`);
+    }
+  });
+
+  test('other keys are left to the browser', async () => {
+    await view.page.evaluate(() => {
+      window.seenKeys = [];
+      window.addEventListener('keydown', (e) => window.seenKeys.push([e.key, e.defaultPrevented]));
+    });
+    await player.seek(12);
+    const slider = player.part('plm-audio-control');
+    await slider.focus();
+    for (const key of ['PageUp', 'PageDown', 'Space', 'a', 'Enter', 'ArrowRight']) await slider.press(key);
+    const seen = await view.page.evaluate(() => window.seenKeys);
+    assert.deepEqual(seen, [['PageUp', false], ['PageDown', false], [' ', false], ['a', false],
+      ['Enter', false], ['ArrowRight', true]]);
+    assert.ok(Math.abs((await player.state()).time - 17) < 0.01);
+  });
+
+  test('the end of a lone track stops with the play icon shown', async () => {
+    await player.seek(29.5);
+    await player.button('Play').click();
+    const s = await player.until((x) => x.paused && x.time > 29.9, 'the end of the track', 5000);
+    assert.equal(s.playLabel, 'Play');
+    assert.equal(s.playIconHidden, false);
+    assert.equal(s.pauseIconHidden, true);
+    assert.equal(s.src, 'long.wav');
+  });
+
+  test('raises no error', () => {
+    assert.deepEqual(view.errors, []);
+  });
+});
+
+describe('progress slider without a duration', { timeout: 60000 }, () => {
+  let env;
+  let view;
+  let player;
+  before(async () => {
+    env = await StartEnvironment();
+    // The track never arrives, so the duration stays unknown.
+    const site = env.Publish('unknown', [[Playlist(['missing.wav|Gone|Nobody|'])]]);
+    view = await env.Open(site);
+    player = Player(view.page, view.ids[0]);
+    await player.until((x) => x.src === 'missing.wav');
+  });
+  after(async () => {
+    await view?.close();
+    await env?.Close();
+  });
+
+  test('shows zero times and a zero bar', async () => {
+    const s = await player.state();
+    assert.equal(s.valueText, '00:00 / 00:00');
+    assert.equal(s.valueNow, '0');
+    assert.equal(s.barWidth, '0%');
+    assert.equal(s.current, '00:00');
+    assert.equal(s.durationText, '00:00');
+  });
+
+  test('ignores clicks, keys and the skip of next', async () => {
+    const slider = player.part('plm-audio-control');
+    await slider.click();
+    await slider.focus();
+    for (const key of ['End', 'ArrowRight', 'ArrowUp']) await slider.press(key);
+    await player.button('Next').click();
+    await player.button('Previous').click();
+    const s = await player.state();
+    assert.equal(s.time, 0);
+    assert.equal(s.valueText, '00:00 / 00:00');
+  });
+
+  test('a play request that fails leaves the player usable and raises no error', async () => {
+    await player.button('Play').click();
+    const s = await player.until((x) => x.paused && x.playLabel === 'Play', 'the refused play');
+    assert.equal(s.playIconHidden, false);
+    assert.deepEqual(view.errors, []);
+  });
+});
