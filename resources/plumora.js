@@ -190,19 +190,33 @@
     });
   }
 
-  function stepBack(player) {
+  function playable(item) {
+    return !!item.getAttribute('data-src');
+  }
+
+  // Returns the nearest item in the direction of step that has audio, so that an item
+  // without any cannot stop previous, next or the end of a track.
+  function neighbour(player, step) {
     var count = player.playlist.length;
+    var index = player.currentTrack;
+    for (var tries = 0; tries < count; tries++) {
+      index = (index + step + count) % count;
+      if (playable(player.playlist[index])) break;
+    }
+    return index;
+  }
+
+  function stepBack(player) {
     var audio = player.audio;
-    if (count > 1) player.selectTrack((player.currentTrack - 1 + count) % count, true);
+    if (player.playlist.length > 1) player.selectTrack(neighbour(player, -1), true);
     else audio.currentTime = Math.max(0, audio.currentTime - 10);
   }
 
   function stepForward(player) {
-    var count = player.playlist.length;
     var audio = player.audio;
-    if (count > 1) {
+    if (player.playlist.length > 1) {
       if (player.isRandomize) player.selectRandomTrack(true);
-      else player.selectTrack((player.currentTrack + 1) % count, true);
+      else player.selectTrack(neighbour(player, 1), true);
     } else if (isFinite(audio.duration)) {
       audio.currentTime = Math.min(audio.duration, audio.currentTime + 10);
     }
@@ -272,10 +286,15 @@
       if (audio && hasLength(audio)) audio.currentTime = Math.random() * audio.duration;
       return;
     }
+    var current = this.currentTrack;
+    var others = this.playlist.filter(function (item, i) {
+      return i !== current && playable(item);
+    });
+    if (!others.length) return;
     var index;
     do {
       index = Math.floor(Math.random() * count);
-    } while (index === this.currentTrack);
+    } while (index === current || !playable(this.playlist[index]));
     this.selectTrack(index, autoplay);
   };
 
