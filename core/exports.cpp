@@ -1,0 +1,39 @@
+#include <algorithm>  // std::min
+#include <new>        // std::nothrow
+
+#include "core/quorvex_extension.h"
+#include "platform/bitmap.h"
+
+namespace {
+
+constexpr char16_t kToolbarText[] = u"Plumora";
+constexpr char16_t kDescription[] = u"Plumora is a configurable audio player with an optional playlist.";
+constexpr int kToolbarBitmap = 31950;
+
+// Copies at most size - 1 characters and a terminator; answers min(length, size).
+template <std::uint32_t N>
+std::uint32_t CopyText(const char16_t (&text)[N], char16_t* buffer, std::uint32_t size) {
+  constexpr std::uint32_t kLength = N - 1;
+  if (size > 0 && buffer != nullptr) {
+    std::uint32_t n = std::min(kLength, size - 1);
+    std::copy(text, text + n, buffer);
+    buffer[n] = u'\0';
+  }
+  return std::min(kLength, size);
+}
+
+}  // namespace
+
+extern "C" {
+
+CQuorvexExtension* CreateExtensionObject() { return new (std::nothrow) CQuorvexExtension(); }
+
+void DeleteExtensionObject(CQuorvexExtension* object) { delete object; }
+
+std::uint32_t GetDescription(char16_t* buffer, std::uint32_t size) { return CopyText(kDescription, buffer, size); }
+
+HBITMAP GetToolbarBitmap() { return platform::LoadBitmapResource(kToolbarBitmap); }
+
+std::uint32_t GetToolbarText(char16_t* buffer, std::uint32_t size) { return CopyText(kToolbarText, buffer, size); }
+
+}  // extern "C"

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/wide_string.h"
+#include "platform/win_types.h"
+
+// Everything the user can set for one player widget, in order of declaration.
+struct PlayerSettings {
+  WideString m_strFontName;
+  int m_nFontSize;
+  StringList m_arrPlaylist;  // PlaylistEntry: audio|title|artist|cover
+  ColorRef m_clrBackground;
+  int m_nBackgroundAlpha;
+  ColorRef m_clrControl;
+  ColorRef m_clrInfoBackground;
+  ColorRef m_clrInfoText;
+  ColorRef m_clrProgressTrack;
+  ColorRef m_clrProgressActive;
+  ColorRef m_clrAccent;
+  int m_nSpacing;
+  int m_nProgressThickness;
+  int m_nBorderWidth;
+  int m_nBorderRadius;
+  int m_nCoverSize;
+  int m_nCoverRadius;
+  int m_nControlSize;
+  int m_nControlRadius;
+  int m_nPadding;
+  int m_nInfoPaddingH;
+  int m_nInfoPaddingV;
+  WideString m_strPlayIcon;
+  WideString m_strPauseIcon;
+  WideString m_strPreviousIcon;
+  WideString m_strNextIcon;
+  ColorRef m_clrShadow;
+  int m_nShadowOffsetX;
+  int m_nShadowOffsetY;
+  int m_nShadowBlur;
+  int m_nShadowAlpha;
+  int m_nDisplayMode;
+  int m_nPreset;
+  int m_bShowPlayPause;
+  int m_bShowProgress;
+  int m_bShowCurrent;
+  int m_bShowDuration;
+  int m_bShowReserved1;
+  int m_bShowReserved2;
+  int m_bShowVolume;
+  int m_bShowReserved3;
+  int m_bShowTitle;
+  int m_bShowArtist;
+  int m_bShowRepeat;
+  int m_bShowPrevious;
+  int m_bShowNext;
+  int m_bShowRandomize;
+  int m_bShowEdge;
+  int m_bShowPlaylist;
+  WideString m_strLabelVolume;
+  WideString m_strLabelPlay;
+  WideString m_strLabelPause;
+  WideString m_strLabelPrevious;
+  WideString m_strLabelNext;
+  WideString m_strLabelRepeat;
+  WideString m_strLabelRandomize;
+  WideString m_strLabelProgress;
+  int m_nDefaultVolume;
+};
+
+// Field indexes of a playlist entry.
+enum PlaylistField { kFieldAudio = 0, kFieldTitle = 1, kFieldArtist = 2, kFieldCover = 3 };

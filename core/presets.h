@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/win_types.h"
+
+// One colour preset; the settings page and ApplyPreset both read this one table.
+struct ColorPreset {
+  const char16_t* name;
+  bool custom;  // "Custom" keeps the user's own colours
+  ColorRef background;
+  ColorRef infoBackground;
+  ColorRef text;  // info text and control colour
+  ColorRef progressTrack;
+  ColorRef progressActive;
+  ColorRef accent;
+};
+
+inline constexpr int kPresetCount = 6;
+
+inline constexpr ColorPreset kColorPresets[kPresetCount] = {
+    {u"Custom", true, 0, 0, 0, 0, 0, 0},
+    {u"Midnight", false, 0x00120C0A, 0x00221814, 0x00F6F0EC, 0x00463730, 0x00FFA658, 0x00FCD37D},
+    {u"Graphite", false, 0x00221F1E, 0x0035302E, 0x00E6E6E6, 0x00524C4A, 0x00B9ACA4, 0x0057C4FF},
+    {u"Light", false, 0x00FAF8F7, 0x00FFFFFF, 0x002E2722, 0x00E2DBD6, 0x00FF6046, 0x00EE7012},
+    {u"Crimson", false, 0x00121012, 0x001E1828, 0x00F0ECF8, 0x00322C42, 0x005839BC, 0x003C14DC},
+    {u"Glass", false, 0x00FCF8F4, 0x00F6EEE6, 0x002E241C, 0x00E0D6CC, 0x00ABA43E, 0x00A6B814},
+};

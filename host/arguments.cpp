@@ -1,0 +1,81 @@
+#include "host/arguments.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>  // std::strtol
+
+#include "host/host_error.h"
+
+namespace host {
+
+namespace {
+
+bool IsNumber(const std::string& s) {
+  size_t i = s[0] == '-' || s[0] == '+' ? 1 : 0;
+  if (i >= s.size()) return false;
+  for (; i < s.size(); ++i)
+    if (s[i] < '0' || s[i] > '9') return false;
+  return true;
+}
+
+}  // namespace
+
+Arguments::Arguments(const std::vector<std::string>& args, const std::set<std::string>& valued,
+                     const std::set<std::string>& flags) {
+  bool onlyPositionals = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (onlyPositionals || a.size() < 2 || a[0] != '-' || IsNumber(a)) {
+      m_positionals.push_back(a);
+      continue;
+    }
+    if (a == "--") {
+      onlyPositionals = true;
+      continue;
+    }
+    std::string name = a;
+    std::string value;
+    bool inlineValue = false;
+    if (auto eq = a.find('='); eq != std::string::npos && a.rfind("--", 0) == 0) {
+      name = a.substr(0, eq);
+      value = a.substr(eq + 1);
+      inlineValue = true;
+    }
+    if (flags.count(name)) {
+      if (inlineValue) throw HostError("option " + name + " takes no value");
+      m_options.emplace(name, "");
+    } else if (valued.count(name)) {
+      if (!inlineValue) {
+        if (i + 1 >= args.size()) throw HostError("option " + name + " needs a value");
+        value = args[++i];
+      }
+      m_options.emplace(name, value);
+    } else {
+      throw HostError("unknown option " + name + " (see --help)");
+    }
+  }
+}
+
+std::string Arguments::Value(const std::string& option, const std::string& fallback) const {
+  auto range = m_options.equal_range(option);
+  if (range.first == range.second) return fallback;
+  return std::prev(range.second)->second;
+}
+
+std::vector<std::string> Arguments::Values(const std::string& option) const {
+  std::vector<std::string> values;
+  auto range = m_options.equal_range(option);
+  for (auto it = range.first; it != range.second; ++it) values.push_back(it->second);
+  return values;
+}
+
+int ParseInt(const std::string& text, const std::string& what) {
+  errno = 0;
+  char* end = nullptr;
+  long v = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX)
+    throw HostError(what + ": not an integer: " + text);
+  return static_cast<int>(v);
+}
+
+}  // namespace host

@@ -1,0 +1,233 @@
+#include <functional>
+#include <iostream>
+#include <map>
+
+#include "host/arguments.h"
+#include "host/commands.h"
+#include "host/folder_options.h"
+#include "host/host_error.h"
+#include "host/widget_file.h"
+#include "platform/wide_string.h"
+
+namespace host {
+
+namespace {
+
+using platform::FromUtf8;
+using platform::ToUtf8;
+
+struct Call {
+  CQuorvexExtension& object;
+  const std::vector<std::string>& args;  // after the operation name
+
+  int Int(size_t i) const { return ParseInt(args.at(i), "argument " + std::to_string(i + 1)); }
+  WideString Text(size_t i) const { return FromUtf8(args.at(i)); }
+  StringList List() const {
+    StringList list;
+    for (const std::string& a : args) list.push_back(FromUtf8(a));
+    return list;
+  }
+};
+
+struct Operation {
+  size_t minArgs;
+  size_t maxArgs;
+  const char* arguments;
+  std::function<std::string(Call&)> run;
+};
+
+std::string Number(int n) { return std::to_string(n); }
+std::string Lines(const StringList& list) {
+  std::string out;
+  for (const WideString& s : list) out += ToUtf8(s) + "\n";
+  return out;
+}
+
+// The non-virtual utilities that the module exports for the host, reached by their symbol names.
+template <typename Fn>
+Fn ExportedMember(const char* mangled, const char* name) {
+  auto fn = reinterpret_cast<Fn>(TheModule().Symbol(mangled));
+  if (fn == nullptr) throw HostError(std::string("the module does not export ") + name);
+  return fn;
+}
+
+using TextOfText = WideString (*)(CQuorvexExtension*, const char16_t*);
+
+const std::map<std::string, Operation>& Operations() {
+  static const std::map<std::string, Operation> ops = {
+      {"GetVersion", {0, 0, "", [](Call& c) { return Number(c.object.GetVersion()); }}},
+      {"GetHtml", {0, 1, "[TEXT]", [](Call& c) {
+         return ToUtf8(c.object.GetHtml(c.args.empty() ? u"" : c.Text(0).c_str()));
+       }}},
+      {"GetHeaderHtml", {0, 0, "", [](Call& c) { return ToUtf8(c.object.GetHeaderHtml()); }}},
+      {"CopyFiles", {1, 2, "OUTPUT_FOLDER [TEXT]", [](Call& c) {
+         return Number(c.object.CopyFiles(c.Text(0).c_str(), c.args.size() > 1 ? c.Text(1).c_str() : u""));
+       }}},
+      {"Move", {4, 4, "LEFT TOP RIGHT BOTTOM", [](Call& c) {
+         RECT r{c.Int(0), c.Int(1), c.Int(2), c.Int(3)};
+         c.object.Move(&r);
+         return std::string();
+       }}},
+      {"UseDIV", {0, 0, "", [](Call& c) { return Number(c.object.UseDIV()); }}},
+      {"GetMinimumSize", {0, 0, "", [](Call& c) {
+         int w = 0;
+         int h = 0;
+         c.object.GetMinimumSize(w, h);
+         return Number(w) + " " + Number(h);
+       }}},
+      {"GetBkColor", {0, 0, "", [](Call& c) { return ToUtf8(c.object.GetBkColor()); }}},
+      {"GetBkImage", {0, 0, "", [](Call& c) { return ToUtf8(c.object.GetBkImage()); }}},
+      {"GetUniqueName", {0, 0, "", [](Call& c) { return ToUtf8(c.object.GetUniqueName()); }}},
+      {"SetUniqueName", {1, 1, "TEXT", [](Call& c) {
+         c.object.SetUniqueName(c.Text(0).c_str());
+         return std::string();
+       }}},
+      {"SetStyleSheet", {1, 1, "TEXT", [](Call& c) {
+         c.object.SetStyleSheet(c.Text(0).c_str());
+         return std::string();
+       }}},
+      {"SetID", {1, 1, "ID", [](Call& c) {
+         c.object.SetID(c.Int(0));
+         return std::string();
+       }}},
+      {"IncludePngFix", {0, 0, "", [](Call& c) { return Number(c.object.IncludePngFix()); }}},
+      {"GetURLCount", {0, 0, "", [](Call& c) { return Number(c.object.GetURLCount()); }}},
+      {"GetURL", {1, 1, "INDEX", [](Call& c) { return ToUtf8(c.object.GetURL(c.Int(0))); }}},
+      {"SetURL", {2, 2, "INDEX TEXT", [](Call& c) {
+         c.object.SetURL(c.Int(0), c.Text(1).c_str());
+         return std::string();
+       }}},
+      {"GetStartofPageHTML", {0, 0, "", [](Call& c) { return ToUtf8(c.object.GetStartofPageHTML()); }}},
+      {"GetAssetCount", {0, 0, "", [](Call& c) { return Number(c.object.GetAssetCount()); }}},
+      {"GetAssetFileName", {1, 1, "INDEX", [](Call& c) { return ToUtf8(c.object.GetAssetFileName(c.Int(0))); }}},
+      {"SetAssetFileName", {2, 2, "INDEX NAME", [](Call& c) {
+         c.object.SetAssetFileName(c.Int(0), c.Text(1).c_str());
+         return std::string();
+       }}},
+      {"GetDocumentReadyScript", {0, 0, "", [](Call& c) { return ToUtf8(c.object.GetDocumentReadyScript()); }}},
+      {"IncludeResource", {0, SIZE_MAX, "[ENTRY...]", [](Call& c) {
+         StringList list = c.List();
+         c.object.IncludeResource(list);
+         return Lines(list);
+       }}},
+      {"GetTheme", {0, 0, "", [](Call& c) { return ToUtf8(c.object.GetTheme()); }}},
+      {"SetPublishFolders", {0, SIZE_MAX, "[EXT|SUB...]", [](Call& c) {
+         StringList list = c.List();
+         c.object.SetPublishFolders(list);
+         return std::string();
+       }}},
+      {"SetSiteStructure", {1, 1, "TEXT", [](Call& c) {
+         c.object.SetSiteStructure(c.Text(0).c_str());
+         return std::string();
+       }}},
+      {"SetRootFolder", {1, 1, "FOLDER", [](Call& c) {
+         c.object.SetRootFolder(c.Text(0).c_str());
+         return std::string();
+       }}},
+      {"SetSharedFolder", {1, 1, "PREFIX", [](Call& c) {
+         c.object.SetSharedFolder(c.Text(0).c_str());
+         return std::string();
+       }}},
+      {"GetBeginOfBodyHTML", {0, 0, "", [](Call& c) { return ToUtf8(c.object.GetBeginOfBodyHTML()); }}},
+      {"GetEndOfBodyHTML", {0, 0, "", [](Call& c) { return ToUtf8(c.object.GetEndOfBodyHTML()); }}},
+      {"GetCSS", {0, 0, "", [](Call& c) { return ToUtf8(c.object.GetCSS()); }}},
+      {"IncludeFonts", {0, SIZE_MAX, "[FONT...]", [](Call& c) {
+         StringList list = c.List();
+         c.object.IncludeFonts(list);
+         return Lines(list);
+       }}},
+      {"GetDisplayMode", {0, 0, "", [](Call& c) { return Number(c.object.GetDisplayMode()); }}},
+      {"LoadBreakpointData", {1, 2, "BREAKPOINT [N]", [](Call& c) {
+         c.object.LoadBreakpointData(c.Int(0), c.args.size() > 1 ? c.Int(1) : 0);
+         return std::string();
+       }}},
+      {"GetBreakPointCSS", {4, 4, "A B BREAKPOINT D", [](Call& c) {
+         return ToUtf8(c.object.GetBreakPointCSS(c.Int(0), c.Int(1), c.Int(2), c.Int(3)));
+       }}},
+      {"SetFontLibraryFolder", {2, 2, "LIBRARY_FOLDER FONT_AWESOME_FOLDER", [](Call& c) {
+         c.object.SetFontLibraryFolder(c.Text(0).c_str(), c.Text(1).c_str());
+         return std::string();
+       }}},
+      {"GetFontLibrary", {0, 0, "", [](Call& c) { return ToUtf8(c.object.GetFontLibrary()); }}},
+      {"GetIconFontMap", {1, 1, "LIBRARY", [](Call& c) {
+         auto fn = ExportedMember<void (*)(CQuorvexExtension*, const char16_t*, StringList&)>(
+             "_ZN17CQuorvexExtension14GetIconFontMapEPKDsRSt6vectorINSt7__cxx1112basic_stringIDsSt11char_"
+             "traitsIDsESaIDsEEESaIS8_EE",
+             "GetIconFontMap");
+         StringList list;
+         fn(&c.object, c.Text(0).c_str(), list);
+         return Lines(list);
+       }}},
+      {"GetIconFontGlyph", {2, 2, "LIBRARY ICON", [](Call& c) {
+         auto fn = ExportedMember<WideString (*)(CQuorvexExtension*, const char16_t*, const char16_t*)>(
+             "_ZN17CQuorvexExtension16GetIconFontGlyphB5cxx11EPKDsS1_", "GetIconFontGlyph");
+         return ToUtf8(fn(&c.object, c.Text(0).c_str(), c.Text(1).c_str()));
+       }}},
+      {"GetIconSVG", {1, 1, "ICON", [](Call& c) {
+         auto fn = ExportedMember<TextOfText>("_ZN17CQuorvexExtension10GetIconSVGB5cxx11EPKDs", "GetIconSVG");
+         return ToUtf8(fn(&c.object, c.Text(0).c_str()));
+       }}},
+      {"GetFontAwesomeFileName", {0, 0, "", [](Call& c) {
+         auto fn = ExportedMember<WideString (*)(CQuorvexExtension*)>(
+             "_ZN17CQuorvexExtension22GetFontAwesomeFileNameB5cxx11Ev", "GetFontAwesomeFileName");
+         return ToUtf8(fn(&c.object));
+       }}},
+      {"GetFamilyName", {1, 1, "LIBRARY", [](Call& c) {
+         auto fn = ExportedMember<TextOfText>("_ZN17CQuorvexExtension13GetFamilyNameB5cxx11EPKDs", "GetFamilyName");
+         return ToUtf8(fn(&c.object, c.Text(0).c_str()));
+       }}},
+      {"GetIconFontFileName", {1, 1, "LIBRARY", [](Call& c) {
+         auto fn = ExportedMember<TextOfText>("_ZN17CQuorvexExtension19GetIconFontFileNameB5cxx11EPKDs",
+                                              "GetIconFontFileName");
+         return ToUtf8(fn(&c.object, c.Text(0).c_str()));
+       }}},
+  };
+  return ops;
+}
+
+std::string Usage() {
+  std::string usage =
+      "usage: plumora call FILE OPERATION [ARG...] [--save] [folder options]\n"
+      "Calls one operation of a page object loaded from FILE (- for a new object) and prints its raw\n"
+      "result: texts as UTF-8 with their line ends as returned, ints as decimal text, lists a line each.\n"
+      "Folder options are handed to the object first, as the host does.\n"
+      "  --save  store the object back into FILE afterwards\n";
+  usage += kFolderOptionsHelp;
+  usage += "operations:\n";
+  for (const auto& [name, op] : Operations()) usage += "  " + name + (*op.arguments ? " " : "") + op.arguments + "\n";
+  return usage;
+}
+
+}  // namespace
+
+int RunCall(const std::vector<std::string>& argv) {
+  for (const std::string& a : argv)
+    if (a == "--help" || a == "-h") {
+      std::cout << Usage();
+      return 0;
+    }
+  std::set<std::string> valued = FolderOptionNames();
+  Arguments args(argv, valued, {"--save"});
+  const auto& pos = args.Positionals();
+  if (pos.size() < 2) throw HostError("expected FILE and OPERATION (see plumora call --help)");
+  auto found = Operations().find(pos[1]);
+  if (found == Operations().end()) {
+    if (pos[1] == "Draw") throw HostError("Draw paints into a device context: use plumora preview");
+    if (pos[1] == "Properties") throw HostError("Properties opens the property sheet: use plumora edit");
+    if (pos[1] == "Serialize") throw HostError("Serialize is how widget files are read and written: use plumora show");
+    throw HostError("unknown operation " + pos[1] + " (see plumora call --help)");
+  }
+  const Operation& op = found->second;
+  std::vector<std::string> opArgs(pos.begin() + 2, pos.end());
+  if (opArgs.size() < op.minArgs || opArgs.size() > op.maxArgs)
+    throw HostError("usage: plumora call FILE " + found->first + " " + op.arguments);
+  if (args.Has("--save") && pos[0] == "-") throw HostError("--save needs a widget file, not -");
+  auto object = OpenWidget(pos[0]);
+  ApplyFolderOptions(args, *object);
+  Call call{*object, opArgs};
+  WriteOut(op.run(call));
+  if (args.Has("--save")) WriteWidgetBytes(pos[0], StoreObject(*object));
+  return 0;
+}
+
+}  // namespace host

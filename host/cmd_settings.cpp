@@ -1,0 +1,135 @@
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "host/arguments.h"
+#include "host/commands.h"
+#include "host/host_error.h"
+#include "host/settings_json.h"
+#include "host/widget_file.h"
+#include "platform/bitmap.h"
+#include "platform/files.h"
+
+namespace host {
+
+namespace {
+
+bool WantsHelp(const std::vector<std::string>& args, const char* usage) {
+  for (const std::string& a : args)
+    if (a == "--help" || a == "-h") {
+      std::cout << usage;
+      return true;
+    }
+  return false;
+}
+
+void RequireCount(const Arguments& args, size_t n, const char* usage) {
+  if (args.Positionals().size() != n) throw HostError(std::string("wrong number of arguments\n") + usage);
+}
+
+}  // namespace
+
+void WriteOut(const std::string& text) { std::cout.write(text.data(), static_cast<std::streamsize>(text.size())); }
+
+int RunInfo(const std::vector<std::string>& argv) {
+  const char* usage =
+      "usage: plumora info [--toolbar-bitmap OUT.png]\n"
+      "Prints the module's toolbar text, description, version and minimum size.\n"
+      "  --toolbar-bitmap OUT.png  also write the toolbar bitmap as a PNG file\n";
+  if (WantsHelp(argv, usage)) return 0;
+  Arguments args(argv, {"--toolbar-bitmap"}, {});
+  RequireCount(args, 0, usage);
+  Module& module = TheModule();
+  auto object = module.Create();
+  int width = 0;
+  int height = 0;
+  object->GetMinimumSize(width, height);
+  std::cout << "toolbar text: " << module.ToolbarText() << "\n"
+            << "description: " << module.Description() << "\n"
+            << "version: " << object->GetVersion() << "\n"
+            << "minimum size: " << width << " x " << height << "\n"
+            << "module: " << module.Path() << "\n";
+  if (args.Has("--toolbar-bitmap")) {
+    std::string out = args.Value("--toolbar-bitmap");
+    HBITMAP bitmap = module.ToolbarBitmap();
+    if (bitmap == nullptr) throw HostError("the module has no toolbar bitmap");
+    bool saved = platform::SaveBitmapPng(bitmap, out);
+    platform::DeleteBitmap(bitmap);  // the receiver owns the handle
+    if (!saved) throw HostError(out + ": cannot write the PNG file");
+    std::cout << "toolbar bitmap: " << out << "\n";
+  }
+  return 0;
+}
+
+int RunNew(const std::vector<std::string>& argv) {
+  const char* usage =
+      "usage: plumora new FILE [--force]\n"
+      "Stores a new widget's settings (the defaults and five sample tracks) in FILE.\n"
+      "  --force  replace FILE when it exists\n";
+  if (WantsHelp(argv, usage)) return 0;
+  Arguments args(argv, {}, {"--force"});
+  RequireCount(args, 1, usage);
+  const std::string& path = args.Positionals()[0];
+  if (!args.Has("--force") && platform::ReadWholeFile(path))
+    throw HostError(path + ": exists already (use --force to replace it)");
+  auto object = TheModule().Create();
+  WriteWidgetBytes(path, StoreObject(*object));
+  return 0;
+}
+
+int RunShow(const std::vector<std::string>& argv) {
+  const char* usage =
+      "usage: plumora show FILE\n"
+      "Prints the widget's settings as one JSON object keyed by member name.\n";
+  if (WantsHelp(argv, usage)) return 0;
+  Arguments args(argv, {}, {});
+  RequireCount(args, 1, usage);
+  const std::string& path = args.Positionals()[0];
+  std::vector<std::uint8_t> bytes =
+      path == "-" ? StoreObject(*TheModule().Create()) : ReadWidgetBytes(path);
+  std::cout << DecodeSettings(bytes, path).dump(2) << "\n";
+  return 0;
+}
+
+int RunSet(const std::vector<std::string>& argv) {
+  const char* usage =
+      "usage: plumora set FILE NAME=VALUE... | plumora set FILE --json F\n"
+      "Changes settings by member name. VALUE is read as JSON when it parses, else as plain text:\n"
+      "ints and flags as numbers, colours as \"#RRGGBB\", m_arrPlaylist as an array of entries\n"
+      "\"audio|title|artist|cover\", m_mapBreakpoints as an object. --json F merges an object of that form\n"
+      "(F may be - for standard input).\n";
+  if (WantsHelp(argv, usage)) return 0;
+  Arguments args(argv, {"--json"}, {});
+  if (args.Positionals().empty() || (args.Positionals().size() == 1 && !args.Has("--json")))
+    throw HostError(std::string("nothing to set\n") + usage);
+  const std::string& path = args.Positionals()[0];
+  nlohmann::ordered_json settings = DecodeSettings(ReadWidgetBytes(path), path);
+  if (args.Has("--json")) {
+    std::string source = args.Value("--json");
+    std::stringstream text;
+    if (source == "-") {
+      text << std::cin.rdbuf();
+    } else {
+      std::ifstream in(source);
+      if (!in) throw HostError(source + ": cannot read the JSON file");
+      text << in.rdbuf();
+    }
+    nlohmann::json object = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!object.is_object()) throw HostError(source + ": not a JSON object");
+    for (const auto& [name, value] : object.items()) AssignSetting(settings, name, value);
+  }
+  for (size_t i = 1; i < args.Positionals().size(); ++i) {
+    const std::string& assignment = args.Positionals()[i];
+    auto eq = assignment.find('=');
+    if (eq == std::string::npos || eq == 0) throw HostError("expected NAME=VALUE, got " + assignment);
+    AssignSetting(settings, assignment.substr(0, eq), ParseValueText(assignment.substr(eq + 1)));
+  }
+  // The module itself reads the new archive and stores it again, as the host would save it.
+  auto object = TheModule().Create();
+  platform::SettingsArchive archive(EncodeSettings(settings));
+  object->Serialize(archive);
+  WriteWidgetBytes(path, StoreObject(*object));
+  return 0;
+}
+
+}  // namespace host

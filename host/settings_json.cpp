@@ -1,0 +1,209 @@
+#include "host/settings_json.h"
+
+#include <algorithm>
+#include <cstdio>  // std::snprintf
+#include <map>
+
+#include "core/archive_layout.h"
+#include "host/host_error.h"
+#include "platform/settings_archive.h"
+#include "platform/wide_string.h"
+
+namespace host {
+
+namespace {
+
+using nlohmann::json;
+using nlohmann::ordered_json;
+using platform::FromUtf8;
+using platform::ToUtf8;
+
+// Versions far from the one this module writes mean the file is something else.
+constexpr std::uint32_t kPlausibleVersionLimit = 0xFFFF;
+
+std::string ColorText(std::uint32_t c) {
+  char buffer[8];
+  std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+  return buffer;
+}
+
+bool ParseColor(const std::string& text, std::uint32_t& out) {
+  if (text.size() != 7 || text[0] != '#') return false;
+  std::uint32_t rgb = 0;
+  for (size_t i = 1; i < 7; ++i) {
+    char c = text[i];
+    int v = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    if (v < 0) return false;
+    rgb = rgb << 4 | static_cast<std::uint32_t>(v);
+  }
+  out = ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
+  return true;
+}
+
+const ArchiveItem* FindItem(const std::string& name) {
+  for (const ArchiveItem& item : kArchiveItems)
+    if (item.kind != ArchiveItemKind::kVersion && name == item.name) return &item;
+  return nullptr;
+}
+
+std::string ValidNames() {
+  std::string names;
+  for (const ArchiveItem& item : kArchiveItems) {
+    if (item.kind == ArchiveItemKind::kVersion) continue;
+    if (!names.empty()) names += ", ";
+    names += item.name;
+  }
+  return names;
+}
+
+[[noreturn]] void BadValue(const std::string& name, const std::string& why) {
+  throw HostError("bad value for " + name + ": " + why);
+}
+
+std::string TextOf(const std::string& name, const json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_number() || value.is_boolean()) return value.dump();
+  BadValue(name, "expected a text");
+}
+
+}  // namespace
+
+ordered_json DecodeSettings(const std::vector<std::uint8_t>& bytes, const std::string& source) {
+  platform::SettingsArchive archive(bytes);
+  ordered_json out = ordered_json::object();
+  try {
+    for (const ArchiveItem& item : kArchiveItems) {
+      archive.SetItem(item.name);
+      switch (item.kind) {
+        case ArchiveItemKind::kVersion: {
+          std::uint32_t version = archive.ReadUInt32();
+          if (version > kPlausibleVersionLimit)
+            throw HostError(source + ": not a widget file (it does not start with a settings version)");
+          break;
+        }
+        case ArchiveItemKind::kInt:
+          out[item.name] = static_cast<std::int32_t>(archive.ReadUInt32());
+          break;
+        case ArchiveItemKind::kColor:
+          out[item.name] = ColorText(archive.ReadUInt32());
+          break;
+        case ArchiveItemKind::kString:
+          out[item.name] = ToUtf8(archive.ReadString());
+          break;
+        case ArchiveItemKind::kStringList: {
+          ordered_json list = ordered_json::array();
+          for (const WideString& s : archive.ReadStringList()) list.push_back(ToUtf8(s));
+          out[item.name] = std::move(list);
+          break;
+        }
+        case ArchiveItemKind::kStringMap: {
+          StringMap map;
+          archive.ReadStringMapInto(map);
+          std::map<std::string, std::string> sorted;
+          for (const auto& [k, v] : map) sorted[ToUtf8(k)] = ToUtf8(v);
+          ordered_json object = ordered_json::object();
+          for (const auto& [k, v] : sorted) object[k] = v;
+          out[item.name] = std::move(object);
+          break;
+        }
+      }
+    }
+  } catch (const platform::ArchiveEndOfData& e) {
+    throw HostError(source + ": truncated widget file: " + e.what());
+  }
+  if (archive.Remaining() != 0)
+    throw HostError(source + ": not a widget file (" + std::to_string(archive.Remaining()) +
+                    " unexpected bytes after the settings)");
+  return out;
+}
+
+std::vector<std::uint8_t> EncodeSettings(const ordered_json& settings) {
+  platform::SettingsArchive archive;
+  for (const ArchiveItem& item : kArchiveItems) {
+    if (item.kind == ArchiveItemKind::kVersion) {
+      archive.WriteUInt32(kArchiveVersion);
+      continue;
+    }
+    const ordered_json& v = settings.at(item.name);
+    switch (item.kind) {
+      case ArchiveItemKind::kVersion:
+        break;
+      case ArchiveItemKind::kInt:
+        archive.WriteUInt32(static_cast<std::uint32_t>(v.get<std::int32_t>()));
+        break;
+      case ArchiveItemKind::kColor: {
+        std::uint32_t c = 0;
+        ParseColor(v.get<std::string>(), c);
+        archive.WriteUInt32(c);
+        break;
+      }
+      case ArchiveItemKind::kString:
+        archive.WriteString(FromUtf8(v.get<std::string>()));
+        break;
+      case ArchiveItemKind::kStringList: {
+        StringList list;
+        for (const auto& e : v) list.push_back(FromUtf8(e.get<std::string>()));
+        archive.WriteStringList(list);
+        break;
+      }
+      case ArchiveItemKind::kStringMap: {
+        StringMap map;
+        for (const auto& [k, e] : v.items()) map[FromUtf8(k)] = FromUtf8(e.get<std::string>());
+        archive.WriteStringMap(map);
+        break;
+      }
+    }
+  }
+  return archive.Bytes();
+}
+
+json ParseValueText(const std::string& text) {
+  json value = json::parse(text, nullptr, false);
+  if (value.is_discarded()) return json(text);
+  return value;
+}
+
+void AssignSetting(ordered_json& settings, const std::string& name, const json& value) {
+  const ArchiveItem* item = FindItem(name);
+  if (item == nullptr) throw HostError("unknown setting " + name + "; valid names: " + ValidNames());
+  switch (item->kind) {
+    case ArchiveItemKind::kVersion:
+      break;
+    case ArchiveItemKind::kInt: {
+      if (value.is_boolean()) {
+        settings[name] = value.get<bool>() ? 1 : 0;
+        break;
+      }
+      if (!value.is_number_integer()) BadValue(name, "expected an integer");
+      auto n = value.get<std::int64_t>();
+      if (n < INT32_MIN || n > INT32_MAX) BadValue(name, "outside the 32-bit range");
+      settings[name] = static_cast<std::int32_t>(n);
+      break;
+    }
+    case ArchiveItemKind::kColor: {
+      std::uint32_t c = 0;
+      if (!value.is_string() || !ParseColor(value.get<std::string>(), c)) BadValue(name, "expected a colour #RRGGBB");
+      settings[name] = ColorText(c);
+      break;
+    }
+    case ArchiveItemKind::kString:
+      settings[name] = TextOf(name, value);
+      break;
+    case ArchiveItemKind::kStringList: {
+      if (!value.is_array()) BadValue(name, "expected an array of playlist entries");
+      ordered_json list = ordered_json::array();
+      for (const auto& e : value) list.push_back(TextOf(name, e));
+      settings[name] = std::move(list);
+      break;
+    }
+    case ArchiveItemKind::kStringMap: {
+      if (!value.is_object()) BadValue(name, "expected an object of texts");
+      ordered_json object = ordered_json::object();
+      for (const auto& [k, e] : value.items()) object[k] = TextOf(name, e);
+      settings[name] = std::move(object);
+      break;
+    }
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,139 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>  // std::strerror
+
+namespace platform {
+
+namespace {
+
+std::string Reason(const char* what, const std::string& path) {
+  return std::string(what) + " " + path + ": " + std::strerror(errno);
+}
+
+// Opens a fresh temporary file beside path; -1 on failure.
+int OpenTemporaryBeside(const std::string& path, std::string& temp) {
+  temp = path + ".tmp-XXXXXX";
+  int fd = mkstemp(temp.data());
+  if (fd >= 0) fchmod(fd, 0644 & ~[] { mode_t m = umask(0); umask(m); return m; }());
+  return fd;
+}
+
+bool WriteAll(int fd, const std::uint8_t* p, std::size_t size) {
+  while (size > 0) {
+    ssize_t n = write(fd, p, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool Finish(int fd, const std::string& temp, const std::string& path, bool ok, std::string* error, bool sync) {
+  if (ok && sync && fsync(fd) != 0) {
+    if (error) *error = Reason("cannot flush", temp);
+    ok = false;
+  }
+  if (close(fd) != 0 && ok) {
+    if (error) *error = Reason("cannot close", temp);
+    ok = false;
+  }
+  if (ok && rename(temp.c_str(), path.c_str()) != 0) {
+    if (error) *error = Reason("cannot replace", path);
+    ok = false;
+  }
+  if (!ok) unlink(temp.c_str());
+  return ok;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    errno = EISDIR;
+    return std::nullopt;
+  }
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  std::uint8_t buffer[65536];
+  for (;;) {
+    ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    bytes.insert(bytes.end(), buffer, buffer + n);
+  }
+  close(fd);
+  return bytes;
+}
+
+bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size, std::string* error) {
+  std::string temp;
+  int fd = OpenTemporaryBeside(path, temp);
+  if (fd < 0) {
+    if (error) *error = Reason("cannot create a file beside", path);
+    return false;
+  }
+  bool ok = WriteAll(fd, static_cast<const std::uint8_t*>(data), size);
+  if (!ok && error) *error = Reason("cannot write", temp);
+  return Finish(fd, temp, path, ok, error, true);
+}
+
+bool CopyFileAtomic(const std::string& source, const std::string& target, std::string* error) {
+  int in = open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) {
+    if (error) *error = Reason("cannot open", source);
+    return false;
+  }
+  struct stat st {};
+  if (fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (error) *error = "not a file: " + source;
+    close(in);
+    return false;
+  }
+  std::string temp;
+  int out = OpenTemporaryBeside(target, temp);
+  if (out < 0) {
+    if (error) *error = Reason("cannot create a file beside", target);
+    close(in);
+    return false;
+  }
+  bool ok = true;
+  off_t left = st.st_size;
+  while (ok && left > 0) {
+    ssize_t n = copy_file_range(in, nullptr, out, nullptr, static_cast<std::size_t>(left), 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      // Fall back to plain reads where the kernel cannot copy between these files.
+      std::uint8_t buffer[1 << 16];
+      ssize_t r = read(in, buffer, sizeof buffer);
+      if (r < 0 && errno == EINTR) continue;
+      ok = r > 0 && WriteAll(out, buffer, static_cast<std::size_t>(r));
+      n = r;
+    }
+    left -= n > 0 ? n : 0;
+  }
+  if (!ok && error) *error = Reason("cannot copy to", temp);
+  close(in);
+  return Finish(out, temp, target, ok, error, false);
+}
+
+bool CreateDirectory(const std::string& path) {
+  if (mkdir(path.c_str(), 0777) == 0) return true;
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace platform

@@ -1,0 +1,175 @@
+#include "platform/settings_archive.h"
+
+#include <cstring>  // std::memcpy
+#include <string>
+
+namespace platform {
+
+namespace {
+
+std::string DescribeEnd(std::size_t offset, std::size_t wanted, const char* item) {
+  return "the data end at byte " + std::to_string(offset) + " while reading " + (*item ? item : "the archive") +
+         " (" + std::to_string(wanted) + " more bytes needed)";
+}
+
+}  // namespace
+
+ArchiveEndOfData::ArchiveEndOfData(std::size_t offset, std::size_t wanted, const char* item)
+    : std::runtime_error(DescribeEnd(offset, wanted, item)), m_nOffset(offset), m_nWanted(wanted), m_pszItem(item) {}
+
+SettingsArchive::SettingsArchive() : m_mode(Mode::kStore) {}
+
+SettingsArchive::SettingsArchive(std::vector<std::uint8_t> bytes) : m_mode(Mode::kLoad), m_bytes(std::move(bytes)) {}
+
+void SettingsArchive::WriteByte(std::uint8_t v) { m_bytes.push_back(v); }
+
+void SettingsArchive::WriteUInt16(std::uint16_t v) {
+  m_bytes.push_back(static_cast<std::uint8_t>(v));
+  m_bytes.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+
+void SettingsArchive::WriteUInt32(std::uint32_t v) {
+  std::uint8_t b[4] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+                       static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
+  m_bytes.insert(m_bytes.end(), b, b + 4);
+}
+
+void SettingsArchive::WriteBytes(const void* data, std::size_t size) {
+  auto p = static_cast<const std::uint8_t*>(data);
+  m_bytes.insert(m_bytes.end(), p, p + size);
+}
+
+void SettingsArchive::Require(std::size_t size) const {
+  if (size > Remaining()) throw ArchiveEndOfData(m_bytes.size(), size - Remaining(), m_pszItem);
+}
+
+std::uint8_t SettingsArchive::ReadByte() {
+  Require(1);
+  return m_bytes[m_nPosition++];
+}
+
+std::uint16_t SettingsArchive::ReadUInt16() {
+  Require(2);
+  std::uint16_t v = static_cast<std::uint16_t>(m_bytes[m_nPosition] | (m_bytes[m_nPosition + 1] << 8));
+  m_nPosition += 2;
+  return v;
+}
+
+std::uint32_t SettingsArchive::ReadUInt32() {
+  Require(4);
+  const std::uint8_t* p = m_bytes.data() + m_nPosition;
+  m_nPosition += 4;
+  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+void SettingsArchive::ReadBytes(void* data, std::size_t size) {
+  Require(size);
+  std::memcpy(data, m_bytes.data() + m_nPosition, size);
+  m_nPosition += size;
+}
+
+void SettingsArchive::WriteString(const WideString& text) {
+  // The marker FF FE FF says "UTF-16 follows"; then the shortest length form.
+  WriteByte(0xFF);
+  WriteUInt16(0xFFFE);
+  std::size_t n = text.size();
+  if (n < 0xFF) {
+    WriteByte(static_cast<std::uint8_t>(n));
+  } else if (n < 0xFFFE) {
+    WriteByte(0xFF);
+    WriteUInt16(static_cast<std::uint16_t>(n));
+  } else {
+    WriteByte(0xFF);
+    WriteUInt16(0xFFFF);
+    WriteUInt32(static_cast<std::uint32_t>(n));
+  }
+  std::size_t at = m_bytes.size();
+  m_bytes.resize(at + n * 2);
+  std::uint8_t* p = m_bytes.data() + at;
+  for (char16_t c : text) {
+    *p++ = static_cast<std::uint8_t>(c);
+    *p++ = static_cast<std::uint8_t>(c >> 8);
+  }
+}
+
+WideString SettingsArchive::ReadString() {
+  // Length forms: byte; FF + word; FF FFFF + dword. A word of FFFE marks UTF-16 and restarts the length.
+  bool wide = false;
+  std::uint32_t length = 0;
+  for (;;) {
+    std::uint8_t b = ReadByte();
+    if (b < 0xFF) {
+      length = b;
+      break;
+    }
+    std::uint16_t w = ReadUInt16();
+    if (w == 0xFFFE && !wide) {
+      wide = true;
+      continue;
+    }
+    length = w < 0xFFFF ? w : ReadUInt32();
+    break;
+  }
+  std::size_t unit = wide ? 2 : 1;
+  if (length > Remaining() / unit) Require(static_cast<std::size_t>(length) * unit);
+  const std::uint8_t* p = m_bytes.data() + m_nPosition;
+  WideString text(length, u'\0');
+  if (wide) {
+    for (std::uint32_t i = 0; i < length; ++i) text[i] = static_cast<char16_t>(p[2 * i] | (p[2 * i + 1] << 8));
+  } else {
+    // 8-bit text, as an 8-bit build of the class library writes it; read as Latin-1.
+    for (std::uint32_t i = 0; i < length; ++i) text[i] = p[i];
+  }
+  m_nPosition += length * unit;
+  return text;
+}
+
+void SettingsArchive::WriteCount(std::size_t count) {
+  if (count < 0xFFFF) {
+    WriteUInt16(static_cast<std::uint16_t>(count));
+  } else {
+    WriteUInt16(0xFFFF);
+    WriteUInt32(static_cast<std::uint32_t>(count));
+  }
+}
+
+std::uint32_t SettingsArchive::ReadCount() {
+  std::uint16_t w = ReadUInt16();
+  std::uint32_t count = w < 0xFFFF ? w : ReadUInt32();
+  // Every element takes at least one byte: a larger count cannot be satisfied.
+  if (count > Remaining()) Require(count);
+  return count;
+}
+
+void SettingsArchive::WriteStringList(const StringList& list) {
+  WriteCount(list.size());
+  for (const WideString& s : list) WriteString(s);
+}
+
+StringList SettingsArchive::ReadStringList() {
+  std::uint32_t count = ReadCount();
+  StringList list;
+  list.reserve(count);
+  for (std::uint32_t i = 0; i < count; ++i) list.push_back(ReadString());
+  return list;
+}
+
+void SettingsArchive::WriteStringMap(const StringMap& map) {
+  WriteCount(map.size());
+  for (const auto& [key, value] : map) {
+    WriteString(key);
+    WriteString(value);
+  }
+}
+
+void SettingsArchive::ReadStringMapInto(StringMap& map) {
+  std::uint32_t count = ReadCount();
+  for (std::uint32_t i = 0; i < count; ++i) {
+    WideString key = ReadString();
+    WideString value = ReadString();
+    map.insert_or_assign(std::move(key), std::move(value));
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/platform_export.h"
+#include "platform/wide_string.h"
+
+namespace platform {
+
+// Raised while loading when the data end before the item being read is complete.
+class PLATFORM_API ArchiveEndOfData : public std::runtime_error {
+ public:
+  ArchiveEndOfData(std::size_t offset, std::size_t wanted, const char* item);
+  std::size_t Offset() const { return m_nOffset; }
+  std::size_t Wanted() const { return m_nWanted; }
+  const char* Item() const { return m_pszItem; }
+
+ private:
+  std::size_t m_nOffset;
+  std::size_t m_nWanted;
+  const char* m_pszItem;
+};
+
+// A sequential little-endian byte stream with a direction, as the host's project file holds it.
+class PLATFORM_API SettingsArchive {
+ public:
+  enum class Mode { kStore, kLoad };
+
+  // A storing archive that appends to an empty buffer.
+  SettingsArchive();
+  // A loading archive over bytes (copied).
+  explicit SettingsArchive(std::vector<std::uint8_t> bytes);
+
+  bool IsStoring() const { return m_mode == Mode::kStore; }
+  bool IsLoading() const { return m_mode == Mode::kLoad; }
+
+  const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
+  std::size_t Position() const { return m_nPosition; }
+  std::size_t Remaining() const { return m_bytes.size() - m_nPosition; }
+
+  // Names the item being read, for the end-of-data error; the text must outlive the read.
+  void SetItem(const char* item) { m_pszItem = item; }
+
+  void WriteByte(std::uint8_t v);
+  void WriteUInt16(std::uint16_t v);
+  void WriteUInt32(std::uint32_t v);
+  void WriteBytes(const void* data, std::size_t size);
+
+  std::uint8_t ReadByte();
+  std::uint16_t ReadUInt16();
+  std::uint32_t ReadUInt32();
+  void ReadBytes(void* data, std::size_t size);
+
+  // Raises the end-of-data error unless size more bytes are there.
+  void Require(std::size_t size) const;
+
+  // The class library's archive forms of strings, string lists and string maps.
+  void WriteString(const WideString& text);
+  WideString ReadString();
+  void WriteStringList(const StringList& list);
+  StringList ReadStringList();
+  void WriteStringMap(const StringMap& map);
+  // Inserts every stored pair into map, a stored key replacing the entry with that key.
+  void ReadStringMapInto(StringMap& map);
+
+ private:
+  std::uint32_t ReadCount();
+  void WriteCount(std::size_t count);
+
+  Mode m_mode;
+  std::vector<std::uint8_t> m_bytes;
+  std::size_t m_nPosition = 0;
+  const char* m_pszItem = "";
+};
+
+}  // namespace platform

@@ -1,0 +1,107 @@
+#include "platform/wide_string.h"
+
+#include <QString>
+
+namespace platform {
+
+WideString SplitField(WideStringView text, char16_t separator, int n) {
+  size_t start = 0;
+  for (int i = 0; i < n; ++i) {
+    size_t pos = text.find(separator, start);
+    if (pos == WideStringView::npos) return {};
+    start = pos + 1;
+  }
+  size_t end = text.find(separator, start);
+  return WideString(text.substr(start, end == WideStringView::npos ? WideStringView::npos : end - start));
+}
+
+std::string ToUtf8(WideStringView text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    char32_t c = text[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+      ++i;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = 0xFFFD;
+    }
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+WideString FromUtf8(std::string_view text) {
+  WideString out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    auto b = static_cast<unsigned char>(text[i]);
+    char32_t c = 0xFFFD;
+    size_t len = 1;
+    if (b < 0x80) {
+      c = b;
+    } else if (b >= 0xC2 && b < 0xF5) {
+      size_t need = b < 0xE0 ? 1 : b < 0xF0 ? 2 : 3;
+      char32_t v = b & (0x3F >> need);
+      bool ok = true;
+      for (size_t k = 1; ok && k <= need; ++k) {
+        if (i + k >= text.size()) {
+          ok = false;
+          break;
+        }
+        auto cb = static_cast<unsigned char>(text[i + k]);
+        if ((cb & 0xC0) != 0x80) {
+          ok = false;
+          break;
+        }
+        v = (v << 6) | (cb & 0x3F);
+      }
+      if (ok && !(need == 2 && v < 0x800) && !(need == 3 && (v < 0x10000 || v > 0x10FFFF)) &&
+          !(v >= 0xD800 && v <= 0xDFFF)) {
+        c = v;
+        len = need + 1;
+      }
+    }
+    if (c >= 0x10000) {
+      c -= 0x10000;
+      out += static_cast<char16_t>(0xD800 + (c >> 10));
+      out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+    } else {
+      out += static_cast<char16_t>(c);
+    }
+    i += len;
+  }
+  return out;
+}
+
+WideString ToLower(WideStringView text) {
+  bool ascii = true;
+  for (char16_t c : text) ascii = ascii && c < 0x80;
+  if (ascii) {
+    WideString out(text);
+    for (char16_t& c : out)
+      if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
+    return out;
+  }
+  QString lowered = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toLower();
+  return WideString(reinterpret_cast<const char16_t*>(lowered.utf16()), static_cast<size_t>(lowered.size()));
+}
+
+bool EqualsNoCase(WideStringView a, WideStringView b) { return a.size() == b.size() && ToLower(a) == ToLower(b); }
+
+}  // namespace platform
