@@ -1,0 +1,40 @@
+# The two set-up commands: `make demo` and `make test`. Both install what is missing first.
+PRESET := $(if $(filter true,$(CI)),ci,default)
+JOBS := $(shell nproc)
+
+.PHONY: all deps build test test-unit test-browser test-asan demo bench size clean
+
+all: build
+
+deps:
+	scripts/install-deps
+
+build: deps
+	cmake --preset $(PRESET)
+	cmake --build build -j $(JOBS)
+
+test-unit: build
+	ctest --test-dir build --output-on-failure -j $(JOBS)
+
+test-browser: build
+	npm run --silent test:browser
+
+test: test-unit test-browser
+	@scripts/size-report 2>/dev/null || true
+
+test-asan: deps
+	cmake --preset asan
+	cmake --build build-asan -j $(JOBS)
+	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+
+demo: build
+	build/plumora demo --out out/demo
+
+bench: build
+	@for b in build/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+size:
+	scripts/size-report
+
+clean:
+	rm -rf build build-asan build-fuzz out
