@@ -98,6 +98,8 @@ export async function StartEnvironment() {
   // Opens a published page; `errors` collects uncaught errors and console errors.
   async function Open(site, { initScript } = {}) {
     const context = await browser.newContext();
+    // Nothing leaves the machine: the sample playlist names a remote server.
+    await context.route((url) => url.origin !== server.origin, (route) => route.abort());
     if (initScript) await context.addInitScript(initScript);
     const page = await context.newPage();
     const errors = [];

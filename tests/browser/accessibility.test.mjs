@@ -1,0 +1,117 @@
+// axe-core on the published default page and on each colour preset: no violations apart from
+// colour contrast, whose figures are reported per preset.
+import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
+import { after, before, describe, test } from 'node:test';
+import { kFourTracks, Playlist, StartEnvironment } from './support/environment.mjs';
+
+const kAxe = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+
+// Index, name, background, info background, text and control, track, active, accent.
+const kPresets = [
+  [1, 'Midnight', '#0A0C12', '#141822', '#ECF0F6', '#303746', '#58A6FF', '#7DD3FC'],
+  [2, 'Graphite', '#1E1F22', '#2E3035', '#E6E6E6', '#4A4C52', '#A4ACB9', '#FFC457'],
+  [3, 'Light', '#F7F8FA', '#FFFFFF', '#22272E', '#D6DBE2', '#4660FF', '#1270EE'],
+  [4, 'Crimson', '#121012', '#28181E', '#F8ECF0', '#422C32', '#BC3958', '#DC143C'],
+  [5, 'Glass', '#F4F8FC', '#E6EEF6', '#1C242E', '#CCD6E0', '#3EA4AB', '#14B8A6'],
+];
+
+function PresetSettings([index, , background, info, text, track, active, accent]) {
+  return [`m_nPreset=${index}`, `m_clrBackground=${background}`, `m_clrInfoBackground=${info}`,
+    `m_clrInfoText=${text}`, `m_clrControl=${text}`, `m_clrProgressTrack=${track}`,
+    `m_clrProgressActive=${active}`, `m_clrAccent=${accent}`];
+}
+
+// The texts and icons of a widget, each with its colour and the colour behind it.
+const kParts = [
+  ['title', '.plm-title'],
+  ['artist', '.plm-artist'],
+  ['time row', '.plm-current'],
+  ['volume label', '.plm-volume-row span'],
+  ['repeat icon', '.plm-repeat'],
+  ['play icon', '.plm-play svg path'],
+  ['active item', '.plm-playlist-item.active'],
+  ['other item', '.plm-playlist-item:not(.active)'],
+];
+
+// Computes, inside the page, the WCAG contrast ratio of each part on its background.
+function MeasureContrast([id, parts]) {
+  const parse = (value) => value.match(/[\d.]+/g).map(Number);
+  const luminance = ([r, g, b]) => {
+    const channel = (c) => {
+      const s = c / 255;
+      return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+    };
+    return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+  };
+  const behind = (element) => {
+    for (let node = element; node; node = node.parentElement) {
+      const colour = parse(getComputedStyle(node).backgroundColor);
+      if (colour.length < 4 || colour[3] > 0) return colour;
+    }
+    return [255, 255, 255];
+  };
+  const hex = (rgb) => rgb.slice(0, 3).map((c) => c.toString(16).padStart(2, '0')).join('');
+  return parts.map(([name, selector]) => {
+    const element = document.getElementById(id).querySelector(selector);
+    const style = getComputedStyle(element);
+    const fore = parse(element instanceof SVGElement ? style.fill : style.color);
+    const back = behind(element instanceof SVGElement ? element.closest('button') : element);
+    const [light, dark] = [luminance(fore), luminance(back)].sort((a, b) => b - a);
+    return { name, fore: hex(fore), back: hex(back), ratio: Math.round(((light + 0.05) / (dark + 0.05)) * 100) / 100 };
+  });
+}
+
+describe('accessibility', { timeout: 120000 }, () => {
+  let env;
+  before(async () => {
+    env = await StartEnvironment();
+  });
+  after(async () => {
+    await env?.Close();
+  });
+
+  async function Audit(site) {
+    const view = await env.Open(site);
+    await view.page.addScriptTag({ path: kAxe });
+    // The page's landmarks and main heading are the host's, not the widget's.
+    const rules = { 'landmark-one-main': { enabled: false }, 'page-has-heading-one': { enabled: false },
+      region: { enabled: false } };
+    const results = await view.page.evaluate((options) => window.axe.run(document, options),
+      { rules, resultTypes: ['violations'] });
+    const violations = results.violations
+      .filter((violation) => violation.id !== 'color-contrast')
+      .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);
+    return { view, violations };
+  }
+
+  test('the default page has no violations', async () => {
+    const { view, violations } = await Audit(env.Publish('default', [[]]));
+    assert.deepEqual(violations, []);
+    await view.close();
+  });
+
+  test('the default look with a playlist has no violations', async (t) => {
+    const { view, violations } = await Audit(env.Publish('default-list', [[Playlist(kFourTracks), 'm_bShowPlaylist=1']]));
+    assert.deepEqual(violations, []);
+    for (const part of await view.page.evaluate(MeasureContrast, [view.ids[0], kParts])) {
+      t.diagnostic(`contrast Default ${part.name}: ${part.fore} on ${part.back} = ${part.ratio}:1`);
+    }
+    await view.close();
+  });
+
+  for (const preset of kPresets) {
+    test(`preset ${preset[1]} has no violations apart from contrast`, async (t) => {
+      const site = env.Publish(`preset-${preset[0]}`, [[Playlist(kFourTracks), 'm_bShowPlaylist=1', ...PresetSettings(preset)]]);
+      const { view, violations } = await Audit(site);
+      assert.deepEqual(violations, []);
+      const parts = await view.page.evaluate(MeasureContrast, [view.ids[0], kParts]);
+      for (const part of parts) {
+        t.diagnostic(`contrast ${preset[1]} ${part.name}: ${part.fore} on ${part.back} = ${part.ratio}:1`);
+      }
+      // The preset colours reach the page: its title is drawn in the preset's text colour.
+      assert.equal(parts[0].fore, preset[4].slice(1).toLowerCase());
+      await view.close();
+    });
+  }
+});
