@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "core/quorvex_extension.h"
+#include "platform/settings_archive.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using platform::ArchiveEndOfData;
+
+// The test's own encoder, written from the byte format, independent of SettingsArchive.
+struct Encoder {
+  Bytes bytes;
+  Encoder& Int(std::int32_t v) {
+    auto u = static_cast<std::uint32_t>(v);
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
+    return *this;
+  }
+  Encoder& Raw(std::initializer_list<int> b) {
+    for (int x : b) bytes.push_back(static_cast<std::uint8_t>(x));
+    return *this;
+  }
+  Encoder& Str(const std::u16string& s) {
+    Raw({0xFF, 0xFE, 0xFF});
+    if (s.size() < 255) {
+      Raw({static_cast<int>(s.size())});
+    } else if (s.size() < 0xFFFE) {
+      Raw({0xFF, static_cast<int>(s.size() & 0xFF), static_cast<int>(s.size() >> 8)});
+    } else {
+      Raw({0xFF, 0xFF, 0xFF}).Int(static_cast<std::int32_t>(s.size()));
+    }
+    for (char16_t c : s) Raw({c & 0xFF, c >> 8});
+    return *this;
+  }
+  Encoder& Count(std::size_t n) {
+    if (n < 0xFFFF) return Raw({static_cast<int>(n & 0xFF), static_cast<int>(n >> 8)});
+    return Raw({0xFF, 0xFF}).Int(static_cast<std::int32_t>(n));
+  }
+};
+
+const std::u16string kServer = PLUMORA_SAMPLE_SERVER_TEXT;
+
+std::u16string Sample(int audio, const std::u16string& title, const std::u16string& artist, int cover) {
+  auto two = [](int n) { return std::u16string{static_cast<char16_t>(u'0' + n / 10), static_cast<char16_t>(u'0' + n % 10)}; };
+  return kServer + u"/support/audio/audio-demo-" + two(audio) + u".mp3|" + title + u"|" + artist + u"|" + kServer +
+         u"/support/audio/cover-art-" + two(cover) + u".jpg";
+}
+
+// The 62 items of a new object with identifier 7, in stored order; offsets[i] is where item i+1 ends.
+Bytes NewObjectArchive(std::vector<std::size_t>* ends = nullptr) {
+  Encoder e;
+  auto mark = [&] {
+    if (ends) ends->push_back(e.bytes.size());
+  };
+  e.Int(100), mark();
+  e.Int(7), mark();
+  e.Str(u"Arial"), mark();
+  e.Int(12), mark();
+  e.Raw({0xE5, 0xF3, 0xFE, 0x00}), mark();  // background
+  e.Raw({0x5C, 0x87, 0xFE, 0x00}), mark();  // control
+  e.Raw({0xCE, 0xE3, 0xF2, 0x00}), mark();  // info background
+  e.Raw({0x85, 0x8B, 0x90, 0x00}), mark();  // info text
+  for (int v : {0, 110, 255, 180, 34, 40, 50, 12, 8}) e.Int(v), mark();  // border width .. info padding v
+  e.Raw({0xC7, 0xDC, 0xEC, 0x00}), mark();  // progress track
+  e.Raw({0x5C, 0x87, 0xFE, 0x00}), mark();  // progress active
+  e.Raw({0xE7, 0x4C, 0x3C, 0x00}), mark();  // accent
+  e.Int(18), mark();
+  e.Int(14), mark();
+  e.Str(u"Font Awesome"), mark();
+  for (auto s : {u"play", u"pause", u"step-backward", u"step-forward"}) e.Str(s), mark();
+  e.Raw({0xFA, 0xFF, 0xFF, 0x00}), mark();  // shadow
+  for (int v : {5, 5, 10, 255}) e.Int(v), mark();
+  e.Raw({0x05, 0x00});
+  e.Str(Sample(1, u"Soft Relief", u"Embossed Echoes", 6));
+  e.Str(Sample(2, u"Raised Horizon", u"Plm Form", 7));
+  e.Str(Sample(3, u"Inset Dreams", u"Tactile Tones", 8));
+  e.Str(Sample(4, u"Velvet Contours", u"Soft Shadow", 9));
+  e.Str(Sample(5, u"Pressed Light", u"Sculpted Sound", 10));
+  mark();
+  e.Int(1), mark();    // display mode
+  e.Int(110), mark();  // cover radius
+  e.Int(0), mark();    // preset
+  for (int i = 0; i < 15; ++i) e.Int(1), mark();  // flags up to m_bShowEdge
+  e.Int(0), mark();                                // m_bShowPlaylist
+  for (auto s : {u"Volume", u"Play", u"Pause", u"Previous", u"Next", u"Repeat", u"Randomize", u"Playback progress"})
+    e.Str(s), mark();
+  e.Int(100), mark();
+  e.Raw({0x01, 0x00}).Str(u"-1").Str(u"12|34|12|8|40|180"), mark();
+  return e.bytes;
+}
+
+Bytes Store(CQuorvexExtension& object) {
+  platform::SettingsArchive archive;
+  object.Serialize(archive);
+  return archive.Bytes();
+}
+
+void Load(CQuorvexExtension& object, Bytes bytes) {
+  platform::SettingsArchive archive(std::move(bytes));
+  object.Serialize(archive);
+}
+
+TEST(SettingsArchive, NewObjectStoresTheDefaultsByteForByte) {
+  CQuorvexExtension object;
+  object.SetID(7);
+  Bytes stored = Store(object);
+  // The head written out literally: version 100, the identifier, "Arial", font size 12, the background.
+  const Bytes head = {0x64, 0, 0, 0, 7, 0, 0, 0, 0xFF, 0xFE, 0xFF, 0x05, 0x41, 0x00, 0x72, 0x00, 0x69,
+                      0x00, 0x61, 0x00, 0x6C, 0x00, 0x0C, 0, 0, 0, 0xE5, 0xF3, 0xFE, 0x00};
+  ASSERT_GE(stored.size(), head.size());
+  EXPECT_EQ(Bytes(stored.begin(), stored.begin() + head.size()), head);
+  EXPECT_EQ(stored, NewObjectArchive());
+}
+
+TEST(SettingsArchive, LoadingReplacesStoredMembersAndKeepsTheRest) {
+  CQuorvexExtension source;
+  source.SetID(42);
+  source.m_settings.m_strLabelPlay = u"Spielen \u00e4\U0001F3B5";
+  source.m_settings.m_nPreset = 9;            // out of range, kept as it is
+  source.m_settings.m_nDefaultVolume = 250;   // likewise
+  source.m_settings.m_bShowTitle = 7;         // flags keep their value
+  source.m_settings.m_arrPlaylist = {u"a.wav|A", u"b.wav"};
+  CQuorvexExtension target;
+  target.SetID(5);
+  target.m_nCurrentBreakpoint = 3;
+  Load(target, Store(source));
+  EXPECT_EQ(target.m_nID, 42);
+  EXPECT_EQ(target.m_settings.m_strLabelPlay, source.m_settings.m_strLabelPlay);
+  EXPECT_EQ(target.m_settings.m_nPreset, 9);
+  EXPECT_EQ(target.m_settings.m_nDefaultVolume, 250);
+  EXPECT_EQ(target.m_settings.m_bShowTitle, 7);
+  EXPECT_EQ(target.m_settings.m_arrPlaylist, source.m_settings.m_arrPlaylist);
+  EXPECT_EQ(target.m_nCurrentBreakpoint, 3);  // not stored
+  EXPECT_EQ(Store(target), Store(source));
+}
+
+TEST(SettingsArchive, StringLengthForms) {
+  struct Case {
+    std::size_t length;
+    Bytes prefix;
+  };
+  const Case cases[] = {
+      {0, {0xFF, 0xFE, 0xFF, 0x00}},
+      {254, {0xFF, 0xFE, 0xFF, 0xFE}},
+      {255, {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0x00}},
+      {300, {0xFF, 0xFE, 0xFF, 0xFF, 0x2C, 0x01}},
+      {0xFFFD, {0xFF, 0xFE, 0xFF, 0xFF, 0xFD, 0xFF}},
+      {0xFFFE, {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00}},
+      {0x10000, {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x01, 0x00}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    std::u16string text(c.length, u'x');
+    platform::SettingsArchive out;
+    out.WriteString(text);
+    const Bytes& b = out.Bytes();
+    ASSERT_EQ(b.size(), c.prefix.size() + 2 * c.length);
+    EXPECT_EQ(Bytes(b.begin(), b.begin() + c.prefix.size()), c.prefix);
+    platform::SettingsArchive in(b);
+    EXPECT_EQ(in.ReadString(), text);
+    EXPECT_EQ(in.Remaining(), 0u);
+  }
+}
+
+TEST(SettingsArchive, ListCountForms) {
+  for (std::size_t n : {std::size_t{0}, std::size_t{5}, std::size_t{0xFFFE}, std::size_t{0xFFFF}}) {
+    SCOPED_TRACE(n);
+    platform::SettingsArchive out;
+    out.WriteStringList(StringList(n));
+    Encoder e;
+    e.Count(n);
+    for (std::size_t i = 0; i < n; ++i) e.Str(u"");
+    EXPECT_EQ(out.Bytes(), e.bytes);
+    platform::SettingsArchive in(out.Bytes());
+    EXPECT_EQ(in.ReadStringList().size(), n);
+  }
+}
+
+TEST(SettingsArchive, EmptyPlaylistIsTwoZeroBytesBeforeTheDisplayMode) {
+  CQuorvexExtension object;
+  object.m_settings.m_arrPlaylist.clear();
+  object.m_settings.m_nDisplayMode = 0x11223344;
+  Bytes b = Store(object);
+  const Bytes marker = {0x00, 0x00, 0x44, 0x33, 0x22, 0x11};
+  EXPECT_NE(std::search(b.begin(), b.end(), marker.begin(), marker.end()), b.end());
+}
+
+TEST(SettingsArchive, OtherVersionsLoadAsTheSameLayout) {
+  for (std::uint8_t version : {99, 101}) {
+    Bytes b = NewObjectArchive();
+    b[0] = version;
+    b[4] = 9;  // identifier
+    CQuorvexExtension object;
+    Load(object, b);
+    EXPECT_EQ(object.m_nID, 9);
+    EXPECT_EQ(object.m_settings.m_nDefaultVolume, 100);
+    EXPECT_EQ(object.m_mapBreakpoints.at(u"-1"), u"12|34|12|8|40|180");
+  }
+}
+
+TEST(SettingsArchive, BreakpointMapIsMergedIntoTheObjects) {
+  CQuorvexExtension source;
+  source.m_mapBreakpoints = {{u"-1", u"20|1|2|3|4|5"}, {u"768", u"14||||50|"}};
+  CQuorvexExtension target;
+  target.m_mapBreakpoints[u"1024"] = u"9|9|9|9|9|9";
+  Load(target, Store(source));
+  EXPECT_EQ(target.m_mapBreakpoints.size(), 3u);
+  EXPECT_EQ(target.m_mapBreakpoints.at(u"-1"), u"20|1|2|3|4|5");  // stored key replaces
+  EXPECT_EQ(target.m_mapBreakpoints.at(u"768"), u"14||||50|");
+  EXPECT_EQ(target.m_mapBreakpoints.at(u"1024"), u"9|9|9|9|9|9");  // kept
+}
+
+TEST(SettingsArchive, TruncationAtEveryOffsetKeepsWhatWasRead) {
+  std::vector<std::size_t> ends;
+  Bytes full = NewObjectArchive(&ends);
+  ASSERT_EQ(ends.size(), 62u);
+  ASSERT_EQ(ends.back(), full.size());
+  for (std::size_t cut = 0; cut < full.size(); ++cut) {
+    CQuorvexExtension object;
+    object.SetID(-1);
+    object.m_settings.m_nFontSize = -2;
+    object.m_settings.m_nDefaultVolume = -3;
+    object.m_settings.m_strFontName = u"before";
+    try {
+      Load(object, Bytes(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(cut)));
+      ADD_FAILURE() << "no error at cut " << cut;
+    } catch (const ArchiveEndOfData& e) {
+      EXPECT_EQ(e.Offset(), cut);
+    }
+    // Items 2 (identifier), 3 (font name), 4 (font size) and 61 (volume) show which were assigned.
+    EXPECT_EQ(object.m_nID, cut >= ends[1] ? 7 : -1) << cut;
+    EXPECT_EQ(object.m_settings.m_strFontName, cut >= ends[2] ? u"Arial" : u"before") << cut;
+    EXPECT_EQ(object.m_settings.m_nFontSize, cut >= ends[3] ? 12 : -2) << cut;
+    EXPECT_EQ(object.m_settings.m_nDefaultVolume, cut >= ends[60] ? 100 : -3) << cut;
+  }
+}
+
+TEST(SettingsArchive, EndOfDataNamesTheItem) {
+  Bytes b = NewObjectArchive();
+  b.resize(10);
+  CQuorvexExtension object;
+  try {
+    Load(object, b);
+    FAIL();
+  } catch (const ArchiveEndOfData& e) {
+    EXPECT_STREQ(e.Item(), "m_strFontName");
+    EXPECT_EQ(e.Offset(), 10u);
+  }
+}
+
+TEST(SettingsArchive, ImpossibleLengthsFailBeforeAllocating) {
+  // A 32-bit string length, list count and map count far beyond the bytes left.
+  const Bytes hugeString = {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0x41, 0x00};
+  const Bytes hugeList = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00};
+  platform::SettingsArchive s(hugeString);
+  EXPECT_THROW(s.ReadString(), ArchiveEndOfData);
+  platform::SettingsArchive l(hugeList);
+  EXPECT_THROW(l.ReadStringList(), ArchiveEndOfData);
+  platform::SettingsArchive m(hugeList);
+  StringMap map;
+  EXPECT_THROW(m.ReadStringMapInto(map), ArchiveEndOfData);
+}
+
+TEST(SettingsArchive, EightBitStringsAreReadAsLatin1) {
+  const Bytes b = {0x03, 'a', 0xE4, 'c', 0xFF, 0x02, 0x00, 'x', 'y'};
+  platform::SettingsArchive in(b);
+  EXPECT_EQ(in.ReadString(), u"a\u00e4c");
+  EXPECT_EQ(in.ReadString(), u"xy");
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "tests/support/run_command.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::Quote;
+using testing_support::ReadText;
+using testing_support::RunCommand;
+
+class Harness : public testing::Test {
+ protected:
+  void SetUp() override {
+    char dir[] = "/tmp/plumora-harness-XXXXXX";
+    m_dir = mkdtemp(dir);
+    m_file = m_dir + "/w.plumora";
+  }
+  void TearDown() override { fs::remove_all(m_dir); }
+
+  testing_support::CommandResult Plumora(const std::string& args) {
+    return RunCommand(std::string(PLUMORA_HARNESS_PATH) + " " + args);
+  }
+  nlohmann::json Show() {
+    auto r = Plumora("show " + Quote(m_file));
+    EXPECT_EQ(r.status, 0) << r.err;
+    return nlohmann::json::parse(r.out);
+  }
+
+  std::string m_dir;
+  std::string m_file;
+};
+
+TEST_F(Harness, InfoAnswers) {
+  auto r = Plumora("info --toolbar-bitmap " + Quote(m_dir + "/tb.png"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("toolbar text: Plumora\n"), std::string::npos);
+  EXPECT_NE(r.out.find("version: 11\n"), std::string::npos);
+  EXPECT_NE(r.out.find("minimum size: 320 x 340\n"), std::string::npos);
+  EXPECT_EQ(ReadText(m_dir + "/tb.png").substr(1, 3), "PNG");
+}
+
+TEST_F(Harness, NewShowsTheDefaultsAndSetChangesThem) {
+  ASSERT_EQ(Plumora("new " + Quote(m_file)).status, 0);
+  nlohmann::json s = Show();
+  EXPECT_EQ(s.size(), 62u - 1u);  // every stored member but the version
+  EXPECT_EQ(s["m_nFontSize"], 12);
+  EXPECT_EQ(s["m_clrBackground"], "#E5F3FE");
+  EXPECT_EQ(s["m_strIconFontName"], "Font Awesome");
+  EXPECT_EQ(s["m_arrPlaylist"].size(), 5u);
+  EXPECT_EQ(s["m_mapBreakpoints"], nlohmann::json({{"-1", "12|34|12|8|40|180"}}));
+
+  auto r = Plumora("set " + Quote(m_file) +
+                   " m_nFontSize=14 'm_clrAccent=#0A0B0C' m_strLabelPlay=Los 'm_strFontName=\"12\"'"
+                   " 'm_arrPlaylist=[\"a.wav|A\"]' m_bShowTitle=7");
+  ASSERT_EQ(r.status, 0) << r.err;
+  s = Show();
+  EXPECT_EQ(s["m_nFontSize"], 14);
+  EXPECT_EQ(s["m_clrAccent"], "#0A0B0C");
+  EXPECT_EQ(s["m_strLabelPlay"], "Los");
+  EXPECT_EQ(s["m_strFontName"], "12");
+  EXPECT_EQ(s["m_arrPlaylist"], nlohmann::json::array({"a.wav|A"}));
+  EXPECT_EQ(s["m_bShowTitle"], 7);  // as stored, never normalised
+
+  std::ofstream(m_dir + "/more.json") << R"({"m_nPadding": 20, "m_mapBreakpoints": {"768": "14||||50|"}})";
+  ASSERT_EQ(Plumora("set " + Quote(m_file) + " --json " + Quote(m_dir + "/more.json")).status, 0);
+  s = Show();
+  EXPECT_EQ(s["m_nPadding"], 20);
+  EXPECT_EQ(s["m_mapBreakpoints"]["768"], "14||||50|");
+}
+
+TEST_F(Harness, CallPrintsRawResults) {
+  auto version = Plumora("call - GetVersion");
+  EXPECT_EQ(version.out, "11");
+  EXPECT_EQ(Plumora("call - GetDisplayMode").out, "3");
+  EXPECT_EQ(Plumora("call - IncludeFonts Verdana").out, "Verdana\nArial\n");
+  EXPECT_EQ(Plumora("call - GetURL -3").out, "");
+  auto unknown = Plumora("call - NoSuchThing");
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_NE(unknown.err.find("unknown operation NoSuchThing"), std::string::npos);
+}
+
+TEST_F(Harness, CallSaveStoresTheChangedObject) {
+  ASSERT_EQ(Plumora("new " + Quote(m_file)).status, 0);
+  ASSERT_EQ(Plumora("call " + Quote(m_file) + " SetID 77 --save").status, 0);
+  EXPECT_EQ(Show()["m_nID"], 77);
+}
+
+TEST_F(Harness, BadInputGivesOneClearLineAndStatusTwo) {
+  ASSERT_EQ(Plumora("new " + Quote(m_file)).status, 0);
+  const std::string good = ReadText(m_file);
+
+  auto unknown = Plumora("set " + Quote(m_file) + " m_nFontSiz=3");
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_NE(unknown.err.find("unknown setting m_nFontSiz"), std::string::npos);
+  EXPECT_NE(unknown.err.find("m_nFontSize"), std::string::npos);  // lists the valid names
+
+  struct Case {
+    const char* assignment;
+    const char* why;
+  };
+  for (const Case& c : {Case{"m_nFontSize=big", "expected an integer"},
+                        Case{"m_nFontSize=99999999999", "outside the 32-bit range"},
+                        Case{"m_clrAccent=red", "expected a colour"},
+                        Case{"m_arrPlaylist=a.wav", "expected an array"}}) {
+    auto r = Plumora("set " + Quote(m_file) + " " + Quote(c.assignment));
+    EXPECT_EQ(r.status, 2) << c.assignment;
+    EXPECT_NE(r.err.find(c.why), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(ReadText(m_file), good);  // untouched
+
+  std::ofstream(m_dir + "/short.plumora", std::ios::binary) << good.substr(0, 10);
+  auto truncated = Plumora("show " + Quote(m_dir + "/short.plumora"));
+  EXPECT_EQ(truncated.status, 2);
+  EXPECT_NE(truncated.err.find("short.plumora"), std::string::npos);
+  EXPECT_NE(truncated.err.find("byte 10"), std::string::npos);
+  EXPECT_NE(truncated.err.find("m_strFontName"), std::string::npos);
+  EXPECT_EQ(std::count(truncated.err.begin(), truncated.err.end(), '\n'), 1);
+
+  std::ofstream(m_dir + "/foreign.plumora", std::ios::binary) << "<html>not a widget</html>";
+  auto foreign = Plumora("call " + Quote(m_dir + "/foreign.plumora") + " GetCSS");
+  EXPECT_EQ(foreign.status, 2);
+  EXPECT_NE(foreign.err.find("not a widget file"), std::string::npos);
+
+  auto missing = Plumora("show " + Quote(m_dir + "/none.plumora"));
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.err.find("none.plumora"), std::string::npos);
+
+  auto again = Plumora("new " + Quote(m_file));
+  EXPECT_EQ(again.status, 2);  // no silent overwrite
+}
+
+TEST_F(Harness, EveryCommandAnswersHelp) {
+  for (const char* command : {"info", "new", "show", "set", "call"}) {
+    auto r = Plumora(std::string(command) + " --help");
+    EXPECT_EQ(r.status, 0) << command;
+    EXPECT_NE(r.out.find("usage: plumora"), std::string::npos) << command;
+  }
+}
+
+}  // namespace
