@@ -1,5 +1,6 @@
 #include "platform/settings_archive.h"
 
+#include <bit>      // std::endian
 #include <cstring>  // std::memcpy
 #include <string>
 
@@ -17,21 +18,26 @@ std::string DescribeEnd(std::size_t offset, std::size_t wanted, const char* item
 ArchiveEndOfData::ArchiveEndOfData(std::size_t offset, std::size_t wanted, const char* item)
     : std::runtime_error(DescribeEnd(offset, wanted, item)), m_nOffset(offset), m_nWanted(wanted), m_pszItem(item) {}
 
-SettingsArchive::SettingsArchive() : m_mode(Mode::kStore) {}
+// A widget's archive is about 2 KB; one allocation covers it.
+SettingsArchive::SettingsArchive() : m_mode(Mode::kStore) { m_bytes.reserve(4096); }
 
-SettingsArchive::SettingsArchive(std::vector<std::uint8_t> bytes) : m_mode(Mode::kLoad), m_bytes(std::move(bytes)) {}
+SettingsArchive::SettingsArchive(std::vector<std::uint8_t> bytes)
+    : m_mode(Mode::kLoad), m_bytes(std::move(bytes)), m_pData(m_bytes.data()), m_nSize(m_bytes.size()) {}
+
+SettingsArchive::SettingsArchive(std::span<const std::uint8_t> bytes)
+    : m_mode(Mode::kLoad), m_pData(bytes.data()), m_nSize(bytes.size()) {}
 
 void SettingsArchive::WriteByte(std::uint8_t v) { m_bytes.push_back(v); }
 
 void SettingsArchive::WriteUInt16(std::uint16_t v) {
-  m_bytes.push_back(static_cast<std::uint8_t>(v));
-  m_bytes.push_back(static_cast<std::uint8_t>(v >> 8));
+  std::uint8_t b[2] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)};
+  WriteBytes(b, 2);
 }
 
 void SettingsArchive::WriteUInt32(std::uint32_t v) {
   std::uint8_t b[4] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
                        static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
-  m_bytes.insert(m_bytes.end(), b, b + 4);
+  WriteBytes(b, 4);
 }
 
 void SettingsArchive::WriteBytes(const void* data, std::size_t size) {
@@ -40,24 +46,24 @@ void SettingsArchive::WriteBytes(const void* data, std::size_t size) {
 }
 
 void SettingsArchive::Require(std::size_t size) const {
-  if (size > Remaining()) throw ArchiveEndOfData(m_bytes.size(), size - Remaining(), m_pszItem);
+  if (size > Remaining()) throw ArchiveEndOfData(m_nSize, size - Remaining(), m_pszItem);
 }
 
 std::uint8_t SettingsArchive::ReadByte() {
   Require(1);
-  return m_bytes[m_nPosition++];
+  return m_pData[m_nPosition++];
 }
 
 std::uint16_t SettingsArchive::ReadUInt16() {
   Require(2);
-  std::uint16_t v = static_cast<std::uint16_t>(m_bytes[m_nPosition] | (m_bytes[m_nPosition + 1] << 8));
+  std::uint16_t v = static_cast<std::uint16_t>(m_pData[m_nPosition] | (m_pData[m_nPosition + 1] << 8));
   m_nPosition += 2;
   return v;
 }
 
 std::uint32_t SettingsArchive::ReadUInt32() {
   Require(4);
-  const std::uint8_t* p = m_bytes.data() + m_nPosition;
+  const std::uint8_t* p = m_pData + m_nPosition;
   m_nPosition += 4;
   return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
          (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -65,7 +71,7 @@ std::uint32_t SettingsArchive::ReadUInt32() {
 
 void SettingsArchive::ReadBytes(void* data, std::size_t size) {
   Require(size);
-  std::memcpy(data, m_bytes.data() + m_nPosition, size);
+  std::memcpy(data, m_pData + m_nPosition, size);
   m_nPosition += size;
 }
 
@@ -84,13 +90,8 @@ void SettingsArchive::WriteString(const WideString& text) {
     WriteUInt16(0xFFFF);
     WriteUInt32(static_cast<std::uint32_t>(n));
   }
-  std::size_t at = m_bytes.size();
-  m_bytes.resize(at + n * 2);
-  std::uint8_t* p = m_bytes.data() + at;
-  for (char16_t c : text) {
-    *p++ = static_cast<std::uint8_t>(c);
-    *p++ = static_cast<std::uint8_t>(c >> 8);
-  }
+  static_assert(std::endian::native == std::endian::little, "code units are stored little-endian");
+  WriteBytes(text.data(), n * 2);
 }
 
 WideString SettingsArchive::ReadString() {
@@ -113,10 +114,10 @@ WideString SettingsArchive::ReadString() {
   }
   std::size_t unit = wide ? 2 : 1;
   if (length > Remaining() / unit) Require(static_cast<std::size_t>(length) * unit);
-  const std::uint8_t* p = m_bytes.data() + m_nPosition;
+  const std::uint8_t* p = m_pData + m_nPosition;
   WideString text(length, u'\0');
   if (wide) {
-    for (std::uint32_t i = 0; i < length; ++i) text[i] = static_cast<char16_t>(p[2 * i] | (p[2 * i + 1] << 8));
+    std::memcpy(text.data(), p, length * 2u);
   } else {
     // 8-bit text, as an 8-bit build of the class library writes it; read as Latin-1.
     for (std::uint32_t i = 0; i < length; ++i) text[i] = p[i];

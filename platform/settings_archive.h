@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,15 +33,17 @@ class PLATFORM_API SettingsArchive {
 
   // A storing archive that appends to an empty buffer.
   SettingsArchive();
-  // A loading archive over bytes (copied).
+  // A loading archive that owns its bytes.
   explicit SettingsArchive(std::vector<std::uint8_t> bytes);
+  // A loading archive over bytes that the caller keeps alive while it reads.
+  explicit SettingsArchive(std::span<const std::uint8_t> bytes);
 
   bool IsStoring() const { return m_mode == Mode::kStore; }
   bool IsLoading() const { return m_mode == Mode::kLoad; }
 
   const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
   std::size_t Position() const { return m_nPosition; }
-  std::size_t Remaining() const { return m_bytes.size() - m_nPosition; }
+  std::size_t Remaining() const { return m_nSize - m_nPosition; }
 
   // Names the item being read, for the end-of-data error; the text must outlive the read.
   void SetItem(const char* item) { m_pszItem = item; }
@@ -72,7 +75,9 @@ class PLATFORM_API SettingsArchive {
   void WriteCount(std::size_t count);
 
   Mode m_mode;
-  std::vector<std::uint8_t> m_bytes;
+  std::vector<std::uint8_t> m_bytes;  // written bytes, or owned bytes to read
+  const std::uint8_t* m_pData = nullptr;  // what is read
+  std::size_t m_nSize = 0;
   std::size_t m_nPosition = 0;
   const char* m_pszItem = "";
 };
