@@ -23,6 +23,16 @@
     return element ? element.textContent : '';
   }
 
+  // Writes only what changed: most updates leave the texts as they were, and each write
+  // costs the page a style pass.
+  function setText(element, value) {
+    if (element && element.textContent !== value) element.textContent = value;
+  }
+
+  function setAttribute(element, name, value) {
+    if (element && element.getAttribute(name) !== value) element.setAttribute(name, value);
+  }
+
   function on(element, events, handler) {
     if (!element) return;
     events.split(' ').forEach(function (name) {
@@ -228,13 +238,12 @@
     var position = audio.currentTime;
     var length = audio.duration;
     var percent = hasLength(audio) ? (position / length) * 100 : 0;
-    if (this.progress) this.progress.style.width = percent + '%';
-    if (this.progressWrap) {
-      this.progressWrap.setAttribute('aria-valuenow', String(Math.round(percent)));
-      this.progressWrap.setAttribute('aria-valuetext', formatTime(position) + ' / ' + formatTime(length));
-    }
-    if (this.current) this.current.textContent = formatTime(position);
-    if (this.duration) this.duration.textContent = formatTime(length);
+    var width = percent + '%';
+    if (this.progress && this.progress.style.width !== width) this.progress.style.width = width;
+    setAttribute(this.progressWrap, 'aria-valuenow', String(Math.round(percent)));
+    setAttribute(this.progressWrap, 'aria-valuetext', formatTime(position) + ' / ' + formatTime(length));
+    setText(this.current, formatTime(position));
+    setText(this.duration, formatTime(length));
     if (sessionOwner === this) updatePosition(audio);
   };
 
@@ -242,7 +251,7 @@
     var playing = !!this.audio && !this.audio.paused;
     if (this.playIcon) this.playIcon.classList.toggle('hide', playing);
     if (this.pauseIcon) this.pauseIcon.classList.toggle('hide', !playing);
-    if (this.play) this.play.setAttribute('aria-label', playing ? this.pauseLabel : this.playLabel);
+    setAttribute(this.play, 'aria-label', playing ? this.pauseLabel : this.playLabel);
   };
 
   proto.selectTrack = function (index, autoplay) {
@@ -256,8 +265,8 @@
     markCurrent(this.playlist, index);
     var itemTitle = find(item, 'plm-track-title');
     var itemArtist = find(item, 'plm-track-artist');
-    if (this.title && itemTitle) this.title.textContent = itemTitle.textContent;
-    if (this.artist && itemArtist) this.artist.textContent = itemArtist.textContent;
+    if (itemTitle) setText(this.title, itemTitle.textContent);
+    if (itemArtist) setText(this.artist, itemArtist.textContent);
     showCover(this, cover, text(itemTitle));
     if (audio.getAttribute('src') !== src) {
       audio.setAttribute('src', src);

@@ -62,7 +62,14 @@ function WriteMedia(folder) {
   fs.writeFileSync(path.join(folder, 'broken.wav'), 'this is not a wave file\n');
 }
 
-function RunHarness(args, cwd) {
+// Starts Debian's chromium headless, never a downloaded browser.
+export function LaunchChromium() {
+  RequireFile(kChromium, 'chromium', 'PLUMORA_CHROMIUM');
+  return chromium.launch({ executablePath: kChromium, headless: true, args: kChromiumArgs });
+}
+
+export function RunHarness(args, cwd) {
+  RequireFile(kHarness, 'the plumora harness', 'PLUMORA_BIN');
   try {
     return execFileSync(kHarness, args, { cwd, encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
   } catch (error) {
@@ -72,14 +79,13 @@ function RunHarness(args, cwd) {
 
 export async function StartEnvironment() {
   RequireFile(kHarness, 'the plumora harness', 'PLUMORA_BIN');
-  RequireFile(kChromium, 'chromium', 'PLUMORA_CHROMIUM');
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'plumora-browser-'));
   const media = path.join(scratch, 'media');
   const sites = path.join(scratch, 'sites');
   WriteMedia(media);
   fs.mkdirSync(sites);
   const server = await StartServer(sites);
-  const browser = await chromium.launch({ executablePath: kChromium, headless: true, args: kChromiumArgs });
+  const browser = await LaunchChromium();
 
   // Publishes one page from widgets given as lists of `plumora set` arguments.
   function Publish(name, widgets, { publishFolders = [] } = {}) {

@@ -28,7 +28,7 @@ function ParseRange(header, size) {
   return start <= end ? [start, end] : 'unsatisfiable';
 }
 
-function Serve(root, request, response) {
+function Serve(root, extraHeaders, request, response) {
   const url = new URL(request.url, 'http://127.0.0.1');
   const file = path.join(root, path.normalize(decodeURIComponent(url.pathname)));
   const inside = file === root || file.startsWith(root + path.sep);
@@ -42,6 +42,7 @@ function Serve(root, request, response) {
     'Content-Type': kTypes[path.extname(file).toLowerCase()] || 'application/octet-stream',
     'Accept-Ranges': 'bytes',
     'Cache-Control': 'no-store',
+    ...extraHeaders,
   };
   const range = ParseRange(request.headers.range, size);
   if (range === 'unsatisfiable') {
@@ -58,9 +59,9 @@ function Serve(root, request, response) {
 }
 
 // Starts serving the folder on a random port; resolves to { origin, close }.
-export async function StartServer(root) {
+export async function StartServer(root, { headers = {} } = {}) {
   const absolute = path.resolve(root);
-  const server = http.createServer((request, response) => Serve(absolute, request, response));
+  const server = http.createServer((request, response) => Serve(absolute, headers, request, response));
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
     origin: `http://127.0.0.1:${server.address().port}`,
