@@ -15,11 +15,22 @@ std::string Reason(const char* what, const std::string& path) {
   return std::string(what) + " " + path + ": " + std::strerror(errno);
 }
 
-// Opens a fresh temporary file beside path; -1 on failure.
+// The process's file creation mask, read once (reading it means setting it).
+mode_t CreationMask() {
+  static const mode_t mask = [] {
+    mode_t m = umask(022);
+    umask(m);
+    return m;
+  }();
+  return mask;
+}
+
+// Opens a fresh temporary file beside path; -1 on failure. It gets the permissions a plain
+// create would give, not mkstemp's private 0600.
 int OpenTemporaryBeside(const std::string& path, std::string& temp) {
   temp = path + ".tmp-XXXXXX";
   int fd = mkstemp(temp.data());
-  if (fd >= 0) fchmod(fd, 0644 & ~[] { mode_t m = umask(0); umask(m); return m; }());
+  if (fd >= 0) fchmod(fd, 0666 & ~CreationMask());
   return fd;
 }
 

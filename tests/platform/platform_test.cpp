@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/module_resources.h"
+#include "platform/bitmap.h"
+#include "platform/files.h"
+#include "platform/resources.h"
+#include "platform/wide_string.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(WideText, Utf8RoundTripsAndReplacesBadBytes) {
+  const std::u16string text = u"a\u00e4\u20ac\U0001F3B5z";
+  EXPECT_EQ(platform::ToUtf8(text), "a\xC3\xA4\xE2\x82\xAC\xF0\x9F\x8E\xB5z");
+  EXPECT_EQ(platform::FromUtf8(platform::ToUtf8(text)), text);
+  EXPECT_EQ(platform::FromUtf8("x\xFFy"), u"x\uFFFDy");
+  EXPECT_EQ(platform::FromUtf8("\xE2\x82"), u"\uFFFD\uFFFD");          // cut short
+  EXPECT_EQ(platform::FromUtf8("\xC0\xAF"), u"\uFFFD\uFFFD");          // overlong
+  EXPECT_EQ(platform::ToUtf8(std::u16string(1, u'\xD800')), "\xEF\xBF\xBD");  // lone surrogate
+}
+
+TEST(WideText, CaseFolding) {
+  EXPECT_EQ(platform::ToLower(u"MP3|Media"), u"mp3|media");
+  EXPECT_EQ(platform::ToLower(u"\u00C4RGER"), u"\u00e4rger");
+  EXPECT_TRUE(platform::EqualsNoCase(u"Glyphicons Halflings", u"glyphicons halflings"));
+  EXPECT_FALSE(platform::EqualsNoCase(u"abc", u"abd"));
+}
+
+TEST(ModuleResources, FoundByTypeAndNameWithoutRegardToCase) {
+  auto js = platform::FindModuleResource(ModuleInstance(), "js", "plumora.min.js");
+  EXPECT_GT(js.size(), 100u);
+  EXPECT_EQ(platform::FindModuleResource(ModuleInstance(), "JS", "PLUMORA.MIN.JS").data(), js.data());
+  EXPECT_GT(platform::FindModuleResource(ModuleInstance(), "Css", "Plumora.Css").size(), 100u);
+  EXPECT_TRUE(platform::FindModuleResource(ModuleInstance(), "CSS", "PLUMORA.MIN.JS").empty());
+  EXPECT_FALSE(platform::FindResource("bitmap", "32537").empty());  // through the search chain
+}
+
+TEST(Bitmaps, DecodeOnlyWhatTheyCan) {
+  HBITMAP placeholder = platform::LoadBitmapResource(32537);
+  ASSERT_NE(placeholder, nullptr);
+  EXPECT_EQ(placeholder->width, 32);
+  EXPECT_EQ(placeholder->bitsPerPixel, 8);
+  EXPECT_EQ(placeholder->pixels[0], 0xFFC0C0C0u);  // silver
+  platform::DeleteBitmap(placeholder);
+  EXPECT_EQ(platform::LoadBitmapResource(1), nullptr);
+  auto bytes = platform::FindResource("BITMAP", "31950");
+  std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + 60);
+  EXPECT_EQ(platform::DecodeBmp(cut), nullptr);  // pixel data missing
+  const std::uint8_t notBmp[64] = {'P', 'K'};
+  EXPECT_EQ(platform::DecodeBmp(notBmp), nullptr);
+}
+
+class Files : public testing::Test {
+ protected:
+  void SetUp() override {
+    char dir[] = "/tmp/plumora-files-XXXXXX";
+    m_dir = mkdtemp(dir);
+  }
+  void TearDown() override { fs::remove_all(m_dir); }
+  std::size_t Entries() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(m_dir), {})); }
+  std::string m_dir;
+};
+
+TEST_F(Files, AtomicWritesReplaceWholeOrLeaveTheOldFile) {
+  std::string path = m_dir + "/w.bin";
+  ASSERT_TRUE(platform::WriteFileAtomic(path, "old", 3));
+  ASSERT_TRUE(platform::WriteFileAtomic(path, "new!", 4));
+  EXPECT_EQ(platform::ReadWholeFile(path), (std::vector<std::uint8_t>{'n', 'e', 'w', '!'}));
+  EXPECT_EQ(Entries(), 1u);  // no temporary file left
+
+  std::string error;
+  EXPECT_FALSE(platform::WriteFileAtomic(m_dir + "/missing/w.bin", "x", 1, &error));
+  EXPECT_NE(error.find("missing/w.bin"), std::string::npos);
+
+  // Copying a folder fails and leaves the target as it was, with no temporary file.
+  EXPECT_FALSE(platform::CopyFileAtomic(m_dir, path, &error));
+  EXPECT_FALSE(platform::CopyFileAtomic(m_dir + "/nothing", path, &error));
+  EXPECT_EQ(platform::ReadWholeFile(path)->size(), 4u);
+  EXPECT_EQ(Entries(), 1u);
+
+  std::string copy = m_dir + "/copy.bin";
+  ASSERT_TRUE(platform::CopyFileAtomic(path, copy));
+  EXPECT_EQ(platform::ReadWholeFile(copy), platform::ReadWholeFile(path));
+  EXPECT_EQ(fs::status(copy).permissions() & fs::perms::others_read, fs::perms::others_read);
+}
+
+}  // namespace
