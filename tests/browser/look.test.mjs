@@ -160,6 +160,38 @@ describe('look', { timeout: 60000 }, () => {
     await view.close();
   });
 
+  test('keyboard focus outlines every control in its text colour', async () => {
+    const view = await env.Open(site);
+    const [plain] = view.ids;
+    const page = view.page;
+    const focused = [];
+    await page.locator(`#${plain} .plm-repeat`).focus();
+    for (let i = 0; i < 12; i++) {
+      focused.push(await page.evaluate(() => {
+        const element = document.activeElement;
+        const style = getComputedStyle(element);
+        const name = element.getAttribute('aria-label') || element.textContent || element.className;
+        return `${name}|${style.outlineStyle} ${style.outlineWidth} ${style.outlineOffset}|${style.outlineColor === style.color}`;
+      }));
+      await page.keyboard.press('Tab');
+    }
+    assert.deepEqual(focused, [
+      'Repeat|solid 2px 4px|true',
+      'Previous|solid 2px 4px|true',
+      'Play|solid 2px 4px|true',
+      'Next|solid 2px 4px|true',
+      'Randomize|solid 2px 4px|true',
+      'Playback progress|solid 2px 4px|true',
+      'plm-volume|solid 2px 4px|true',
+      'Title AArtist A|solid 2px 4px|true',
+      'Title BArtist B|solid 2px 4px|true',
+      'Title CArtist C|solid 2px 4px|true',
+      'Title DArtist D|solid 2px 4px|true',
+      'Repeat|solid 2px 4px|true',
+    ]);
+    await view.close();
+  });
+
   test('the panel is never lower than 350 pixels', async () => {
     const view = await env.Open(site);
     const heights = await view.page.evaluate((ids) => ids.map((id) => {

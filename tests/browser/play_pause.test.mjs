@@ -73,6 +73,11 @@ describe('play and pause', { timeout: 60000 }, () => {
     await view.page.mouse.move(0, 0);
     assert.equal(await pressed('plm-next'), false, 'leaving the button releases it');
     await view.page.mouse.up();
+    const next = player.part('plm-next');
+    await next.dispatchEvent('touchstart');
+    assert.equal(await pressed('plm-next'), true, 'while touched');
+    await next.dispatchEvent('touchend');
+    assert.equal(await pressed('plm-next'), false, 'after the touch');
     await player.part('plm-repeat').hover();
     await view.page.mouse.down();
     assert.equal(await pressed('plm-repeat'), false, 'repeat is not pressable');

@@ -94,6 +94,35 @@ describe('progress slider', { timeout: 60000 }, () => {
     assert.equal(s.src, 'long.wav');
   });
 
+  const kTimes = [
+    // position, duration, value text, value now
+    [3725, 6000, '62:05 / 100:00', '62'],
+    [59.9, 6000, '00:59 / 100:00', '1'],
+    [0, 6000, '00:00 / 100:00', '0'],
+    [61, 122, '01:01 / 02:02', '50'],
+    [9.5, Infinity, '00:09 / 00:00', '0'],
+    [5, NaN, '00:05 / 00:00', '0'],
+  ];
+  test('writes times as minutes and seconds without an hour part', async () => {
+    const other = await env.Open(view.site);
+    const id = other.ids[0];
+    for (const [position, duration, text, now] of kTimes) {
+      // A long or endless track, as the audio element would report it.
+      const seen = await other.page.evaluate(([id, at, length]) => {
+        const root = document.getElementById(id);
+        const audio = root.querySelector('audio');
+        Object.defineProperty(audio, 'currentTime', { configurable: true, get: () => at });
+        Object.defineProperty(audio, 'duration', { configurable: true, get: () => (length === null ? NaN : length) });
+        audio.dispatchEvent(new Event('timeupdate'));
+        const slider = root.querySelector('.plm-audio-control');
+        return [slider.getAttribute('aria-valuetext'), slider.getAttribute('aria-valuenow'),
+          root.querySelector('.plm-current').textContent];
+      }, [id, position, Number.isNaN(duration) ? null : duration]);
+      assert.deepEqual(seen, [text, now, text.split(' / ')[0]], `${position} of ${duration}`);
+    }
+    await other.close();
+  });
+
   test('raises no error', () => {
     assert.deepEqual(view.errors, []);
   });

@@ -118,7 +118,7 @@ export async function StartEnvironment() {
     });
     await page.goto(site.url);
     const ids = await page.$$eval('.plumora', (roots) => roots.map((root) => root.id));
-    return { page, errors, ids, close: () => context.close() };
+    return { page, errors, ids, site, close: () => context.close() };
   }
 
   async function Close() {
