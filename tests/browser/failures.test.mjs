@@ -68,7 +68,8 @@ describe('tracks that fail', { timeout: 60000 }, () => {
       Math.random = () => draws.shift();
     });
     await player.button('Randomize').click();
-    const s = await player.until((x) => x.src === 'b.wav', 'the last item');
+    const s = await player.state();
+    assert.equal(s.src, 'b.wav');
     assert.deepEqual(s.active, [4]);
     await player.button('Randomize').click();
     await player.button('Pause').click();

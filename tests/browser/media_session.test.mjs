@@ -91,6 +91,8 @@ describe('media session', { timeout: 60000 }, () => {
     await call('pause');
     let p = await music.until((x) => x.paused);
     assert.equal(p.playLabel, 'Play');
+    // Seeking waits for the duration, as the slider does.
+    await music.waitForMetadata();
     await call('seekto', { action: 'seekto', seekTime: 0.5 });
     p = await music.until((x) => Math.abs(x.time - 0.5) < 0.01, 'position 0.5');
     await call('seekto', { action: 'seekto', seekTime: 99 });

@@ -93,7 +93,9 @@ describe('repeat and randomize', { timeout: 90000 }, () => {
       Math.random = () => draws[window.drawCount++];
     });
     await player.button('Randomize').click();
-    const s = await player.until((x) => x.src === 'c.wav', 'track 2');
+    // The switch happens within the click, before the audio element could end anything.
+    const s = await player.state();
+    assert.equal(s.src, 'c.wav');
     assert.deepEqual(s.active, [2]);
     assert.equal(await view.page.evaluate(() => window.drawCount), 3);
   });
@@ -104,7 +106,9 @@ describe('repeat and randomize', { timeout: 90000 }, () => {
     for (let step = 0; step < 20; step++) {
       const from = s.active[0];
       await player.button('Next').click();
-      s = await player.until((x) => x.active[0] !== from && x.src === kSources[x.active[0]], `step ${step}`);
+      s = await player.state();
+      assert.notEqual(s.active[0], from, `step ${step}`);
+      assert.equal(s.src, kSources[s.active[0]]);
     }
     const from = s.active[0];
     await player.button('Previous').click();
