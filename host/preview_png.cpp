@@ -1,0 +1,26 @@
+#include "host/preview_png.h"
+
+#include "host/host_error.h"
+#include "platform/drawing/raster_device_context.h"
+
+namespace host {
+
+namespace {
+
+// Large enough for any canvas, small enough that a slip of the finger cannot exhaust memory.
+constexpr int kMaxPreviewSide = 16384;
+
+}  // namespace
+
+void RenderPreviewPng(CQuorvexExtension& object, int width, int height, int dpi, const std::string& path) {
+  if (width <= 0 || height <= 0 || width > kMaxPreviewSide || height > kMaxPreviewSide)
+    throw HostError("the preview size must be between 1 and " + std::to_string(kMaxPreviewSide) + " pixels a side");
+  if (dpi <= 0) throw HostError("the dots per inch must be a positive number");
+  RasterDeviceContext dc(width, height, dpi);
+  const RECT rect{0, 0, width, height};
+  object.Draw(&dc, &rect);
+  std::string error;
+  if (!dc.SavePng(path, &error)) throw HostError(path + ": cannot write the PNG file: " + error);
+}
+
+}  // namespace host

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "core/quorvex_extension.h"
+
+namespace host {
+
+// The size the preview command draws at unless told otherwise: the object's minimum size.
+constexpr int kDefaultPreviewWidth = 320;
+constexpr int kDefaultPreviewHeight = 340;
+
+// Draws the object's design preview as the host's canvas would, into a raster context of
+// width x height pixels at dpi dots per inch, and writes it as a PNG file. Throws HostError when the
+// size is not positive or the file cannot be written.
+void RenderPreviewPng(CQuorvexExtension& object, int width, int height, int dpi, const std::string& path);
+
+}  // namespace host
