@@ -104,53 +104,49 @@
   var proto = Plumora.prototype;
 
   proto.bind = function () {
-    var self = this;
-    var audio = this.audio;
-    if (!audio) return;
+    if (!this.audio) return;
     markCurrent(this.playlist, this.currentTrack);
-    on(this.play, 'click', function () {
-      if (audio.paused) start(audio);
-      else audio.pause();
-      self.updatePlayState();
-    });
+    bindButtons(this);
     bindSlider(this);
-    on(this.repeat, 'click', function () {
-      self.isRepeat = !self.isRepeat;
-      audio.loop = self.isRepeat;
-      setSwitch(self.repeat, self.isRepeat);
-    });
-    on(this.randomize, 'click', function () {
-      self.isRandomize = !self.isRandomize;
-      setSwitch(self.randomize, self.isRandomize);
-      if (self.isRandomize && self.playlist.length > 1) self.selectRandomTrack(true);
-    });
-    on(this.previous, 'click', function () {
-      stepBack(self);
-    });
-    on(this.next, 'click', function () {
-      stepForward(self);
-    });
     bindVolume(this);
-    on(audio, 'play', function () {
-      claimSession(self);
-    });
-    on(audio, 'play pause', function () {
-      self.updatePlayState();
-    });
-    on(audio, 'loadedmetadata timeupdate', function () {
-      self.update();
-    });
-    on(audio, 'ended', function () {
-      if (!self.isRepeat && self.playlist.length > 1) stepForward(self);
-      else self.updatePlayState();
-    });
+    bindAudio(this);
     this.playlist.forEach(function (item, index) {
-      on(item, 'click', function () {
-        self.selectTrack(index, true);
-      });
-    });
+      on(item, 'click', this.selectTrack.bind(this, index, true));
+    }, this);
     Array.prototype.forEach.call(this.root.querySelectorAll('.plm-pressable'), bindPressed);
   };
+
+  function bindButtons(player) {
+    var audio = player.audio;
+    on(player.play, 'click', function () {
+      if (audio.paused) start(audio);
+      else audio.pause();
+      player.updatePlayState();
+    });
+    on(player.repeat, 'click', function () {
+      player.isRepeat = !player.isRepeat;
+      audio.loop = player.isRepeat;
+      setSwitch(player.repeat, player.isRepeat);
+    });
+    on(player.randomize, 'click', function () {
+      player.isRandomize = !player.isRandomize;
+      setSwitch(player.randomize, player.isRandomize);
+      if (player.isRandomize && player.playlist.length > 1) player.selectRandomTrack(true);
+    });
+    on(player.previous, 'click', stepBack.bind(null, player));
+    on(player.next, 'click', stepForward.bind(null, player));
+  }
+
+  function bindAudio(player) {
+    var audio = player.audio;
+    on(audio, 'play', claimSession.bind(null, player));
+    on(audio, 'play pause', player.updatePlayState.bind(player));
+    on(audio, 'loadedmetadata timeupdate', player.update.bind(player));
+    on(audio, 'ended', function () {
+      if (!player.isRepeat && player.playlist.length > 1) stepForward(player);
+      else player.updatePlayState();
+    });
+  }
 
   function bindSlider(player) {
     var audio = player.audio;
