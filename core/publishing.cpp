@@ -1,8 +1,95 @@
-#include "core/quorvex_extension.h"
+#include "core/publishing.h"
 
-// Publishing: being written.
-WideString CQuorvexExtension::GetHeaderHtml() { return {}; }
-int CQuorvexExtension::CopyFiles(const char16_t* /*outputFolder*/, const char16_t* /*text*/) { return 1; }
-int CQuorvexExtension::GetAssetCount() { return 0; }
-WideString CQuorvexExtension::GetAssetFileName(int /*index*/) { return {}; }
-void CQuorvexExtension::SetAssetFileName(int /*index*/, const char16_t* /*name*/) {}
+#include <string>
+
+#include "core/module_resources.h"
+#include "core/publish_folders.h"
+#include "core/quorvex_extension.h"
+#include "output/html_escape.h"
+#include "platform/files.h"
+
+namespace {
+
+using platform::SplitField;
+using platform::ToUtf8;
+
+constexpr int kAudioField = 0;
+constexpr int kCoverField = 3;
+constexpr int kEntryFields = 4;
+
+bool IsSeparator(char16_t c) { return c == u'/' || c == u'\\'; }
+
+// Copies one local playlist file below root; a failure leaves the target as it was.
+void PublishPlaylistFile(CQuorvexExtension& object, const WideString& outputFolder, const WideString& path) {
+  WideString root = object.GetPublishRoot(outputFolder.c_str());
+  WideString target = root + object.PrepareImagesFolder(root.c_str(), path.c_str()) + ExtractFileName(path);
+  platform::CopyFileAtomic(ToUtf8(path), ToUtf8(target));
+}
+
+// Returns the header path of a published resource: its sub-folder and "/" when there is one.
+WideString HeaderPath(const WideString& sub, const char16_t* file) { return sub.empty() ? file : sub + u"/" + file; }
+
+}  // namespace
+
+bool WriteResourceFile(WideStringView name, WideStringView type, WideStringView folder, platform::HINSTANCE module) {
+  std::span<const std::uint8_t> bytes = platform::FindModuleResource(module, ToUtf8(type), ToUtf8(name));
+  if (bytes.data() == nullptr) return false;
+  std::size_t end = folder.size();
+  while (end > 0 && IsSeparator(folder[end - 1])) --end;
+  WideString target(folder.substr(0, end));
+  // An empty folder means the current one, never the file-system root.
+  if (!folder.empty()) target += u'/';
+  target += platform::ToLower(name);
+  return platform::WriteFileAtomic(ToUtf8(target), bytes.data(), bytes.size());
+}
+
+bool WriteResourceFile(WideStringView name, WideStringView type, WideStringView folder) {
+  return WriteResourceFile(name, type, folder, ModuleInstance());
+}
+
+WideString CQuorvexExtension::GetHeaderHtml() {
+  WideString css = EscapeHtml(GetPublishSubFolder(u"x.css"));
+  WideString js = EscapeHtml(GetPublishSubFolder(u"x.js"));
+  WideString html;
+  html += u"<link rel=\"stylesheet\" href=\"" + HeaderPath(css, u"plumora.css") + u"\">\r\n";
+  html += u"<script type=\"text/javascript\" src=\"" + HeaderPath(js, u"plumora.min.js") + u"\"></script>\r\n";
+  html += u"<script type=\"text/javascript\">\r\n";
+  html += u"document.addEventListener('DOMContentLoaded', function(event)\r\n";
+  html += u"{\r\n";
+  html += u"   var $ID$ = new Plumora('#$ID$');\r\n";
+  html += u"});\r\n";
+  html += u"</script>\r\n";
+  return html;
+}
+
+int CQuorvexExtension::CopyFiles(const char16_t* outputFolder, const char16_t* /*text*/) {
+  WideString output = outputFolder ? outputFolder : u"";
+  for (const WideString& entry : m_settings.m_arrPlaylist) {
+    WideString audio = SplitField(entry, u'|', kAudioField);
+    WideString cover = SplitField(entry, u'|', kCoverField);
+    if (!IsWebAddress(audio)) PublishPlaylistFile(*this, output, audio);
+    if (!cover.empty() && !IsWebAddress(cover)) PublishPlaylistFile(*this, output, cover);
+  }
+  WriteResourceFile(u"PLUMORA.MIN.JS", u"JS", output + PrepareImagesFolder(output.c_str(), u"x.js"));
+  WriteResourceFile(u"PLUMORA.CSS", u"CSS", output + PrepareImagesFolder(output.c_str(), u"x.css"));
+  return 1;
+}
+
+int CQuorvexExtension::GetAssetCount() { return static_cast<int>(m_settings.m_arrPlaylist.size() * 2); }
+
+WideString CQuorvexExtension::GetAssetFileName(int index) {
+  int n = static_cast<int>(m_settings.m_arrPlaylist.size());
+  if (index < 0 || index >= 2 * n) return {};
+  return index < n ? SplitField(m_settings.m_arrPlaylist[index], u'|', kAudioField)
+                   : SplitField(m_settings.m_arrPlaylist[index - n], u'|', kCoverField);
+}
+
+void CQuorvexExtension::SetAssetFileName(int index, const char16_t* name) {
+  int n = static_cast<int>(m_settings.m_arrPlaylist.size());
+  if (index < 0 || index >= 2 * n) return;
+  WideString& entry = m_settings.m_arrPlaylist[index < n ? index : index - n];
+  WideString fields[kEntryFields];
+  for (int i = 0; i < kEntryFields; ++i) fields[i] = SplitField(entry, u'|', i);
+  fields[index < n ? kAudioField : kCoverField] = name ? name : u"";
+  entry = fields[0] + u"|" + fields[1] + u"|" + fields[2] + u"|" + fields[3];
+}

@@ -1,8 +1,103 @@
+#include <cctype>
+#include <filesystem>
+#include <iostream>
+#include <system_error>  // std::error_code
+
+#include "host/arguments.h"
 #include "host/commands.h"
+#include "host/demo_media.h"
 #include "host/host_error.h"
+#include "host/page_publisher.h"
+#include "host/settings_json.h"
+#include "host/widget_file.h"
+#include "platform/files.h"
+#include "platform/settings_archive.h"
 
 namespace host {
 
-int RunDemo(const std::vector<std::string>& /*args*/) { throw HostError("demo is not available yet"); }
+namespace {
+
+namespace fs = std::filesystem;
+
+// Percent-encodes what a file address cannot carry as it is.
+std::string FileAddress(const std::string& path) {
+  static const char* kHex = "0123456789ABCDEF";
+  std::string address = "file://";
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos) {
+      address += static_cast<char>(c);
+    } else {
+      address += '%';
+      address += kHex[c >> 4];
+      address += kHex[c & 15];
+    }
+  }
+  return address;
+}
+
+// Makes the demo media in sources and returns the playlist entries that name them.
+nlohmann::json MakeDemoMedia(const std::string& sources) {
+  nlohmann::json playlist = nlohmann::json::array();
+  for (int i = 0; i < static_cast<int>(DemoTracks().size()); ++i) {
+    std::string n = std::to_string(i + 1);
+    std::string audio = sources + "demo-track-" + n + ".wav";
+    std::string cover = sources + "demo-cover-" + n + ".png";
+    std::vector<std::uint8_t> wav = MakeDemoWav(i);
+    std::string why;
+    if (!platform::WriteFileAtomic(audio, wav.data(), wav.size(), &why)) throw HostError(why);
+    if (!WriteDemoCover(i, cover)) throw HostError(cover + ": cannot write the PNG file");
+    playlist.push_back(audio + "|" + DemoTracks()[i].title + "|" + DemoTracks()[i].artist + "|" + cover);
+  }
+  return playlist;
+}
+
+}  // namespace
+
+int RunDemo(const std::vector<std::string>& argv) {
+  const char* usage =
+      "usage: plumora demo [--out DIR]\n"
+      "Publishes the demo player: a new widget whose playlist is five tracks of sound and covers made\n"
+      "here, with the playlist shown. Writes DIR/index.html, the media, DIR/demo.plumora and\n"
+      "DIR/preview.png, and prints the page's address.\n"
+      "  --out DIR  output folder (default out/demo)\n";
+  for (const std::string& a : argv)
+    if (a == "--help" || a == "-h") {
+      std::cout << usage;
+      return 0;
+    }
+  Arguments args(argv, {"--out"}, {});
+  if (!args.Positionals().empty())
+    throw HostError(std::string("unexpected argument ") + args.Positionals()[0] + "\n" + usage);
+  std::error_code error;
+  std::string out = AsFolder(fs::absolute(args.Value("--out", "out/demo"), error).lexically_normal().string());
+  std::string sources = out + "sources/";
+  fs::create_directories(sources, error);
+  if (!fs::is_directory(sources)) throw HostError(sources + ": cannot create the folder");
+
+  // The demo widget goes through its archive, as the host would keep it in a project.
+  nlohmann::ordered_json settings = DecodeSettings(StoreObject(*TheModule().Create()), "the new widget");
+  AssignSetting(settings, "m_arrPlaylist", MakeDemoMedia(sources));
+  AssignSetting(settings, "m_bShowPlaylist", 1);
+  Module::ObjectPtr widget = TheModule().Create();
+  platform::SettingsArchive archive(EncodeSettings(settings));
+  widget->Serialize(archive);
+  std::string widgetFile = out + "demo.plumora";
+  WriteWidgetBytes(widgetFile, StoreObject(*widget));
+  std::cout << "wrote " << widgetFile << "\n";
+
+  std::vector<Module::ObjectPtr> widgets;
+  widgets.push_back(OpenWidget(widgetFile));
+  Arguments folders({"--publish-folder", "wav|media", "--publish-folder", "png|media"}, {"--publish-folder"}, {});
+  PublishWidgets(widgets, folders, {}, out);
+
+  std::string preview = out + "preview.png";
+  try {
+    RunPreview({widgetFile, "-o", preview});  // prints what it wrote
+  } catch (const HostError& e) {
+    std::cout << "preview skipped: " << e.what() << "\n";
+  }
+  std::cout << "open " << FileAddress(out + "index.html") << "\n";
+  return 0;
+}
 
 }  // namespace host

@@ -1,0 +1,126 @@
+#include <cstring>
+
+#include "tests/publishing/publishing_fixture.h"
+#include "tests/support/run_command.h"
+
+namespace publishing_test {
+namespace {
+
+using testing_support::CommandResult;
+using testing_support::Quote;
+using testing_support::RunCommand;
+
+class PublishCommand : public PublishingTest {
+ protected:
+  // Runs the harness in the fixture folder, as a user in their project folder would.
+  CommandResult Plumora(const std::string& args) {
+    return RunCommand("cd " + Quote(m_dir) + " && " + Quote(PLUMORA_HARNESS_PATH) + " " + args);
+  }
+  static std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+  }
+};
+
+TEST_F(PublishCommand, BuildsOnePageWithAPlayerPerWidgetAndWarnsAboutMissingFiles) {
+  Write("src/tone.wav", "RIFF tone");
+  ASSERT_EQ(Plumora("new one.plumora").status, 0);
+  ASSERT_EQ(Plumora("new two.plumora").status, 0);
+  auto set = Plumora(R"(set two.plumora 'm_arrPlaylist=["src/tone.wav|Tone|Me|", "src/missing.wav|Gone|Me|"]')");
+  ASSERT_EQ(set.status, 0) << set.err;
+
+  // The second widget twice: its missing file is still reported once.
+  auto r = Plumora(
+      "publish one.plumora two.plumora two.plumora --out site --publish-folder wav\\|media"
+      " --breakpoint-css -1:600");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "plumora publish: warning: src/missing.wav was not published: cannot read src/missing.wav\n");
+  EXPECT_EQ(r.out,
+            "wrote site/index.html\n"
+            "wrote site/plumora.min.js\n"
+            "wrote site/plumora.css\n"
+            "wrote site/media/tone.wav\n");
+  EXPECT_EQ(Read("site/media/tone.wav"), "RIFF tone");
+
+  std::string page = Read("site/index.html");
+  const char* inOrder[] = {
+      "<!doctype html>\r\n<html lang=\"en\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n",
+      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n<title>Plumora</title>\r\n"
+      "<link rel=\"stylesheet\" href=\"plumora.css\">\r\n",
+      "   var plumora1 = new Plumora('#plumora1');\r\n",
+      "   var plumora2 = new Plumora('#plumora2');\r\n",
+      "   var plumora3 = new Plumora('#plumora3');\r\n",
+      "</script>\r\n<style>\r\n",
+      "@media (max-width: 600px)\r\n{\r\n",
+      "}\r\n</style>\r\n</head>\r\n<body>\r\n<div id=\"qx_plumora1\" style=\"width:320px;min-height:340px\">\r\n",
+      "<div id=\"qx_plumora2\" style=\"width:320px;min-height:340px\">\r\n",
+      "<div id=\"qx_plumora3\" style=\"width:320px;min-height:340px\">\r\n",
+      "</div>\r\n</body>\r\n</html>\r\n",
+  };
+  std::size_t at = 0;
+  for (const char* part : inOrder) {
+    std::size_t found = page.find(part, at);
+    ASSERT_NE(found, std::string::npos) << "missing or out of order: " << part << "\n" << page;
+    at = found + std::strlen(part);
+  }
+  EXPECT_EQ(page.rfind("<!doctype html>", 0), 0u);
+  EXPECT_EQ(at, page.size());
+  EXPECT_EQ(Count(page, "<style>"), 1u);
+  EXPECT_EQ(Count(page, "$ID$"), 0u);
+}
+
+TEST_F(PublishCommand, RefusesBadArguments) {
+  ASSERT_EQ(Plumora("new one.plumora").status, 0);
+  const char* bad[][2] = {
+      {"publish one.plumora", "--out DIR is required"},
+      {"publish --out site", "no widget file given"},
+      {"publish one.plumora --out site --breakpoint-css 600", "--breakpoint-css expects N:MAXWIDTH, got 600"},
+      {"publish one.plumora --out site --breakpoint-css 1:0", "MAXWIDTH must be positive"},
+      {"publish none.plumora --out site", "none.plumora"},
+      {"publish one.plumora --out one.plumora", "cannot create the folder"},
+  };
+  for (const auto& [args, message] : bad) {
+    auto r = Plumora(args);
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_EQ(r.err.rfind("plumora publish: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(message), std::string::npos) << args << ": " << r.err;
+  }
+  EXPECT_FALSE(fs::exists(Path("site/index.html")));
+  auto help = Plumora("publish --help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--breakpoint-css N:MAXWIDTH"), std::string::npos);
+}
+
+TEST_F(PublishCommand, DemoPublishesItsOwnMedia) {
+  auto r = Plumora("demo --out demo");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err.find("plumora demo"), std::string::npos) << r.err;  // no warning of its own
+  EXPECT_NE(r.out.find("open file://" + m_dir + "/demo/index.html\n"), std::string::npos) << r.out;
+
+  std::set<std::string> files = FilesBelow("demo");
+  for (const char* f : {"index.html", "demo.plumora", "plumora.min.js", "plumora.css"})
+    EXPECT_EQ(files.count(f), 1u) << f;
+  for (int i = 1; i <= 5; ++i) {
+    std::string wav = Read("demo/media/demo-track-" + std::to_string(i) + ".wav");
+    ASSERT_GT(wav.size(), 44u) << i;
+    auto u32 = [&](std::size_t at) {
+      return std::uint32_t(std::uint8_t(wav[at])) | std::uint32_t(std::uint8_t(wav[at + 1])) << 8 |
+             std::uint32_t(std::uint8_t(wav[at + 2])) << 16 | std::uint32_t(std::uint8_t(wav[at + 3])) << 24;
+    };
+    // RIFF, WAVE, a 16-byte PCM format chunk: mono, 22050 Hz, 44100 bytes/s, 2-byte frames, 16 bits.
+    EXPECT_EQ(wav.substr(0, 4), "RIFF");
+    EXPECT_EQ(u32(4), wav.size() - 8);
+    EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ");
+    EXPECT_EQ(wav.substr(16, 20), std::string("\x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xAC\0\0\x02\0\x10\0", 20));
+    EXPECT_EQ(wav.substr(36, 4), "data");
+    EXPECT_EQ(u32(40), wav.size() - 44);
+    EXPECT_GE(wav.size() - 44, 2u * 22050 * 3) << "a few seconds";
+    EXPECT_EQ(Read("demo/media/demo-cover-" + std::to_string(i) + ".png").substr(0, 8), "\x89PNG\r\n\x1a\n");
+  }
+  std::string page = Read("demo/index.html");
+  EXPECT_NE(page.find("var plumora1 = new Plumora('#plumora1');"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace publishing_test
