@@ -1,7 +1,17 @@
 #include "core/quorvex_extension.h"
+#include "output/breakpoint_stylesheet.h"
+#include "output/markup.h"
+#include "output/widget_stylesheet.h"
 
-// Page output: being written.
-WideString CQuorvexExtension::GetHtml(const char16_t* /*text*/) { return {}; }
-WideString CQuorvexExtension::GetCSS() { return {}; }
-WideString CQuorvexExtension::GetBreakPointCSS(int, int, int, int) { return {}; }
+WideString CQuorvexExtension::GetHtml(const char16_t* /*text*/) {
+  return GetWidgetHtml(m_settings, [this](const WideString& path) { return ResolveMediaUrl(path); });
+}
+
+WideString CQuorvexExtension::GetCSS() { return GetWidgetCss(m_settings); }
+
+WideString CQuorvexExtension::GetBreakPointCSS(int /*unused1*/, int /*unused2*/, int breakpoint, int /*unused4*/) {
+  return GetBreakpointCss(m_settings, m_mapBreakpoints, breakpoint);
+}
+
+// The start-up script comes with the header lines.
 WideString CQuorvexExtension::GetDocumentReadyScript() { return {}; }

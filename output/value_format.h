@@ -16,3 +16,16 @@ ColorRef MixColors(ColorRef a, ColorRef b, int weight);
 // Reads a decimal integer as the C library's wide conversion does: leading white space, one sign, digits
 // up to the first other character; no digits give 0, and overflow saturates at the 32-bit limits.
 int ParseDecimal(WideStringView text);
+
+// The same texts appended to out, so that the page builders allocate nothing per value.
+void AppendInteger(WideString& out, int n);
+void AppendFontSize(WideString& out, int points);
+void AppendHexColor(WideString& out, ColorRef c);
+void AppendRgbaColor(WideString& out, ColorRef c, int alpha);
+
+// Appends ASCII text, widened.
+inline void AppendAscii(WideString& out, std::string_view ascii) { out.append(ascii.begin(), ascii.end()); }
+
+// Adds as the 32-bit platform does, wrapping around instead of overflowing, so that extreme stored
+// values give the same derived sizes without undefined behaviour.
+inline int WrappingAdd(int a, int b) { return static_cast<int>(static_cast<long long>(a) + b); }

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/wide_string.h"
+
+// Appends text as the content of a double-quoted CSS string: the quote and the backslash get a
+// backslash, "<", ">" and control characters a hex escape, so that no value can end the string, the
+// rule or the style element. Other characters pass through unchanged.
+void AppendCssStringContent(WideString& out, WideStringView text);

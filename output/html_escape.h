@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/wide_string.h"
+
+// Returns text safe for HTML element content and double-quoted attribute values: & < > " and the
+// apostrophe become entities; nothing else changes.
+WideString EscapeHtml(WideStringView text);
+// Appends the escaped form of text to out.
+void AppendEscapedHtml(WideString& out, WideStringView text);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+
+#include "core/player_settings.h"
+#include "platform/wide_string.h"
+
+// Gives the address under which the published page reaches a playlist file; the folder rules that
+// decide it belong to the extension object.
+using MediaUrlResolver = std::function<WideString(const WideString& path)>;
+
+// Returns the static markup of one player showing the first playlist entry.
+WideString GetWidgetHtml(const PlayerSettings& settings, const MediaUrlResolver& resolveMediaUrl);
