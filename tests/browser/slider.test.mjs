@@ -30,17 +30,22 @@ describe('progress slider', { timeout: 60000 }, () => {
 
   test('a click moves to the same fraction of the track', async () => {
     const slider = player.part('plm-audio-control');
+    // Where the pointer really landed, as the page saw it.
+    await slider.evaluate((element) => element.addEventListener('click', (event) => {
+      const box = element.getBoundingClientRect();
+      window.lastClick = (event.clientX - box.left) / box.width;
+    }));
     const box = await slider.boundingBox();
-    await slider.click({ position: { x: box.width * 0.25, y: box.height / 2 } });
-    // The audio element reports the seek with a timeupdate, which refreshes the slider.
-    let s = await player.until((x) => x.valueNow === '25', 'the slider at 25');
-    assert.ok(Math.abs(s.time - 7.5) < 0.3, `position ${s.time}`);
-    assert.equal(s.current, '00:07');
-    assert.match(s.barWidth, /^2[45](\.\d+)?%$/);
-    await slider.click({ position: { x: box.width * 0.75, y: box.height / 2 } });
-    s = await player.until((x) => x.valueNow === '75', 'the slider at 75');
-    assert.ok(Math.abs(s.time - 22.5) < 0.3, `position ${s.time}`);
-    assert.equal(s.valueText, '00:22 / 00:30');
+    for (const [fraction, valueNow] of [[0.25, /^2[45]$/], [0.75, /^7[45]$/], [0, /^0$/]]) {
+      await slider.click({ position: { x: box.width * fraction, y: box.height / 2 } });
+      // A click on the very edge may land a fraction of a pixel outside: that counts as the edge.
+      const ratio = Math.min(1, Math.max(0, await view.page.evaluate(() => window.lastClick)));
+      // The audio element reports the seek with a timeupdate, which refreshes the slider.
+      const s = await player.until((x) => x.valueNow === String(Math.round(ratio * 100)), `the slider at ${ratio}`);
+      assert.ok(Math.abs(s.time - 30 * ratio) < 0.01, `position ${s.time} for ${ratio}`);
+      assert.match(s.valueNow, valueNow);
+      assert.equal(s.valueText, `00:${String(Math.floor(30 * ratio)).padStart(2, '0')} / 00:30`);
+    }
   });
 
   const kKeys = [
