@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/support/run_command.h"
+
+namespace {
+
+using testing_support::Quote;
+using testing_support::RunCommand;
+
+std::string Crlf(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+std::string Plumora(const std::string& args) {
+  testing_support::CommandResult r = RunCommand(std::string(PLUMORA_HARNESS_PATH) + " " + args);
+  EXPECT_EQ(r.status, 0) << args << ": " << r.err;
+  return r.out;
+}
+
+TEST(HarnessOutput, BreakpointRulesOfANewObject) {
+  // -1 is the breakpoint, not an option; 768 has no entry and gives the same rules.
+  const std::string expected = Crlf(R"(#$ID$
+{
+   font-size: 16px;
+   padding: 17px;
+}
+#$ID$ .plm-player
+{
+   padding: 34px 44px;
+}
+#$ID$ .plm-playlist
+{
+   padding: 8px 12px;
+}
+#$ID$ .plm-cover
+{
+   width: min(100%, 180px);
+}
+#$ID$ .plm-play
+{
+   width: 80px;
+   height: 80px;
+}
+#$ID$ .plm-round
+{
+   width: 64px;
+   height: 64px;
+}
+#$ID$ .plm-repeat,
+#$ID$ .plm-randomize
+{
+   width: 40px;
+   height: 40px;
+}
+)");
+  EXPECT_EQ(Plumora("call - GetBreakPointCSS 0 0 768 0"), expected);
+  EXPECT_EQ(Plumora("call - GetBreakPointCSS 0 0 -1 0"), expected);
+}
+
+TEST(HarnessOutput, MarkupWithFoldersAndStylesheet) {
+  char dir[] = "/tmp/plumora-harness-output-XXXXXX";
+  std::string file = std::string(mkdtemp(dir)) + "/w.plumora";
+  ASSERT_EQ(RunCommand(std::string(PLUMORA_HARNESS_PATH) + " new " + Quote(file)).status, 0);
+  Plumora("set " + Quote(file) +
+          " 'm_arrPlaylist=[\"/music/My Song.MP3|Song|Band\"]' m_bShowTitle=0 m_bShowArtist=0 m_bShowRepeat=0"
+          " m_bShowPrevious=0 m_bShowPlayPause=0 m_bShowNext=0 m_bShowRandomize=0 m_bShowProgress=0"
+          " m_bShowCurrent=0 m_bShowDuration=0 m_bShowVolume=0 m_bShowEdge=0");
+  EXPECT_EQ(Plumora("call " + Quote(file) + " GetHtml '' --publish-folder 'mp3|Media' --shared assets/"),
+            Crlf(R"(<div id="$ID$" class="plumora">
+   <div class="plm-player">
+      <div class="plm-cover hide"><img alt="Song"></div>
+      <div class="plm-controls">
+      </div>
+      <audio preload="metadata" src="assets/media/My%20Song.MP3"></audio>
+   </div>
+</div>
+)"));
+  std::string css = Plumora("call " + Quote(file) + " GetCSS");
+  EXPECT_TRUE(css.starts_with(Crlf("#qx_$ID$\n{\n   height: auto !important;\n}\n#$ID$\n{\n   width: 100%;\n"))) << css;
+  EXPECT_NE(css.find(Crlf("#$ID$ .plm-playlist-item.active\n{\n   color: #5C87FE;\n   background: #CEE3F2;\n}\n")),
+            std::string::npos);
+  EXPECT_EQ(Plumora("call " + Quote(file) + " GetDocumentReadyScript"), "");
+  std::filesystem::remove_all(std::filesystem::path(file).parent_path());
+}
+
+}  // namespace
