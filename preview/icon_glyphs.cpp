@@ -33,7 +33,8 @@ WideString CQuorvexExtension::GetIconFontFileName(const char16_t* library) {
   std::error_code error;
   std::filesystem::directory_iterator it(std::filesystem::path(folderUtf8), error);
   if (error) return {};
-  // Names sorted, so that "the first file" does not depend on the order of the directory's entries on disk.
+  // The original platform lists a folder in name order without regard to case; the order of entries on
+  // disk here is arbitrary, so the first file is the first by that order.
   std::vector<std::string> names;
   for (; it != std::filesystem::directory_iterator(); it.increment(error)) {
     if (error) break;
@@ -44,7 +45,11 @@ WideString CQuorvexExtension::GetIconFontFileName(const char16_t* library) {
     names.push_back(std::move(name));
   }
   if (names.empty()) return {};
-  std::sort(names.begin(), names.end());
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    const WideString lowerA = platform::ToLower(platform::FromUtf8(a));
+    const WideString lowerB = platform::ToLower(platform::FromUtf8(b));
+    return lowerA != lowerB ? lowerA < lowerB : a < b;
+  });
   return folder + platform::FromUtf8(names.front());
 }
 
