@@ -70,6 +70,25 @@ TEST_F(PublishCommand, BuildsOnePageWithAPlayerPerWidgetAndWarnsAboutMissingFile
   EXPECT_EQ(Count(page, "$ID$"), 0u);
 }
 
+TEST_F(PublishCommand, PublishesBelowTheRootAndWarnsAboutFoldersThatCannotBeMade) {
+  Write("src/tone.wav", "RIFF tone");
+  Write("blocked", "a file where a folder should go");
+  ASSERT_EQ(Plumora("new w.plumora").status, 0);
+  ASSERT_EQ(Plumora(R"(set w.plumora 'm_arrPlaylist=["src/tone.wav|Tone", "src/tone.wav|Again"]')").status, 0);
+
+  // The root is a folder text even when typed without the separator.
+  auto r = Plumora("publish w.plumora --out site --root pub");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(Read("pub/tone.wav"), "RIFF tone");
+
+  r = Plumora("publish w.plumora --out site --root . --publish-folder 'wav|blocked'");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err,
+            "plumora publish: warning: src/tone.wav was not published: the folder ./blocked/ cannot be created\n");
+  EXPECT_TRUE(fs::exists(Path("site/index.html")));
+}
+
 TEST_F(PublishCommand, RefusesBadArguments) {
   ASSERT_EQ(Plumora("new one.plumora").status, 0);
   const char* bad[][2] = {
