@@ -105,6 +105,9 @@ describe('media session', { timeout: 60000 }, () => {
   });
 
   test('the player that starts last takes the controls over', async () => {
+    // Looping, the first player keeps playing without starting again, which would take the
+    // controls back.
+    await music.button('Repeat').click();
     await music.button('Play').click();
     await music.until((x) => !x.paused);
     await quiet.button('Play').click();
@@ -117,11 +120,14 @@ describe('media session', { timeout: 60000 }, () => {
     const durations = await view.page.evaluate(() => window.sessionLog.positions.map((p) => Math.round(p.duration)));
     assert.ok(durations.length > 0);
     assert.deepEqual([...new Set(durations)], [30]);
+    // Paused, the first player stays put; the handlers now belong to the second.
+    await music.button('Pause').click();
+    const before = await music.state();
     await call('nexttrack');
     await quiet.until((x) => x.src === 'c.wav');
-    assert.notEqual((await music.state()).src, 'c.wav');
+    const after = await music.state();
+    assert.deepEqual([after.src, after.active, after.paused], [before.src, before.active, true]);
     await quiet.button('Pause').click();
-    await music.button('Pause').click();
     assert.deepEqual(view.errors, []);
   });
 });

@@ -35,11 +35,12 @@ describe('several widgets on one page', { timeout: 60000 }, () => {
   test('controls of one widget leave the others alone', async () => {
     await first.button('Next').click();
     await first.until((x) => x.src === 'b.wav' && !x.paused);
+    await first.button('Pause').click();
     await second.button('Repeat').click();
     await third.waitForMetadata();
     await third.button('Next').click();
     const [a, b, c] = await Promise.all([first, second, third].map((p) => p.state()));
-    assert.deepEqual([a.src, a.title, a.loop, a.active], ['b.wav', 'Title B', false, [1]]);
+    assert.deepEqual([a.src, a.title, a.loop, a.active, a.paused], ['b.wav', 'Title B', false, [1], true]);
     assert.deepEqual([b.src, b.title, b.loop, b.paused, b.active], ['c.wav', 'Title C', true, true, [0]]);
     assert.equal(b.playLabel, 'Play');
     assert.deepEqual([c.src, c.time, c.paused], ['long.wav', 10, true]);
@@ -47,7 +48,6 @@ describe('several widgets on one page', { timeout: 60000 }, () => {
   });
 
   test('the end of a track advances only its own widget', async () => {
-    await first.button('Pause').click();
     const before = await first.state();
     await second.button('Repeat').click();
     await second.button('Play').click();
