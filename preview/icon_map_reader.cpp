@@ -137,7 +137,9 @@ void BuildDocument(WideStringView text, const std::vector<Token>& tokens, IconMa
 
   for (std::size_t t = 0; t < tokens.size(); t = subtreeEnd[t]) pending.emplace_back(0, t);
   while (!pending.empty()) {
-    const auto [node, token] = pending.back();
+    // Plain copies, not a structured binding: the lambdas below capture them.
+    const std::size_t node = pending.back().first;
+    const std::size_t token = pending.back().second;
     pending.pop_back();
     switch (tokens[token].kind) {
       case TokenKind::kString:
