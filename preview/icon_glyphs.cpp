@@ -7,11 +7,23 @@
 #include "core/quorvex_extension.h"
 #include "preview/font_face_name.h"
 
+namespace {
+
+// Equal texts; stops at the first difference without measuring the row's name first.
+bool SameName(const char16_t* row, WideStringView wanted) {
+  std::size_t i = 0;
+  for (; i < wanted.size(); ++i)
+    if (row[i] != wanted[i]) return false;
+  return row[i] == u'\0';
+}
+
+}  // namespace
+
 WideString LookupFontAwesomeGlyph(const char16_t* name) {
   if (name == nullptr) return {};
   const WideStringView wanted(name);
   for (int i = 0; i < kFontAwesomeIconCount; ++i)
-    if (wanted == FontAwesomeIconTable[i].name)
+    if (SameName(FontAwesomeIconTable[i].name, wanted))
       return WideString(1, static_cast<char16_t>(FontAwesomeIconTable[i].codePoint));
   return {};
 }
