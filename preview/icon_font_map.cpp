@@ -86,7 +86,7 @@ std::string FirstFileWithExtension(const std::string& folder, const std::string&
   }
   std::sort(names.begin(), names.end());
   for (const std::string& name : names) {
-    const std::string path = folder + "/" + name;
+    const std::string path = folder.empty() || folder.back() == '/' ? folder + name : folder + "/" + name;
     if (!fs::is_directory(path, error)) return path;
   }
   return {};
