@@ -78,4 +78,12 @@ int ParseInt(const std::string& text, const std::string& what) {
   return static_cast<int>(v);
 }
 
+void ParseSize(const std::string& text, int& width, int& height) {
+  const std::size_t by = text.find_first_of("xX");
+  if (by == std::string::npos) throw HostError("--size wants WIDTHxHEIGHT, such as 320x340, not " + text);
+  width = ParseInt(text.substr(0, by), "the width of --size");
+  height = ParseInt(text.substr(by + 1), "the height of --size");
+  if (width <= 0 || height <= 0) throw HostError("--size wants two positive numbers, not " + text);
+}
+
 }  // namespace host

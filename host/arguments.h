@@ -29,4 +29,7 @@ class Arguments {
 // Parses a decimal 32-bit integer; throws HostError naming what for anything else.
 int ParseInt(const std::string& text, const std::string& what);
 
+// Reads --size's "WxH" with two positive numbers; throws HostError for anything else.
+void ParseSize(const std::string& text, int& width, int& height);
+
 }  // namespace host

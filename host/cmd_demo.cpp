@@ -87,12 +87,15 @@ int RunDemo(const std::vector<std::string>& argv) {
 
   std::vector<Module::ObjectPtr> widgets;
   widgets.push_back(OpenWidget(widgetFile));
-  Arguments folders({"--publish-folder", "wav|media", "--publish-folder", "png|media"}, {"--publish-folder"}, {});
+  // Wide enough for the five buttons of the default sizes in one row.
+  const std::string size = "480x720";
+  Arguments folders({"--publish-folder", "wav|media", "--publish-folder", "png|media", "--size", size},
+                    {"--publish-folder", "--size"}, {});
   PublishWidgets(widgets, folders, {}, out);
 
   std::string preview = out + "preview.png";
   try {
-    RunPreview({widgetFile, "-o", preview});  // prints what it wrote
+    RunPreview({widgetFile, "-o", preview, "--size", size});  // prints what it wrote
   } catch (const HostError& e) {
     std::cout << "preview skipped: " << e.what() << "\n";
   }

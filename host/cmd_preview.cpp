@@ -18,15 +18,6 @@ constexpr const char* kUsage =
     "  --size WxH         the widget's size on the canvas in pixels (default 320x340, its minimum size)\n"
     "  --dpi N            the canvas's dots per inch (default 96)\n";
 
-// Reads "WxH" with two positive numbers.
-void ParseSize(const std::string& text, int& width, int& height) {
-  const std::size_t by = text.find_first_of("xX");
-  if (by == std::string::npos) throw HostError("--size wants WIDTHxHEIGHT, such as 320x340, not " + text);
-  width = ParseInt(text.substr(0, by), "the width of --size");
-  height = ParseInt(text.substr(by + 1), "the height of --size");
-  if (width <= 0 || height <= 0) throw HostError("--size wants two positive numbers, not " + text);
-}
-
 }  // namespace
 
 int RunPreview(const std::vector<std::string>& argv) {

@@ -14,7 +14,8 @@ int RunPublish(const std::vector<std::string>& argv) {
       "Builds DIR/index.html from the widget files as the web-site builder does (one player per file,\n"
       "FILE may be - for a new widget) and publishes their media, script and stylesheet.\n"
       "  --out DIR                     output folder (created when missing)\n"
-      "  --breakpoint-css N:MAXWIDTH   add breakpoint N's rules under @media (max-width: MAXWIDTHpx)\n";
+      "  --breakpoint-css N:MAXWIDTH   add breakpoint N's rules under @media (max-width: MAXWIDTHpx)\n"
+      "  --size WxH                    the widgets' size on the page (default: their minimum size)\n";
   usage += kFolderOptionsHelp;
   for (const std::string& a : argv)
     if (a == "--help" || a == "-h") {
@@ -27,7 +28,7 @@ int RunPublish(const std::vector<std::string>& argv) {
     if (normalized[i] == "--root" && !normalized[i + 1].empty()) normalized[i + 1] = AsFolder(normalized[i + 1]);
 
   std::set<std::string> valued = FolderOptionNames();
-  valued.insert({"--out", "--breakpoint-css"});
+  valued.insert({"--out", "--breakpoint-css", "--size"});
   Arguments args(normalized, valued, {});
   if (args.Positionals().empty()) throw HostError("no widget file given\n" + usage);
   if (args.Value("--out").empty()) throw HostError("--out DIR is required\n" + usage);

@@ -77,7 +77,8 @@ WideString ReplaceId(WideString text, const WideString& id) {
   return text;
 }
 
-std::string BuildPage(const std::vector<Module::ObjectPtr>& widgets, const std::vector<BreakpointCss>& breakpoints) {
+std::string BuildPage(const std::vector<Module::ObjectPtr>& widgets, const std::vector<BreakpointCss>& breakpoints,
+                      const Arguments& args) {
   WideString head;
   WideString css;
   WideString body;
@@ -85,9 +86,15 @@ std::string BuildPage(const std::vector<Module::ObjectPtr>& widgets, const std::
     CQuorvexExtension& w = *widgets[i];
     // Valid as an HTML id and as a script variable name.
     WideString id = u"plumora" + FromUtf8(std::to_string(i + 1));
+    // The wrapper takes the size the widget has on the page; without one, its minimum size.
     int width = 0;
     int height = 0;
     w.GetMinimumSize(width, height);
+    if (args.Has("--size")) {
+      ParseSize(args.Value("--size"), width, height);
+      RECT bounds{0, 0, width, height};
+      w.Move(&bounds);
+    }
     head += ReplaceId(w.GetHeaderHtml(), id);
     css += ReplaceId(w.GetCSS(), id);
     body += u"<div id=\"qx_" + id + u"\" style=\"width:" + FromUtf8(std::to_string(width)) + u"px;min-height:" +
@@ -161,7 +168,7 @@ void PublishWidgets(const std::vector<Module::ObjectPtr>& widgets, const Argumen
   for (const Module::ObjectPtr& w : widgets) ApplyFolderOptions(args, *w);
   for (std::size_t i = 0; i < widgets.size(); ++i) widgets[i]->SetID(static_cast<int>(i + 1));
 
-  std::string page = BuildPage(widgets, breakpoints);
+  std::string page = BuildPage(widgets, breakpoints, args);
   std::string index = out + "index.html";
   std::string why;
   if (!platform::WriteFileAtomic(index, page.data(), page.size(), &why)) throw HostError(why);
