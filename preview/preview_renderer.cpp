@@ -1,7 +1,8 @@
 #include "preview/preview_renderer.h"
 
 #include <algorithm>  // std::clamp, std::max, std::min
-#include <utility>    // std::swap
+#include <cstdint>
+#include <utility>  // std::swap
 
 #include "core/quorvex_extension.h"
 #include "output/value_format.h"
@@ -13,6 +14,12 @@ namespace preview {
 namespace {
 
 constexpr unsigned kTextLine = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
+
+// Sizes reach the preview unchecked from the settings page and from project files. Beyond this bound
+// nothing drawn would be visible, and within it none of the sums below can overflow.
+constexpr int kSizeLimit = 1 << 24;
+
+int Bound(int value) { return std::clamp(value, -kSizeLimit, kSizeLimit); }
 
 RECT Shrink(const RECT& r, int by) { return RECT{r.left + by, r.top + by, r.right - by, r.bottom - by}; }
 
@@ -66,29 +73,36 @@ void DrawImageScaled(DeviceContext& dc, int x, int y, int width, int height, con
 void DrawPreview(DeviceContext& dc, RECT rect, const PlayerSettings& s, const ImageList& logo, int logoWidth,
                  int logoHeight, const FamilyNameSource& familyName) {
   // 1. The host's rectangle, normalised.
-  RECT R = rect;
+  RECT R{Bound(rect.left), Bound(rect.top), Bound(rect.right), Bound(rect.bottom)};
   if (R.right < R.left) std::swap(R.left, R.right);
   if (R.bottom < R.top) std::swap(R.top, R.bottom);
   if (R.right - R.left <= 0 || R.bottom - R.top <= 0) return;
 
   // 2. Background.
   const ColorRef bg = s.m_clrBackground;
+  const int padding = Bound(s.m_nPadding);
+  const int spacing = Bound(s.m_nSpacing);
+  const int shadowX = Bound(s.m_nShadowOffsetX);
+  const int shadowY = Bound(s.m_nShadowOffsetY);
+  const int coverSize = Bound(s.m_nCoverSize);
+  const int controlSize = Bound(s.m_nControlSize);
+  const int fontSize = Bound(s.m_nFontSize);
   dc.FillSolidRect(R, bg);
 
   // 3. The card.
-  const RECT K = Shrink(R, std::max(s.m_nPadding / 2, 8));
+  const RECT K = Shrink(R, std::max(padding / 2, 8));
   if (K.right - K.left <= 0 || K.bottom - K.top <= 0) return;
-  const int cardCorner = 2 * std::max(s.m_nBorderRadius, 18);
+  const int cardCorner = 2 * std::max(Bound(s.m_nBorderRadius), 18);
 
   // 4. The two shadows, without blur.
-  if (s.m_nShadowAlpha > 0 && (s.m_nShadowOffsetX > 0 || s.m_nShadowOffsetY > 0)) {
+  if (s.m_nShadowAlpha > 0 && (shadowX > 0 || shadowY > 0)) {
     HBRUSH dark = platform::CreateSolidBrush(MixColors(s.m_clrInfoBackground, bg, s.m_nShadowAlpha));
     HBRUSH light = platform::CreateSolidBrush(MixColors(s.m_clrShadow, bg, s.m_nShadowAlpha));
     HPEN oldPen = dc.SelectObject(platform::GetNullPen());
     HBRUSH oldBrush = dc.SelectObject(dark);
-    DrawRoundRect(dc, Offset(K, s.m_nShadowOffsetX, s.m_nShadowOffsetY), cardCorner);
+    DrawRoundRect(dc, Offset(K, shadowX, shadowY), cardCorner);
     dc.SelectObject(light);
-    DrawRoundRect(dc, Offset(K, -s.m_nShadowOffsetX, -s.m_nShadowOffsetY), cardCorner);
+    DrawRoundRect(dc, Offset(K, -shadowX, -shadowY), cardCorner);
     dc.SelectObject(oldBrush);
     dc.SelectObject(oldPen);
     platform::DeleteObject(dark);
@@ -97,7 +111,8 @@ void DrawPreview(DeviceContext& dc, RECT rect, const PlayerSettings& s, const Im
 
   // 5. The card with its outline; a border width of 0 still draws one pixel.
   {
-    HPEN pen = platform::CreatePen(PS_INSIDEFRAME, std::max(s.m_nBorderWidth, 1), MixColors(s.m_clrControl, bg, 45));
+    HPEN pen =
+        platform::CreatePen(PS_INSIDEFRAME, std::max(Bound(s.m_nBorderWidth), 1), MixColors(s.m_clrControl, bg, 45));
     HBRUSH brush = platform::CreateSolidBrush(bg);
     HPEN oldPen = dc.SelectObject(pen);
     HBRUSH oldBrush = dc.SelectObject(brush);
@@ -117,18 +132,18 @@ void DrawPreview(DeviceContext& dc, RECT rect, const PlayerSettings& s, const Im
   if (artist.empty()) artist = u"Embossed Echoes";
   const int oldBkMode = dc.SetBkMode(TRANSPARENT);
   const ColorRef oldTextColor = dc.SetTextColor(s.m_clrControl);
-  HFONT titleFont = CreateTextFont(dc, s.m_strFontName, FW_BOLD, std::max(s.m_nFontSize + 8, 10));
+  HFONT titleFont = CreateTextFont(dc, s.m_strFontName, FW_BOLD, std::max(fontSize + 8, 10));
   HFONT oldFont = dc.SelectObject(titleFont);
 
   // 7. The content area.
-  const RECT C = Shrink(K, std::max(s.m_nPadding, 14));
+  const RECT C = Shrink(K, std::max(padding, 14));
   const int W = C.right - C.left;
   const int H = C.bottom - C.top;
   int y = C.top;
 
   // 8. The cover, always the placeholder picture.
-  if (!cover.empty() && s.m_nCoverSize > 0) {
-    const int side = std::min({s.m_nCoverSize, W, std::max(H / 3, 32)});
+  if (!cover.empty() && coverSize > 0) {
+    const int side = std::min({coverSize, W, std::max(H / 3, 32)});
     const int cx = (C.left + C.right) / 2;
     const int half = side / 2;
     const RECT box{cx - half, y, cx + half, y + side};
@@ -136,7 +151,7 @@ void DrawPreview(DeviceContext& dc, RECT rect, const PlayerSettings& s, const Im
     HBRUSH brush = platform::CreateSolidBrush(s.m_clrInfoBackground);
     HPEN oldPen = dc.SelectObject(pen);
     HBRUSH oldBrush = dc.SelectObject(brush);
-    DrawRoundRect(dc, box, 2 * s.m_nCoverRadius);
+    DrawRoundRect(dc, box, 2 * Bound(s.m_nCoverRadius));
     dc.SelectObject(oldBrush);
     dc.SelectObject(oldPen);
     platform::DeleteObject(pen);
@@ -145,7 +160,7 @@ void DrawPreview(DeviceContext& dc, RECT rect, const PlayerSettings& s, const Im
     const int h = box.bottom - box.top;
     DrawImageScaled(dc, box.left + w / 4, box.top + h / 4, w / 2, h / 2, logo, 0, logoWidth, logoHeight,
                     kKeepBackground);
-    y = box.bottom + std::max(s.m_nSpacing / 2, 6);
+    y = box.bottom + std::max(spacing / 2, 6);
   }
 
   // 9. Title.
@@ -156,7 +171,7 @@ void DrawPreview(DeviceContext& dc, RECT rect, const PlayerSettings& s, const Im
 
   // 10. Artist.
   if (s.m_bShowArtist) {
-    HFONT artistFont = CreateTextFont(dc, s.m_strFontName, FW_NORMAL, std::max(s.m_nFontSize, 8));
+    HFONT artistFont = CreateTextFont(dc, s.m_strFontName, FW_NORMAL, std::max(fontSize, 8));
     dc.SelectObject(artistFont);
     dc.SetTextColor(s.m_clrInfoText);
     dc.DrawText(artist, RECT{C.left, y, C.right, y + 22}, kTextLine | DT_CENTER | DT_END_ELLIPSIS);
@@ -177,16 +192,16 @@ void DrawPreview(DeviceContext& dc, RECT rect, const PlayerSettings& s, const Im
   const int P = s.m_bShowPlayPause ? 1 : 0;
 
   // 12. Button sizes, shrunk in proportion when the row does not fit.
-  int small = std::clamp(s.m_nControlSize + 24, 32, 72);
-  int big = std::clamp(s.m_nControlSize + 40, 48, 96);
+  int small = std::clamp(controlSize + 24, 32, 72);
+  int big = std::clamp(controlSize + 40, 48, 96);
   const int g = std::clamp((R.right - R.left) / 28, 8, 18);
   const int total = (n - P) * small + P * big;
   const int avail = std::max(W - std::max(n - 1, 0) * g, 18 * n);
   if (total > avail && total > 0) {
     const int fullSmall = small;
     const int fullBig = big;
-    small = std::max(avail * fullSmall / total, 18);
-    big = std::max(avail * fullBig / total, 24);
+    small = std::max(static_cast<int>(std::int64_t{avail} * fullSmall / total), 18);
+    big = std::max(static_cast<int>(std::int64_t{avail} * fullBig / total), 24);
   }
   const int rowH = n > 0 ? std::max(small, big) : 0;
 
@@ -197,15 +212,15 @@ void DrawPreview(DeviceContext& dc, RECT rect, const PlayerSettings& s, const Im
   // 14.-16. The buttons with their glyphs.
   if (n > 0) {
     const WideString family = familyName(u"Font Awesome");
-    HFONT smallGlyphFont = CreateGlyphFont(family, std::max(std::min(s.m_nControlSize, small - 10), 10));
-    HFONT playGlyphFont = CreateGlyphFont(family, std::max(std::min(s.m_nControlSize + 8, big - 14), 14));
+    HFONT smallGlyphFont = CreateGlyphFont(family, std::max(std::min(controlSize, small - 10), 10));
+    HFONT playGlyphFont = CreateGlyphFont(family, std::max(std::min(controlSize + 8, big - 14), 14));
     HPEN pen = platform::CreatePen(PS_SOLID, 1, MixColors(s.m_clrInfoBackground, bg, 180));
     HBRUSH brush = platform::CreateSolidBrush(bg);
     HPEN oldPen = dc.SelectObject(pen);
     HBRUSH oldBrush = dc.SelectObject(brush);
     HFONT rowOldFont = dc.SelectObject(smallGlyphFont);
     dc.SetTextColor(s.m_clrControl);
-    const int corner = 2 * s.m_nControlRadius;
+    const int corner = 2 * Bound(s.m_nControlRadius);
     for (const Button& button : buttons) {
       if (!button.play) {
         const RECT box{x, y + (rowH - small) / 2, x + small, y + (small + rowH) / 2};
@@ -236,19 +251,19 @@ void DrawPreview(DeviceContext& dc, RECT rect, const PlayerSettings& s, const Im
     platform::DeleteObject(playGlyphFont);
     platform::DeleteObject(pen);
     platform::DeleteObject(brush);
-    y += rowH + std::max(s.m_nSpacing, 8);
+    y += rowH + std::max(spacing, 8);
   }
 
   // 17. Progress, always one third played.
   if (s.m_bShowProgress) {
-    const int h = std::max(s.m_nProgressThickness / 2, 6);
+    const int h = std::max(Bound(s.m_nProgressThickness) / 2, 6);
     dc.FillSolidRect(RECT{C.left, y, C.right, y + h}, s.m_clrProgressTrack);
     dc.FillSolidRect(RECT{C.left, y, C.left + W / 3, y + h}, s.m_clrProgressActive);
     y += h + 10;
   }
 
   // 18. The small text font serves the times and the playlist.
-  HFONT timeFont = CreateTextFont(dc, s.m_strFontName, FW_NORMAL, std::max(s.m_nFontSize - 1, 7));
+  HFONT timeFont = CreateTextFont(dc, s.m_strFontName, FW_NORMAL, std::max(fontSize - 1, 7));
   dc.SelectObject(timeFont);
   dc.SetTextColor(s.m_clrInfoText);
 
@@ -266,8 +281,9 @@ void DrawPreview(DeviceContext& dc, RECT rect, const PlayerSettings& s, const Im
     const RECT bar{C.left + q, y + 6, C.right - q, y + 12};
     dc.FillSolidRect(bar, s.m_clrProgressTrack);
     const int v = std::clamp(s.m_nDefaultVolume, 0, 100);
-    dc.FillSolidRect(RECT{bar.left, bar.top, bar.left + (bar.right - bar.left) * v / 100, bar.bottom},
-                     s.m_clrProgressActive);
+    dc.FillSolidRect(
+        RECT{bar.left, bar.top, bar.left + static_cast<int>(std::int64_t{bar.right - bar.left} * v / 100), bar.bottom},
+        s.m_clrProgressActive);
     y += 24;
   }
 

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <algorithm>  // std::max
+#include <algorithm>  // std::clamp, std::max
 #include <map>
 #include <tuple>
 
@@ -22,6 +22,7 @@ ColorRef FromQRgb(QRgb rgb) { return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
 QRect ToQRect(const RECT& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
 constexpr int kDefaultFontPixels = 16;
+constexpr int kMaxPenWidth = 32767;
 constexpr double kMetresPerInch = 0.0254;
 
 }  // namespace
@@ -161,7 +162,7 @@ void RasterDeviceContext::RoundRect(int left, int top, int right, int bottom, in
   const Brush& brush = *GetCurrentBrush();
   // A solid pen is centred on the outermost pixels; an inside-frame pen lies wholly inside the rectangle.
   double inset = 0;
-  if (pen.style == PS_INSIDEFRAME) inset = std::max(pen.width, 1) / 2.0;
+  if (pen.style == PS_INSIDEFRAME) inset = std::clamp(pen.width, 1, kMaxPenWidth) / 2.0;
   if (pen.style == PS_SOLID) inset = 0.5;
   QRectF shape(left + inset, top + inset, right - left - 2 * inset, bottom - top - 2 * inset);
   if (shape.width() <= 0 || shape.height() <= 0) shape = QRectF(left, top, right - left, bottom - top);
@@ -171,7 +172,8 @@ void RasterDeviceContext::RoundRect(int left, int top, int right, int bottom, in
     p->setPen(Qt::NoPen);
   } else {
     QPen qpen(ToQColor(pen.color));
-    qpen.setWidthF(std::max(pen.width, 1));
+    // QPainter refuses widths from 32768 on; a frame that wide fills any rectangle anyway.
+    qpen.setWidthF(std::clamp(pen.width, 1, kMaxPenWidth));
     qpen.setJoinStyle(Qt::MiterJoin);
     p->setPen(qpen);
   }

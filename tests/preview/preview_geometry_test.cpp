@@ -395,6 +395,26 @@ TEST(PreviewGeometry, TextFontsAreScaledBackTo96Dpi) {
   }
 }
 
+// No range is enforced on sizes; the extremes must neither overflow nor leave anything behind.
+TEST(PreviewGeometry, ExtremeSizesStayWithinBounds) {
+  for (int extreme : {2147483647, -2147483647 - 1}) {
+    CQuorvexExtension object;
+    PlayerSettings& s = object.m_settings;
+    s.m_nFontSize = s.m_nSpacing = s.m_nProgressThickness = s.m_nBorderWidth = s.m_nBorderRadius = extreme;
+    s.m_nCoverSize = s.m_nCoverRadius = s.m_nControlSize = s.m_nControlRadius = s.m_nPadding = extreme;
+    s.m_nShadowOffsetX = s.m_nShadowOffsetY = s.m_nShadowAlpha = s.m_nDefaultVolume = extreme;
+    s.m_bShowPlaylist = 1;
+    const int live = platform::LiveDrawingObjects();
+    RecordingDeviceContext dc;
+    const RECT huge{-2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647};
+    object.Draw(&dc, &huge);
+    EXPECT_EQ(dc.Lines().front(), "FillSolidRect (-16777216,-16777216,16777216,16777216) #E5F3FE");
+    object.Draw(&dc, &kMinimum);
+    EXPECT_EQ(platform::LiveDrawingObjects(), live);
+    EXPECT_EQ(dc.GetCurrentFont(), platform::GetSystemFont());
+  }
+}
+
 TEST(PreviewGeometry, NullArgumentsPaintNothing) {
   CQuorvexExtension object;
   RecordingDeviceContext dc;

@@ -79,3 +79,18 @@ TEST(PresetPreview, FollowsThePresetColours) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ExtremePreview, PaintsWithoutFailing) {
+  CQuorvexExtension object;
+  PlayerSettings& s = object.m_settings;
+  s.m_nFontSize = s.m_nBorderWidth = s.m_nBorderRadius = s.m_nControlSize = s.m_nProgressThickness = 2147483647;
+  s.m_nPadding = -2147483647 - 1;
+  RasterDeviceContext dc(320, 340);
+  const RECT rect{0, 0, 320, 340};
+  object.Draw(&dc, &rect);
+  EXPECT_EQ(dc.GetPixel(1, 1), s.m_clrBackground);
+}
+
+}  // namespace
