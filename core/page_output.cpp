@@ -1,10 +1,14 @@
+#include "core/publish_folders.h"
 #include "core/quorvex_extension.h"
 #include "output/breakpoint_stylesheet.h"
 #include "output/markup.h"
 #include "output/widget_stylesheet.h"
 
 WideString CQuorvexExtension::GetHtml(const char16_t* /*text*/) {
-  return GetWidgetHtml(m_settings, [this](const WideString& path) { return ResolveMediaUrl(path); });
+  // The same rule as ResolveMediaUrl, writing into the markup's reused buffer.
+  return GetWidgetHtml(m_settings, [this](WideStringView path, WideString& url) {
+    WriteMediaUrl(m_arrPublishFolders, m_strSharedFolder, path, url);
+  });
 }
 
 WideString CQuorvexExtension::GetCSS() { return GetWidgetCss(m_settings); }

@@ -1,7 +1,6 @@
 #include "core/publish_folders.h"
 
 #include <algorithm>  // std::erase
-#include <optional>
 #include <string>
 
 #include "core/quorvex_extension.h"
@@ -15,18 +14,21 @@ using platform::ToLower;
 
 bool IsSeparator(char16_t c) { return c == u'/' || c == u'\\'; }
 
-// Returns the file-name part's extension without its dot, or nothing when the name has no dot.
-std::optional<WideString> Extension(WideStringView path) {
-  WideStringView name = path;
-  for (size_t i = path.size(); i > 0; --i) {
-    if (IsSeparator(path[i - 1])) {
-      name = path.substr(i);
-      break;
-    }
-  }
-  size_t dot = name.rfind(u'.');
-  if (dot == WideStringView::npos) return std::nullopt;
-  return WideString(name.substr(dot + 1));
+WideStringView FileNamePart(WideStringView path) {
+  for (size_t i = path.size(); i > 0; --i)
+    if (IsSeparator(path[i - 1])) return path.substr(i);
+  return path;
+}
+
+char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
+
+// Whether lower-cased text holds pattern at position at; only ASCII letters lower-case to the
+// letters of the schemes, so ASCII folding is enough.
+bool HasAt(WideStringView text, size_t at, std::u16string_view pattern) {
+  if (text.size() - at < pattern.size()) return false;
+  for (size_t i = 0; i < pattern.size(); ++i)
+    if (AsciiLower(text[at + i]) != pattern[i]) return false;
+  return true;
 }
 
 }  // namespace
@@ -42,14 +44,62 @@ void CreateFolderPath(WideStringView path) {
 }
 
 bool IsWebAddress(WideStringView text) {
-  WideString lower = ToLower(text);
-  return lower.find(u"http:") != WideString::npos || lower.find(u"https:") != WideString::npos;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (AsciiLower(text[i]) == u'h' && (HasAt(text, i, u"http:") || HasAt(text, i, u"https:"))) return true;
+  return false;
 }
 
-WideString ExtractFileName(WideStringView path) {
-  for (size_t i = path.size(); i > 0; --i)
-    if (IsSeparator(path[i - 1])) return WideString(path.substr(i));
-  return WideString(path);
+WideString ExtractFileName(WideStringView path) { return WideString(FileNamePart(path)); }
+
+namespace {
+
+// Whether ToLower(text) equals lower, which is already lower case; ASCII text is folded in place.
+bool LowerEquals(WideStringView text, WideStringView lower) {
+  for (char16_t c : text)
+    if (c >= 0x80) return ToLower(text) == lower;
+  if (text.size() != lower.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (AsciiLower(text[i]) != lower[i]) return false;
+  return true;
+}
+
+WideString SubFolderForName(const StringList& publishFolders, WideStringView name) {
+  size_t dot = name.rfind(u'.');
+  if (dot == WideStringView::npos) return {};
+  WideString extension = ToLower(name.substr(dot + 1));
+  std::erase(extension, u'.');
+  const WideString* match = nullptr;
+  // The walk goes on past a match: the last entry for an extension wins.
+  for (const WideString& entry : publishFolders) {
+    WideStringView field0 = WideStringView(entry).substr(0, entry.find(u'|'));
+    if (LowerEquals(field0, extension)) match = &entry;
+  }
+  return match ? ToLower(SplitField(*match, u'|', 1)) : WideString();
+}
+
+}  // namespace
+
+WideString PublishSubFolder(const StringList& publishFolders, WideStringView path) {
+  return SubFolderForName(publishFolders, FileNamePart(path));
+}
+
+void WriteMediaUrl(const StringList& publishFolders, WideStringView sharedFolder, WideStringView path,
+                   WideString& url) {
+  url.clear();
+  if (IsWebAddress(path)) {
+    url.append(path);
+    return;
+  }
+  url.append(sharedFolder);
+  // Sub-folder and file name are encoded as path segments, so that "#", "?", "%", spaces and
+  // non-ASCII names reach the file the copy put there; the shared prefix is the host's and stays.
+  WideStringView name = FileNamePart(path);
+  WideString sub = SubFolderForName(publishFolders, name);
+  if (!sub.empty()) {
+    AppendUrlPath(url, sub);
+    url += u'/';
+  }
+  AppendUrlPathSegment(url, name);
 }
 
 WideString CQuorvexExtension::GetPublishRoot(const char16_t* fallback) {
@@ -57,15 +107,7 @@ WideString CQuorvexExtension::GetPublishRoot(const char16_t* fallback) {
 }
 
 WideString CQuorvexExtension::GetPublishSubFolder(const char16_t* path) {
-  std::optional<WideString> extension = Extension(path ? path : u"");
-  if (!extension) return {};
-  WideString wanted = ToLower(*extension);
-  std::erase(wanted, u'.');
-  WideString sub;
-  // The walk goes on past a match: the last entry for an extension wins.
-  for (const WideString& entry : m_arrPublishFolders)
-    if (ToLower(SplitField(entry, u'|', 0)) == wanted) sub = ToLower(SplitField(entry, u'|', 1));
-  return sub;
+  return PublishSubFolder(m_arrPublishFolders, path ? path : u"");
 }
 
 WideString CQuorvexExtension::PrepareImagesFolder(const char16_t* root, const char16_t* path) {
@@ -77,15 +119,7 @@ WideString CQuorvexExtension::PrepareImagesFolder(const char16_t* root, const ch
 WideString CQuorvexExtension::GetSharedFolder() { return m_strSharedFolder; }
 
 WideString CQuorvexExtension::ResolveMediaUrl(const WideString& path) {
-  if (IsWebAddress(path)) return path;
-  WideString url = GetSharedFolder();
-  // Sub-folder and file name are encoded as path segments, so that "#", "?", "%", spaces and
-  // non-ASCII names reach the file the copy put there; the shared prefix is the host's and stays.
-  WideString sub = GetPublishSubFolder(path.c_str());
-  if (!sub.empty()) {
-    AppendUrlPath(url, sub);
-    url += u'/';
-  }
-  AppendUrlPathSegment(url, ExtractFileName(path));
+  WideString url;
+  WriteMediaUrl(m_arrPublishFolders, GetSharedFolder(), path, url);
   return url;
 }

@@ -9,3 +9,10 @@ void CreateFolderPath(WideStringView path);
 bool IsWebAddress(WideStringView text);
 // Returns the text after the last "/" or "\", or the whole text when it holds neither.
 WideString ExtractFileName(WideStringView path);
+
+// Returns the lower-case sub-folder that the publish-folder list assigns to the path's extension; the
+// last matching entry wins; no match gives empty text.
+WideString PublishSubFolder(const StringList& publishFolders, WideStringView path);
+// Replaces url by the address of a playlist file: a web address as it is, otherwise the shared prefix,
+// the encoded sub-folder and "/", and the encoded file name.
+void WriteMediaUrl(const StringList& publishFolders, WideStringView sharedFolder, WideStringView path, WideString& url);

@@ -2,10 +2,14 @@
 
 #include <algorithm>  // std::max
 
-#include "output/css_writer.h"
+#include "output/text_pieces.h"
 #include "output/value_format.h"
 
 namespace {
+
+using pieces::Emit;
+using pieces::FontPx;
+using pieces::Int;
 
 constexpr size_t kReserve = 512;
 constexpr int kFields = 6;
@@ -24,22 +28,22 @@ WideString GetBreakpointCss(const PlayerSettings& s, const StringMap& breakpoint
     }
   }
   const auto [fontSize, padding, paddingH, paddingV, controlSize, coverSize] = values;
+  // The same bounds as the widget rules, so that equal values give equal declarations.
+  const Int play{std::max(WrappingAdd(controlSize, 40), 48)};
+  const Int round{std::max(WrappingAdd(controlSize, 24), 36)};
+  const Int toggle{std::max(controlSize, 20)};
 
   WideString out;
   out.reserve(kReserve);
-  CssWriter css(out);
-  css.Rule("#$ID$").Begin("font-size: ").FontSize(fontSize).Done("px;");
-  css.Px("padding: ", std::max(padding / 2, 0)).End();
-  css.Rule("#$ID$ .plm-player");
-  css.Begin("padding: ").Int(padding).Text("px ").Int(std::max(WrappingAdd(padding, 10), 18)).Done("px;").End();
-  css.Rule("#$ID$ .plm-playlist");
-  css.Begin("padding: ").Int(paddingV).Text("px ").Int(paddingH).Done("px;").End();
-  css.Rule("#$ID$ .plm-cover").Begin("width: min(100%, ").Int(std::max(coverSize, 0)).Done("px);").End();
-  const int playSize = std::max(WrappingAdd(controlSize, 40), 48);
-  const int roundSize = std::max(WrappingAdd(controlSize, 24), 36);
-  const int toggleSize = std::max(controlSize, 20);
-  css.Rule("#$ID$ .plm-play").Px("width: ", playSize).Px("height: ", playSize).End();
-  css.Rule("#$ID$ .plm-round").Px("width: ", roundSize).Px("height: ", roundSize).End();
-  css.Rule("#$ID$ .plm-repeat,\n#$ID$ .plm-randomize").Px("width: ", toggleSize).Px("height: ", toggleSize).End();
+  Emit(out, u"#$ID$\r\n{\r\n   font-size: ", FontPx{fontSize}, u"px;\r\n   padding: ", Int{std::max(padding / 2, 0)},
+       u"px;\r\n}\r\n");
+  Emit(out, u"#$ID$ .plm-player\r\n{\r\n   padding: ", Int{padding}, u"px ",
+       Int{std::max(WrappingAdd(padding, 10), 18)}, u"px;\r\n}\r\n");
+  Emit(out, u"#$ID$ .plm-playlist\r\n{\r\n   padding: ", Int{paddingV}, u"px ", Int{paddingH}, u"px;\r\n}\r\n");
+  Emit(out, u"#$ID$ .plm-cover\r\n{\r\n   width: min(100%, ", Int{std::max(coverSize, 0)}, u"px);\r\n}\r\n");
+  Emit(out, u"#$ID$ .plm-play\r\n{\r\n   width: ", play, u"px;\r\n   height: ", play, u"px;\r\n}\r\n");
+  Emit(out, u"#$ID$ .plm-round\r\n{\r\n   width: ", round, u"px;\r\n   height: ", round, u"px;\r\n}\r\n");
+  Emit(out, u"#$ID$ .plm-repeat,\r\n#$ID$ .plm-randomize\r\n{\r\n   width: ", toggle, u"px;\r\n   height: ", toggle,
+       u"px;\r\n}\r\n");
   return out;
 }

@@ -27,13 +27,15 @@ void AppendEscapedHtml(WideString& out, WideStringView text) {
   // escaped again, as replacing "&" first would have it.
   size_t run = 0;
   for (size_t i = 0; i < text.size(); ++i) {
+    // Every character that needs an entity lies below '?'.
+    if (text[i] > u'>') continue;
     const char16_t* entity = EntityFor(text[i]);
     if (entity == nullptr) continue;
-    out.append(text.substr(run, i - run));
+    out.append(text.data() + run, i - run);
     out.append(entity);
     run = i + 1;
   }
-  out.append(text.substr(run));
+  out.append(text.data() + run, text.size() - run);
 }
 
 WideString EscapeHtml(WideStringView text) {

@@ -5,9 +5,9 @@
 #include "core/player_settings.h"
 #include "platform/wide_string.h"
 
-// Gives the address under which the published page reaches a playlist file; the folder rules that
-// decide it belong to the extension object.
-using MediaUrlResolver = std::function<WideString(const WideString& path)>;
+// Writes into url the address under which the published page reaches a playlist file; the folder
+// rules that decide it belong to the extension object.
+using MediaUrlResolver = std::function<void(WideStringView path, WideString& url)>;
 
 // Returns the static markup of one player showing the first playlist entry.
 WideString GetWidgetHtml(const PlayerSettings& settings, const MediaUrlResolver& resolveMediaUrl);

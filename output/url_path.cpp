@@ -57,12 +57,11 @@ bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 }  // namespace
 
 void AppendUrlPathSegment(WideString& out, WideStringView text) {
+  size_t run = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     char32_t c = text[i];
-    if (IsPlain(c)) {
-      out += static_cast<char16_t>(c);
-      continue;
-    }
+    if (IsPlain(c)) continue;
+    out.append(text.data() + run, i - run);
     if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
       c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
       ++i;
@@ -70,7 +69,9 @@ void AppendUrlPathSegment(WideString& out, WideStringView text) {
       c = 0xFFFD;
     }
     AppendEncodedCodePoint(out, c);
+    run = i + 1;
   }
+  out.append(text.data() + run, text.size() - run);
 }
 
 void AppendUrlPath(WideString& out, WideStringView path) {

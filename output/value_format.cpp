@@ -1,6 +1,6 @@
 #include "output/value_format.h"
 
-#include <algorithm>  // std::clamp
+#include <algorithm>  // std::clamp, std::copy, std::max
 #include <array>
 #include <climits>  // INT_MAX, INT_MIN
 #include <cstdint>
@@ -17,86 +17,97 @@ int FormatAlpha(char* buffer, std::size_t size, int alpha) {
   return std::snprintf(buffer, size, "%0.2f", static_cast<double>(alpha) * static_cast<double>(kOneOver255));
 }
 
-// The alpha texts of the usual range, made once by the same conversion, because "%0.2f" dominates the
-// cost of a stylesheet.
-struct AlphaText {
-  char text[8];
+// The texts of 0..255 and of the alpha values 0..255, made once, because numbers dominate the cost
+// of a stylesheet; the alpha texts come from the same conversion as any other alpha.
+struct ShortText {
+  char16_t text[8];
   int length;
 };
-const std::array<AlphaText, 256>& AlphaTexts() {
-  static const std::array<AlphaText, 256> texts = [] {
-    std::array<AlphaText, 256> t{};
-    for (int a = 0; a < 256; ++a) t[a].length = FormatAlpha(t[a].text, sizeof t[a].text, a);
+struct ByteTexts {
+  ShortText decimal[256];
+  ShortText alpha[256];
+};
+const ByteTexts& Texts() {
+  static const ByteTexts texts = [] {
+    ByteTexts t{};
+    for (int n = 0; n < 256; ++n) {
+      char buffer[16];
+      t.decimal[n].length = std::snprintf(buffer, sizeof buffer, "%d", n);
+      std::copy(buffer, buffer + t.decimal[n].length, t.decimal[n].text);
+      t.alpha[n].length = FormatAlpha(buffer, sizeof buffer, n);
+      std::copy(buffer, buffer + t.alpha[n].length, t.alpha[n].text);
+    }
     return t;
   }();
   return texts;
 }
 
-void AppendByte(WideString& out, unsigned value) {
-  char digits[3];
-  int n = 0;
+char16_t* Copy(char16_t* to, const ShortText& t) { return std::copy(t.text, t.text + t.length, to); }
+
+// Writes value in decimal backwards from end; returns the first character.
+char16_t* WriteDecimal(char16_t* end, unsigned long long value) {
   do {
-    digits[n++] = static_cast<char>('0' + value % 10);
+    *--end = static_cast<char16_t>(u'0' + value % 10);
     value /= 10;
   } while (value != 0);
-  while (n > 0) out += static_cast<char16_t>(digits[--n]);
+  return end;
 }
 
 }  // namespace
 
 void AppendInteger(WideString& out, int n) {
-  char digits[12];
-  int count = 0;
+  char16_t buffer[12];
+  char16_t* end = buffer + 12;
   // Widened first, so that INT_MIN has a magnitude.
-  std::int64_t value = n;
-  if (value < 0) value = -value;
-  do {
-    digits[count++] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value != 0);
-  if (n < 0) out += u'-';
-  while (count > 0) out += static_cast<char16_t>(digits[--count]);
+  long long value = n;
+  char16_t* start = WriteDecimal(end, static_cast<unsigned long long>(value < 0 ? -value : value));
+  if (n < 0) *--start = u'-';
+  out.append(start, static_cast<size_t>(end - start));
 }
 
 void AppendFontSize(WideString& out, int points) {
   struct Row {
     int upTo;
-    std::string_view text;
+    WideStringView text;
   };
-  static constexpr Row kRows[] = {{6, "8"},   {7, "9.3"}, {8, "11"},  {9, "12"},  {10, "13"}, {11, "15"},
-                                  {12, "16"}, {14, "19"}, {16, "21"}, {18, "24"}, {20, "27"}, {22, "29"},
-                                  {24, "32"}, {26, "35"}, {28, "37"}, {36, "48"}, {48, "64"}, {72, "96"}};
+  static constexpr Row kRows[] = {{6, u"8"},   {7, u"9.3"}, {8, u"11"},  {9, u"12"},  {10, u"13"}, {11, u"15"},
+                                  {12, u"16"}, {14, u"19"}, {16, u"21"}, {18, u"24"}, {20, u"27"}, {22, u"29"},
+                                  {24, u"32"}, {26, u"35"}, {28, u"37"}, {36, u"48"}, {48, u"64"}, {72, u"96"}};
   for (const Row& row : kRows)
-    if (points <= row.upTo) return AppendAscii(out, row.text);
-  AppendAscii(out, "12");  // sizes above 72 points fall back to the default
+    if (points <= row.upTo) return out.append(row.text), void();
+  out.append(u"12");  // sizes above 72 points fall back to the default
 }
 
 void AppendHexColor(WideString& out, ColorRef c) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  out += u'#';
-  for (unsigned channel : {GetRValue(c), GetGValue(c), GetBValue(c)}) {
-    out += static_cast<char16_t>(kHex[(channel >> 4) & 0xF]);
-    out += static_cast<char16_t>(kHex[channel & 0xF]);
+  static constexpr char16_t kHex[] = u"0123456789ABCDEF";
+  const unsigned channels[] = {static_cast<unsigned>(GetRValue(c)), static_cast<unsigned>(GetGValue(c)),
+                               static_cast<unsigned>(GetBValue(c))};
+  char16_t text[7] = {u'#'};
+  for (int i = 0; i < 3; ++i) {
+    text[1 + 2 * i] = kHex[(channels[i] >> 4) & 0xF];
+    text[2 + 2 * i] = kHex[channels[i] & 0xF];
   }
+  out.append(text, 7);
 }
 
 void AppendRgbaColor(WideString& out, ColorRef c, int alpha) {
-  AppendAscii(out, "rgba(");
-  AppendByte(out, GetRValue(c));
-  out += u',';
-  AppendByte(out, GetGValue(c));
-  out += u',';
-  AppendByte(out, GetBValue(c));
-  out += u',';
+  const ByteTexts& texts = Texts();
+  char16_t buffer[64] = {u'r', u'g', u'b', u'a', u'('};
+  char16_t* to = Copy(buffer + 5, texts.decimal[GetRValue(c)]);
+  *to++ = u',';
+  to = Copy(to, texts.decimal[GetGValue(c)]);
+  *to++ = u',';
+  to = Copy(to, texts.decimal[GetBValue(c)]);
+  *to++ = u',';
   if (alpha >= 0 && alpha < 256) {
-    const AlphaText& t = AlphaTexts()[alpha];
-    AppendAscii(out, std::string_view(t.text, t.length));
+    to = Copy(to, texts.alpha[alpha]);
   } else {
-    char buffer[32];
-    int length = FormatAlpha(buffer, sizeof buffer, alpha);
-    AppendAscii(out, std::string_view(buffer, length > 0 ? length : 0));
+    char text[32];
+    int length = std::max(FormatAlpha(text, sizeof text, alpha), 0);
+    to = std::copy(text, text + length, to);
   }
-  out += u')';
+  *to++ = u')';
+  out.append(buffer, static_cast<size_t>(to - buffer));
 }
 
 WideString FormatInteger(int n) {

@@ -23,8 +23,14 @@ void AppendFontSize(WideString& out, int points);
 void AppendHexColor(WideString& out, ColorRef c);
 void AppendRgbaColor(WideString& out, ColorRef c, int alpha);
 
-// Appends ASCII text, widened.
-inline void AppendAscii(WideString& out, std::string_view ascii) { out.append(ascii.begin(), ascii.end()); }
+// Appends ASCII text, widened in place: appending a range of another character type would build a
+// temporary string on every call.
+inline void AppendAscii(WideString& out, std::string_view ascii) {
+  const size_t at = out.size();
+  out.resize(at + ascii.size());
+  char16_t* to = out.data() + at;
+  for (char c : ascii) *to++ = static_cast<char16_t>(c);
+}
 
 // Adds as the 32-bit platform does, wrapping around instead of overflowing, so that extreme stored
 // values give the same derived sizes without undefined behaviour.

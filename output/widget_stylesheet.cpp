@@ -2,18 +2,26 @@
 
 #include <algorithm>  // std::max
 
-#include "output/css_string.h"
-#include "output/css_writer.h"
+#include "output/text_pieces.h"
 #include "output/value_format.h"
 
 namespace {
 
-// The widget rules come to about 2,700 characters with the usual values.
-constexpr size_t kReserve = 4096;
+using pieces::CssString;
+using pieces::Emit;
+using pieces::FontPx;
+using pieces::Hex;
+using pieces::Int;
+using pieces::Rgba;
+
+// The widget rules come to about 1,900 characters with the usual values.
+constexpr size_t kReserve = 2560;
 constexpr int kBorderMixWeight = 45;
 
 }  // namespace
 
+// Each Emit writes the end of one rule and the next up to its first value; the layout is that of every
+// rule: selector lines, "{", declarations indented by three spaces, "}", each line ended by CR LF.
 WideString GetWidgetCss(const PlayerSettings& s) {
   const int outerPadding = std::max(s.m_nPadding / 2, 0);
   const int sidePadding = std::max(WrappingAdd(s.m_nPadding, 10), 18);
@@ -24,75 +32,58 @@ WideString GetWidgetCss(const PlayerSettings& s) {
   const int toggleSize = std::max(s.m_nControlSize, 20);
   const int trackHeight = std::max(s.m_nProgressThickness / 2, 3);
   const int playlistRadius = std::max(s.m_nControlRadius, 8);
-  const ColorRef borderColor = MixColors(s.m_clrControl, s.m_clrBackground, kBorderMixWeight);
-  const int x = s.m_nShadowOffsetX;
-  const int y = s.m_nShadowOffsetY;
-  const int blur = s.m_nShadowBlur;
+  const Hex border{MixColors(s.m_clrControl, s.m_clrBackground, kBorderMixWeight)};
+  const Rgba dark{s.m_clrInfoBackground, s.m_nShadowAlpha};
+  const Rgba light{s.m_clrShadow, s.m_nShadowAlpha};
+  const Int x{s.m_nShadowOffsetX};
+  const Int y{s.m_nShadowOffsetY};
+  const Int blur{s.m_nShadowBlur};
+  const Hex background{s.m_clrBackground};
+  const Hex control{s.m_clrControl};
+  const Hex infoBackground{s.m_clrInfoBackground};
+  const Hex infoText{s.m_clrInfoText};
+  const Hex active{s.m_clrProgressActive};
+  const Hex shadow{s.m_clrShadow};
 
   WideString out;
   out.reserve(kReserve);
-  CssWriter css(out);
-
-  css.Rule("#qx_$ID$").Begin("height: auto !important;").Done("").End();
-
-  css.Rule("#$ID$").Begin("width: 100%;").Done("").Begin("height: 100%;").Done("");
-  css.Px("padding: ", outerPadding);
-  css.Begin("background: ").Rgba(s.m_clrBackground, s.m_nBackgroundAlpha).Done(";");
-  css.Color("color: ", s.m_clrControl);
-  css.Begin("font-family: \"");
-  AppendCssStringContent(out, s.m_strFontName);
-  css.Done("\";");
-  css.Begin("font-size: ").FontSize(s.m_nFontSize).Done("px;").End();
-
-  css.Rule("#$ID$ .plm-player");
-  css.Begin("padding: ").Int(s.m_nPadding).Text("px ").Int(sidePadding).Done("px;");
-  css.Px("border-radius: ", s.m_nBorderRadius);
-  css.Color("background: ", s.m_clrBackground);
-  css.Begin("border: ").Int(s.m_nBorderWidth).Text("px solid ").Hex(borderColor).Done(";");
-  css.Px("gap: ", rowGap);
-  css.Begin("box-shadow: ").Int(x).Text("px ").Int(y).Text("px ").Int(blur).Text("px ");
-  css.Rgba(s.m_clrInfoBackground, s.m_nShadowAlpha).Text(", -").Int(x).Text("px -").Int(y).Text("px ");
-  css.Int(blur).Text("px ").Rgba(s.m_clrShadow, s.m_nShadowAlpha).Done(";").End();
-
-  css.Rule("#$ID$ .plm-cover");
-  css.Begin("width: min(100%, ").Int(coverWidth).Done("px);");
-  css.Begin("aspect-ratio: 1;").Done("");
-  css.Px("border-radius: ", s.m_nCoverRadius);
-  css.Color("background: ", s.m_clrInfoBackground);
-  css.Begin("box-shadow: inset ").Int(x).Text("px ").Int(y).Text("px ").Int(blur).Text("px ");
-  css.Rgba(s.m_clrInfoBackground, s.m_nShadowAlpha).Text(", inset -").Int(x).Text("px -").Int(y).Text("px ");
-  css.Int(blur).Text("px ").Rgba(s.m_clrShadow, s.m_nShadowAlpha).Done(";").End();
-
-  css.Rule("#$ID$ .plm-title").Color("color: ", s.m_clrControl).End();
-  css.Rule("#$ID$ .plm-artist,\n#$ID$ .plm-duration-row,\n#$ID$ .plm-volume-row");
-  css.Color("color: ", s.m_clrInfoText).End();
-  css.Rule("#$ID$ .plm-button").Color("color: ", s.m_clrControl).End();
-  css.Rule("#$ID$ .plm-button:hover").Color("color: ", s.m_clrAccent).End();
-
-  css.Rule("#$ID$ .plm-round,\n#$ID$ .plm-edge").Color("background: ", s.m_clrBackground);
-  css.Begin("box-shadow: 5px 5px 10px ").Hex(s.m_clrInfoBackground).Text(", -5px -5px 10px ");
-  css.Hex(s.m_clrShadow).Done(";").End();
-  css.Rule("#$ID$ .plm-round.pressed");
-  css.Begin("box-shadow: inset 5px 5px 10px ").Hex(s.m_clrInfoBackground).Text(", inset -5px -5px 10px ");
-  css.Hex(s.m_clrShadow).Done(";").End();
-
-  css.Rule("#$ID$ .plm-play,\n#$ID$ .plm-audio-progress").Color("background: ", s.m_clrProgressActive).End();
-  css.Rule("#$ID$ .plm-audio-progress::after").Color("border-color: ", s.m_clrProgressActive).End();
-
-  css.Rule("#$ID$ .plm-play").Px("width: ", playSize).Px("height: ", playSize);
-  css.Px("border-radius: ", s.m_nControlRadius).End();
-  css.Rule("#$ID$ .plm-round").Px("width: ", roundSize).Px("height: ", roundSize);
-  css.Px("border-radius: ", s.m_nControlRadius).End();
-  css.Rule("#$ID$ .plm-repeat,\n#$ID$ .plm-randomize").Px("width: ", toggleSize).Px("height: ", toggleSize).End();
-
-  css.Rule("#$ID$ .plm-audio-control").Color("background: ", s.m_clrProgressTrack);
-  css.Px("height: ", trackHeight).End();
-  css.Rule("#$ID$ .plm-volume").Color("accent-color: ", s.m_clrProgressActive).End();
-
-  css.Rule("#$ID$ .plm-playlist").Color("color: ", s.m_clrInfoText).Color("background: ", s.m_clrInfoBackground);
-  css.Begin("padding: ").Int(s.m_nInfoPaddingV).Text("px ").Int(s.m_nInfoPaddingH).Done("px;");
-  css.Px("border-radius: ", playlistRadius).End();
-  css.Rule("#$ID$ .plm-playlist-item.active").Color("color: ", s.m_clrControl);
-  css.Color("background: ", s.m_clrInfoBackground).End();
+  Emit(out, u"#qx_$ID$\r\n{\r\n   height: auto !important;\r\n}\r\n");
+  Emit(out, u"#$ID$\r\n{\r\n   width: 100%;\r\n   height: 100%;\r\n   padding: ", Int{outerPadding},
+       u"px;\r\n   background: ", Rgba{s.m_clrBackground, s.m_nBackgroundAlpha}, u";\r\n   color: ", control,
+       u";\r\n   font-family: \"", CssString{s.m_strFontName}, u"\";\r\n   font-size: ", FontPx{s.m_nFontSize},
+       u"px;\r\n}\r\n");
+  Emit(out, u"#$ID$ .plm-player\r\n{\r\n   padding: ", Int{s.m_nPadding}, u"px ", Int{sidePadding},
+       u"px;\r\n   border-radius: ", Int{s.m_nBorderRadius}, u"px;\r\n   background: ", background, u";\r\n   border: ",
+       Int{s.m_nBorderWidth}, u"px solid ", border, u";\r\n   gap: ", Int{rowGap}, u"px;\r\n   box-shadow: ", x, u"px ",
+       y, u"px ", blur, u"px ", dark, u", -", x, u"px -", y, u"px ", blur, u"px ", light, u";\r\n}\r\n");
+  Emit(out, u"#$ID$ .plm-cover\r\n{\r\n   width: min(100%, ", Int{coverWidth},
+       u"px);\r\n   aspect-ratio: 1;\r\n   border-radius: ", Int{s.m_nCoverRadius}, u"px;\r\n   background: ",
+       infoBackground, u";\r\n   box-shadow: inset ", x, u"px ", y, u"px ", blur, u"px ", dark, u", inset -", x,
+       u"px -", y, u"px ", blur, u"px ", light, u";\r\n}\r\n");
+  Emit(out, u"#$ID$ .plm-title\r\n{\r\n   color: ", control, u";\r\n}\r\n");
+  Emit(out, u"#$ID$ .plm-artist,\r\n#$ID$ .plm-duration-row,\r\n#$ID$ .plm-volume-row\r\n{\r\n   color: ", infoText,
+       u";\r\n}\r\n");
+  Emit(out, u"#$ID$ .plm-button\r\n{\r\n   color: ", control, u";\r\n}\r\n");
+  Emit(out, u"#$ID$ .plm-button:hover\r\n{\r\n   color: ", Hex{s.m_clrAccent}, u";\r\n}\r\n");
+  Emit(out, u"#$ID$ .plm-round,\r\n#$ID$ .plm-edge\r\n{\r\n   background: ", background,
+       u";\r\n   box-shadow: 5px 5px 10px ", infoBackground, u", -5px -5px 10px ", shadow, u";\r\n}\r\n");
+  Emit(out, u"#$ID$ .plm-round.pressed\r\n{\r\n   box-shadow: inset 5px 5px 10px ", infoBackground,
+       u", inset -5px -5px 10px ", shadow, u";\r\n}\r\n");
+  Emit(out, u"#$ID$ .plm-play,\r\n#$ID$ .plm-audio-progress\r\n{\r\n   background: ", active, u";\r\n}\r\n");
+  Emit(out, u"#$ID$ .plm-audio-progress::after\r\n{\r\n   border-color: ", active, u";\r\n}\r\n");
+  Emit(out, u"#$ID$ .plm-play\r\n{\r\n   width: ", Int{playSize}, u"px;\r\n   height: ", Int{playSize},
+       u"px;\r\n   border-radius: ", Int{s.m_nControlRadius}, u"px;\r\n}\r\n");
+  Emit(out, u"#$ID$ .plm-round\r\n{\r\n   width: ", Int{roundSize}, u"px;\r\n   height: ", Int{roundSize},
+       u"px;\r\n   border-radius: ", Int{s.m_nControlRadius}, u"px;\r\n}\r\n");
+  Emit(out, u"#$ID$ .plm-repeat,\r\n#$ID$ .plm-randomize\r\n{\r\n   width: ", Int{toggleSize}, u"px;\r\n   height: ",
+       Int{toggleSize}, u"px;\r\n}\r\n");
+  Emit(out, u"#$ID$ .plm-audio-control\r\n{\r\n   background: ", Hex{s.m_clrProgressTrack}, u";\r\n   height: ",
+       Int{trackHeight}, u"px;\r\n}\r\n");
+  Emit(out, u"#$ID$ .plm-volume\r\n{\r\n   accent-color: ", active, u";\r\n}\r\n");
+  Emit(out, u"#$ID$ .plm-playlist\r\n{\r\n   color: ", infoText, u";\r\n   background: ", infoBackground,
+       u";\r\n   padding: ", Int{s.m_nInfoPaddingV}, u"px ", Int{s.m_nInfoPaddingH}, u"px;\r\n   border-radius: ",
+       Int{playlistRadius}, u"px;\r\n}\r\n");
+  Emit(out, u"#$ID$ .plm-playlist-item.active\r\n{\r\n   color: ", control, u";\r\n   background: ", infoBackground,
+       u";\r\n}\r\n");
   return out;
 }
