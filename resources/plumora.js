@@ -36,7 +36,7 @@
   function on(element, events, handler) {
     if (!element) return;
     events.split(' ').forEach(function (name) {
-      element.addEventListener(name, handler, { passive: name === 'touchstart' });
+      element.addEventListener(name, handler, name === 'touchstart' ? { passive: true } : false);
     });
   }
 
@@ -113,7 +113,7 @@
     this.playlist.forEach(function (item, index) {
       on(item, 'click', this.selectTrack.bind(this, index, true));
     }, this);
-    Array.prototype.forEach.call(this.root.querySelectorAll('.plm-pressable'), bindPressed);
+    bindPressed(this.root);
   };
 
   function bindButtons(player) {
@@ -187,12 +187,25 @@
     apply();
   }
 
-  function bindPressed(button) {
-    on(button, 'mousedown touchstart', function () {
-      button.classList.add('pressed');
+  // One set of listeners on the root serves all pressable buttons of the widget.
+  function bindPressed(root) {
+    var pressable = function (event) {
+      var target = event.target;
+      var button = target && target.closest ? target.closest('.plm-pressable') : null;
+      return button && root.contains(button) ? button : null;
+    };
+    on(root, 'mousedown touchstart', function (event) {
+      var button = pressable(event);
+      if (button) button.classList.add('pressed');
     });
-    on(button, 'mouseup mouseleave touchend', function () {
-      button.classList.remove('pressed');
+    on(root, 'mouseup touchend', function (event) {
+      var button = pressable(event);
+      if (button) button.classList.remove('pressed');
+    });
+    // Leaving the button, not moving onto its icon, ends the press.
+    on(root, 'mouseout', function (event) {
+      var button = pressable(event);
+      if (button && !button.contains(event.relatedTarget)) button.classList.remove('pressed');
     });
   }
 

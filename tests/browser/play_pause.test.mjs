@@ -68,8 +68,11 @@ describe('play and pause', { timeout: 60000 }, () => {
       await view.page.mouse.up();
       assert.equal(await pressed(cls), false, `${cls} after release`);
     }
-    await player.part('plm-next').hover();
+    const box = await player.part('plm-next').boundingBox();
+    await view.page.mouse.move(box.x + 4, box.y + box.height / 2);
     await view.page.mouse.down();
+    await view.page.mouse.move(box.x + box.width / 2, box.y + box.height / 2, { steps: 4 });
+    assert.equal(await pressed('plm-next'), true, 'moving onto the icon keeps the press');
     await view.page.mouse.move(0, 0);
     assert.equal(await pressed('plm-next'), false, 'leaving the button releases it');
     await view.page.mouse.up();
