@@ -141,20 +141,24 @@ struct OutlineBuilder {
 const std::pair<std::string, int>& SansSerifFontFile() {
   static const std::pair<std::string, int> file = [] {
     std::pair<std::string, int> found{std::string(), 0};
+    // A configuration of our own, released at once: the process-wide one belongs to the platform.
+    FcConfig* config = FcInitLoadConfigAndFonts();
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
-    if (pattern == nullptr) return found;
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
-    if (match == nullptr) return found;
-    FcChar8* path = nullptr;
-    if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path != nullptr)
-      found.first = reinterpret_cast<const char*>(path);
-    int index = 0;
-    if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) found.second = index;
-    FcPatternDestroy(match);
+    if (config != nullptr && pattern != nullptr) {
+      FcConfigSubstitute(config, pattern, FcMatchPattern);
+      FcDefaultSubstitute(pattern);
+      FcResult result = FcResultNoMatch;
+      if (FcPattern* match = FcFontMatch(config, pattern, &result); match != nullptr) {
+        FcChar8* path = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path != nullptr)
+          found.first = reinterpret_cast<const char*>(path);
+        int index = 0;
+        if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) found.second = index;
+        FcPatternDestroy(match);
+      }
+    }
+    if (pattern != nullptr) FcPatternDestroy(pattern);
+    if (config != nullptr) FcConfigDestroy(config);
     return found;
   }();
   return file;
