@@ -5,10 +5,9 @@
 #include "output/widget_stylesheet.h"
 
 WideString CQuorvexExtension::GetHtml(const char16_t* /*text*/) {
-  // The same rule as ResolveMediaUrl, writing into the markup's reused buffer.
-  return GetWidgetHtml(m_settings, [this](WideStringView path, WideString& url) {
-    WriteMediaUrl(m_arrPublishFolders, m_strSharedFolder, path, url);
-  });
+  // The rule of ResolveMediaUrl, prepared once for every address of the page.
+  const MediaUrlRule rule(m_arrPublishFolders, GetSharedFolder());
+  return GetWidgetHtml(m_settings, [&rule](WideStringView path, WideString& url) { rule.Write(path, url); });
 }
 
 WideString CQuorvexExtension::GetCSS() { return GetWidgetCss(m_settings); }

@@ -1,6 +1,6 @@
 #include "core/publish_folders.h"
 
-#include <algorithm>  // std::erase
+#include <algorithm>  // std::erase, std::find_if
 #include <string>
 
 #include "core/quorvex_extension.h"
@@ -83,22 +83,41 @@ WideString PublishSubFolder(const StringList& publishFolders, WideStringView pat
   return SubFolderForName(publishFolders, FileNamePart(path));
 }
 
-void WriteMediaUrl(const StringList& publishFolders, WideStringView sharedFolder, WideStringView path,
-                   WideString& url) {
+MediaUrlRule::MediaUrlRule(const StringList& publishFolders, WideStringView sharedFolder) : m_strShared(sharedFolder) {
+  for (const WideString& entry : publishFolders) {
+    WideString extension = ToLower(SplitField(entry, u'|', 0));
+    WideString sub = ToLower(SplitField(entry, u'|', 1));
+    WideString address;
+    if (!sub.empty()) {
+      AppendUrlPath(address, sub);
+      address += u'/';
+    }
+    auto same = [&](const Folder& f) { return f.m_strExtension == extension; };
+    auto found = std::find_if(m_arrFolders.begin(), m_arrFolders.end(), same);
+    if (found != m_arrFolders.end())
+      found->m_strAddress = std::move(address);  // the last entry for an extension wins
+    else
+      m_arrFolders.push_back({std::move(extension), std::move(address)});
+  }
+}
+
+void MediaUrlRule::Write(WideStringView path, WideString& url) const {
   url.clear();
   if (IsWebAddress(path)) {
-    url.append(path);
+    url.append(path.data(), path.size());
     return;
   }
-  url.append(sharedFolder);
+  url.append(m_strShared);
+  WideStringView name = FileNamePart(path);
+  size_t dot = name.rfind(u'.');
+  if (dot != WideStringView::npos) {
+    WideString extension = ToLower(name.substr(dot + 1));
+    std::erase(extension, u'.');
+    for (const Folder& folder : m_arrFolders)
+      if (folder.m_strExtension == extension) url.append(folder.m_strAddress);
+  }
   // Sub-folder and file name are encoded as path segments, so that "#", "?", "%", spaces and
   // non-ASCII names reach the file the copy put there; the shared prefix is the host's and stays.
-  WideStringView name = FileNamePart(path);
-  WideString sub = SubFolderForName(publishFolders, name);
-  if (!sub.empty()) {
-    AppendUrlPath(url, sub);
-    url += u'/';
-  }
   AppendUrlPathSegment(url, name);
 }
 
@@ -120,6 +139,6 @@ WideString CQuorvexExtension::GetSharedFolder() { return m_strSharedFolder; }
 
 WideString CQuorvexExtension::ResolveMediaUrl(const WideString& path) {
   WideString url;
-  WriteMediaUrl(m_arrPublishFolders, GetSharedFolder(), path, url);
+  MediaUrlRule(m_arrPublishFolders, GetSharedFolder()).Write(path, url);
   return url;
 }

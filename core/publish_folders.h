@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/wide_string.h"
 
 // Creates the folder and every missing folder above it; "/" and "\" both separate. Folders that exist
@@ -13,6 +15,21 @@ WideString ExtractFileName(WideStringView path);
 // Returns the lower-case sub-folder that the publish-folder list assigns to the path's extension; the
 // last matching entry wins; no match gives empty text.
 WideString PublishSubFolder(const StringList& publishFolders, WideStringView path);
-// Replaces url by the address of a playlist file: a web address as it is, otherwise the shared prefix,
-// the encoded sub-folder and "/", and the encoded file name.
-void WriteMediaUrl(const StringList& publishFolders, WideStringView sharedFolder, WideStringView path, WideString& url);
+
+// The address rule for one state of the folders, prepared once for the many addresses of a page.
+class MediaUrlRule {
+ public:
+  MediaUrlRule(const StringList& publishFolders, WideStringView sharedFolder);
+  // Replaces url by the address of a playlist file: a web address as it is, otherwise the shared
+  // prefix, the encoded sub-folder and "/", and the encoded file name.
+  void Write(WideStringView path, WideString& url) const;
+
+ private:
+  struct Folder {
+    WideString m_strExtension;  // field 0 in lower case
+    WideString m_strAddress;    // the encoded sub-folder and "/", or empty for an empty sub-folder
+  };
+  // One entry per extension, holding the last entry of the list for it.
+  std::vector<Folder> m_arrFolders;
+  WideString m_strShared;
+};
