@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "tests/support/run_command.h"
+
+namespace {
+
+using testing_support::Quote;
+using testing_support::ReadText;
+using testing_support::RunCommand;
+
+std::string Harness() { return std::string(PLUMORA_HARNESS_PATH) + " preview"; }
+
+std::uint32_t Be32(const std::string& b, std::size_t at) {
+  return (static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) << 24) |
+         (static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 16) |
+         (static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 2])) << 8) |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3]));
+}
+
+class PreviewCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char dir[] = "/tmp/plumora-preview-XXXXXX";
+    m_dir = mkdtemp(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(m_dir); }
+  std::string m_dir;
+};
+
+TEST_F(PreviewCommand, WritesAPngOfTheAskedSize) {
+  const std::string out = m_dir + "/new.png";
+  auto r = RunCommand(Harness() + " - -o " + Quote(out));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "preview: " + out + " (320 x 340 at 96 dpi)\n");
+  std::string png = ReadText(out);
+  ASSERT_GT(png.size(), 24u);
+  EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+  EXPECT_EQ(Be32(png, 16), 320u);
+  EXPECT_EQ(Be32(png, 20), 340u);
+
+  r = RunCommand(Harness() + " - --out=" + Quote(out) + " --size 400x600 --dpi 144");
+  ASSERT_EQ(r.status, 0) << r.err;
+  png = ReadText(out);
+  EXPECT_EQ(Be32(png, 16), 400u);
+  EXPECT_EQ(Be32(png, 20), 600u);
+}
+
+TEST_F(PreviewCommand, RefusesBadArgumentsAndKeepsTheOldFile) {
+  const std::string out = m_dir + "/kept.png";
+  ASSERT_EQ(RunCommand(Harness() + " - -o " + Quote(out)).status, 0);
+  const std::string before = ReadText(out);
+  for (const std::string& args :
+       {std::string("-"), "- -o " + out + " --size 0x10", "- -o " + out + " --size 320", "- -o " + out + " --size ax2",
+        "- -o " + out + " --dpi 0", "- -o " + out + " --dpi x", "- extra -o " + out, "- -o " + out + " --colour red",
+        m_dir + "/missing.plumora -o " + out, "- -o " + m_dir + "/no/such/folder/x.png"}) {
+    auto r = RunCommand(Harness() + " " + args);
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_NE(r.err.find("plumora preview: "), std::string::npos) << args << ": " << r.err;
+  }
+  EXPECT_EQ(ReadText(out), before);
+}
+
+TEST_F(PreviewCommand, AnswersHelp) {
+  auto r = RunCommand(Harness() + " --help");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out.rfind("usage: plumora preview FILE -o OUT.png [--size WxH] [--dpi N]\n", 0), 0u);
+}
+
+}  // namespace
