@@ -2,21 +2,26 @@
 
 namespace {
 
-// The entity for a character that needs one, or null.
-const char16_t* EntityFor(char16_t c) {
+struct Entity {
+  const char16_t* text;
+  size_t length;
+};
+
+// The entity for a character that needs one; every such character lies below '?'.
+Entity EntityFor(char16_t c) {
   switch (c) {
     case u'&':
-      return u"&amp;";
+      return {u"&amp;", 5};
     case u'<':
-      return u"&lt;";
+      return {u"&lt;", 4};
     case u'>':
-      return u"&gt;";
+      return {u"&gt;", 4};
     case u'"':
-      return u"&quot;";
+      return {u"&quot;", 6};
     case u'\'':
-      return u"&#39;";
+      return {u"&#39;", 5};
     default:
-      return nullptr;
+      return {nullptr, 0};
   }
 }
 
@@ -27,12 +32,11 @@ void AppendEscapedHtml(WideString& out, WideStringView text) {
   // escaped again, as replacing "&" first would have it.
   size_t run = 0;
   for (size_t i = 0; i < text.size(); ++i) {
-    // Every character that needs an entity lies below '?'.
     if (text[i] > u'>') continue;
-    const char16_t* entity = EntityFor(text[i]);
-    if (entity == nullptr) continue;
+    Entity entity = EntityFor(text[i]);
+    if (entity.text == nullptr) continue;
     out.append(text.data() + run, i - run);
-    out.append(entity);
+    out.append(entity.text, entity.length);
     run = i + 1;
   }
   out.append(text.data() + run, text.size() - run);

@@ -55,17 +55,17 @@ char16_t* WriteDecimal(char16_t* end, unsigned long long value) {
 
 }  // namespace
 
-void AppendInteger(WideString& out, int n) {
-  char16_t buffer[12];
-  char16_t* end = buffer + 12;
+char16_t* WriteInteger(char16_t* to, int n) {
+  char16_t buffer[kIntegerBound];
+  char16_t* end = buffer + kIntegerBound;
   // Widened first, so that INT_MIN has a magnitude.
   long long value = n;
   char16_t* start = WriteDecimal(end, static_cast<unsigned long long>(value < 0 ? -value : value));
   if (n < 0) *--start = u'-';
-  out.append(start, static_cast<size_t>(end - start));
+  return std::copy(start, end, to);
 }
 
-void AppendFontSize(WideString& out, int points) {
+char16_t* WriteFontSize(char16_t* to, int points) {
   struct Row {
     int upTo;
     WideStringView text;
@@ -74,26 +74,27 @@ void AppendFontSize(WideString& out, int points) {
                                   {12, u"16"}, {14, u"19"}, {16, u"21"}, {18, u"24"}, {20, u"27"}, {22, u"29"},
                                   {24, u"32"}, {26, u"35"}, {28, u"37"}, {36, u"48"}, {48, u"64"}, {72, u"96"}};
   for (const Row& row : kRows)
-    if (points <= row.upTo) return out.append(row.text), void();
-  out.append(u"12");  // sizes above 72 points fall back to the default
+    if (points <= row.upTo) return std::copy(row.text.begin(), row.text.end(), to);
+  *to++ = u'1';  // sizes above 72 points fall back to the default 12
+  *to++ = u'2';
+  return to;
 }
 
-void AppendHexColor(WideString& out, ColorRef c) {
+char16_t* WriteHexColor(char16_t* to, ColorRef c) {
   static constexpr char16_t kHex[] = u"0123456789ABCDEF";
-  const unsigned channels[] = {static_cast<unsigned>(GetRValue(c)), static_cast<unsigned>(GetGValue(c)),
-                               static_cast<unsigned>(GetBValue(c))};
-  char16_t text[7] = {u'#'};
-  for (int i = 0; i < 3; ++i) {
-    text[1 + 2 * i] = kHex[(channels[i] >> 4) & 0xF];
-    text[2 + 2 * i] = kHex[channels[i] & 0xF];
+  *to++ = u'#';
+  for (int channel : {GetRValue(c), GetGValue(c), GetBValue(c)}) {
+    *to++ = kHex[(channel >> 4) & 0xF];
+    *to++ = kHex[channel & 0xF];
   }
-  out.append(text, 7);
+  return to;
 }
 
-void AppendRgbaColor(WideString& out, ColorRef c, int alpha) {
+char16_t* WriteRgbaColor(char16_t* to, ColorRef c, int alpha) {
   const ByteTexts& texts = Texts();
-  char16_t buffer[64] = {u'r', u'g', u'b', u'a', u'('};
-  char16_t* to = Copy(buffer + 5, texts.decimal[GetRValue(c)]);
+  static constexpr char16_t kOpen[] = u"rgba(";
+  to = std::copy(kOpen, kOpen + 5, to);
+  to = Copy(to, texts.decimal[GetRValue(c)]);
   *to++ = u',';
   to = Copy(to, texts.decimal[GetGValue(c)]);
   *to++ = u',';
@@ -102,12 +103,35 @@ void AppendRgbaColor(WideString& out, ColorRef c, int alpha) {
   if (alpha >= 0 && alpha < 256) {
     to = Copy(to, texts.alpha[alpha]);
   } else {
-    char text[32];
-    int length = std::max(FormatAlpha(text, sizeof text, alpha), 0);
+    char text[24];
+    int length = std::clamp(FormatAlpha(text, sizeof text, alpha), 0, static_cast<int>(sizeof text) - 1);
     to = std::copy(text, text + length, to);
   }
   *to++ = u')';
-  out.append(buffer, static_cast<size_t>(to - buffer));
+  return to;
+}
+
+namespace {
+
+template <size_t Bound, typename Writer>
+void AppendWritten(WideString& out, Writer write) {
+  char16_t buffer[Bound];
+  out.append(buffer, static_cast<size_t>(write(buffer) - buffer));
+}
+
+}  // namespace
+
+void AppendInteger(WideString& out, int n) {
+  AppendWritten<kIntegerBound>(out, [n](char16_t* to) { return WriteInteger(to, n); });
+}
+void AppendFontSize(WideString& out, int points) {
+  AppendWritten<kFontSizeBound>(out, [points](char16_t* to) { return WriteFontSize(to, points); });
+}
+void AppendHexColor(WideString& out, ColorRef c) {
+  AppendWritten<kHexColorBound>(out, [c](char16_t* to) { return WriteHexColor(to, c); });
+}
+void AppendRgbaColor(WideString& out, ColorRef c, int alpha) {
+  AppendWritten<kRgbaColorBound>(out, [c, alpha](char16_t* to) { return WriteRgbaColor(to, c, alpha); });
 }
 
 WideString FormatInteger(int n) {

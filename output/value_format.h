@@ -17,6 +17,16 @@ ColorRef MixColors(ColorRef a, ColorRef b, int weight);
 // up to the first other character; no digits give 0, and overflow saturates at the 32-bit limits.
 int ParseDecimal(WideStringView text);
 
+// The same texts written at to, which has room for the bound; each returns the end of its text.
+constexpr size_t kIntegerBound = 11;
+constexpr size_t kFontSizeBound = 3;
+constexpr size_t kHexColorBound = 7;
+constexpr size_t kRgbaColorBound = 48;
+char16_t* WriteInteger(char16_t* to, int n);
+char16_t* WriteFontSize(char16_t* to, int points);
+char16_t* WriteHexColor(char16_t* to, ColorRef c);
+char16_t* WriteRgbaColor(char16_t* to, ColorRef c, int alpha);
+
 // The same texts appended to out, so that the page builders allocate nothing per value.
 void AppendInteger(WideString& out, int n);
 void AppendFontSize(WideString& out, int points);
