@@ -2,7 +2,7 @@
 PRESET := $(if $(filter true,$(CI)),ci,default)
 JOBS := $(shell nproc)
 
-.PHONY: all deps build test test-unit test-browser test-asan demo bench size clean
+.PHONY: all deps build test test-unit test-browser test-asan fuzz demo bench size clean
 
 all: build
 
@@ -27,11 +27,18 @@ test-asan: deps
 	cmake --build build-asan -j $(JOBS)
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
+# Runs the icon map reader's fuzzer for a minute on a scratch copy of the seed corpus.
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_icon_map
+	mkdir -p build-fuzz/corpus && cp tests/fuzz/corpus/* build-fuzz/corpus/
+	build-fuzz/fuzz_icon_map -max_total_time=60 build-fuzz/corpus
+
 demo: build
 	build/plumora demo --out out/demo
 
 bench: build
-	@for b in build/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@for b in build/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 size:
 	scripts/size-report
