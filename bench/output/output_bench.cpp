@@ -1,4 +1,8 @@
 // The page texts against copying the same number of bytes, measured in the same run.
+//   bench_output --benchmark_repetitions=9 --benchmark_report_aggregates_only=true --benchmark_filter=BM_Get
+// Instruction counts: the Fixed benchmarks run a fixed number of calls, for example
+//   valgrind --tool=callgrind bench_output --benchmark_filter='BM_FixedGetHtml/500/'
+// and callgrind_annotate --inclusive=yes gives the count of CQuorvexExtension::GetHtml for 100 calls.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
