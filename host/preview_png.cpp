@@ -1,6 +1,7 @@
 #include "host/preview_png.h"
 
 #include "host/host_error.h"
+#include "platform/drawing/gui_application.h"
 #include "platform/drawing/raster_device_context.h"
 
 namespace host {
@@ -16,11 +17,17 @@ void RenderPreviewPng(CQuorvexExtension& object, int width, int height, int dpi,
   if (width <= 0 || height <= 0 || width > kMaxPreviewSide || height > kMaxPreviewSide)
     throw HostError("the preview size must be between 1 and " + std::to_string(kMaxPreviewSide) + " pixels a side");
   if (dpi <= 0) throw HostError("the dots per inch must be a positive number");
-  RasterDeviceContext dc(width, height, dpi);
-  const RECT rect{0, 0, width, height};
-  object.Draw(&dc, &rect);
   std::string error;
-  if (!dc.SavePng(path, &error)) throw HostError(path + ": cannot write the PNG file: " + error);
+  bool saved = false;
+  {
+    RasterDeviceContext dc(width, height, dpi);
+    const RECT rect{0, 0, width, height};
+    object.Draw(&dc, &rect);
+    saved = dc.SavePng(path, &error);
+  }
+  // The harness draws nothing else with Qt; this frees what Qt keeps for fonts.
+  platform::ReleaseGuiApplication();
+  if (!saved) throw HostError(path + ": cannot write the PNG file: " + error);
 }
 
 }  // namespace host

@@ -3,9 +3,17 @@
 #include <cstdlib>
 
 #include "core/quorvex_extension.h"
+#include "platform/drawing/gui_application.h"
 #include "platform/drawing/raster_device_context.h"
 
 namespace {
+
+// Qt frees its font configuration only with the application object, which must go before main ends.
+class ReleaseQt : public ::testing::Environment {
+ public:
+  void TearDown() override { platform::ReleaseGuiApplication(); }
+};
+::testing::Environment* const kReleaseQt = ::testing::AddGlobalTestEnvironment(new ReleaseQt);
 
 // Counts the pixels of a rectangle within a small distance of colour (antialiased glyph edges).
 int CountNear(const RasterDeviceContext& dc, const RECT& r, ColorRef colour, int tolerance) {
