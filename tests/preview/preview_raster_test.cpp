@@ -64,6 +64,16 @@ TEST_F(DefaultPreview, PixelsHaveTheColoursTheGeometryPredicts) {
     EXPECT_EQ(m_dc.GetPixel(p.x, p.y), p.colour) << p.what;
 }
 
+// The placeholder picture is stretched from 32 to 39 pixels at (140, 70); its silver inside shows the
+// cover beneath, its frame is grey.
+TEST_F(DefaultPreview, PlaceholderPictureIsMaskedOverTheCover) {
+  EXPECT_EQ(m_dc.GetPixel(152, 82), 0x00F2E3CEu);
+  const ColorRef frame = m_dc.GetPixel(145, 75);
+  EXPECT_EQ(GetRValue(frame), GetGValue(frame));
+  EXPECT_EQ(GetGValue(frame), GetBValue(frame));
+  EXPECT_LT(GetRValue(frame), 160);
+}
+
 TEST_F(DefaultPreview, ButtonsShowTheirGlyphs) {
   // The repeat glyph in the control colour inside its button, the play glyph in the background colour
   // on the played colour; a button without glyph would hold neither.
