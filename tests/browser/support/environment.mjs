@@ -11,7 +11,24 @@ import { StartServer } from './server.mjs';
 
 const kRepository = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
 const kHarness = process.env.PLUMORA_BIN || path.join(kRepository, 'build', 'plumora');
-const kChromium = process.env.PLUMORA_CHROMIUM || '/usr/bin/chromium';
+// The setting first, then chromium on PATH, then Debian's place for it.
+function FindChromium() {
+  if (process.env.PLUMORA_CHROMIUM) return process.env.PLUMORA_CHROMIUM;
+  for (const folder of (process.env.PATH || '').split(path.delimiter).filter(Boolean)) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      const candidate = path.join(folder, name);
+      try {
+        fs.accessSync(candidate, fs.constants.X_OK);
+        return candidate;
+      } catch {
+        // Not in this folder.
+      }
+    }
+  }
+  return '/usr/bin/chromium';
+}
+
+const kChromium = FindChromium();
 const kChromiumArgs = [
   '--autoplay-policy=no-user-gesture-required',
   '--disable-background-networking',
@@ -48,10 +65,8 @@ export function Playlist(entries) {
   return `m_arrPlaylist=${JSON.stringify(entries)}`;
 }
 
-function RequireFile(file, what, setting) {
-  if (!fs.existsSync(file)) {
-    throw new Error(`${what} not found at ${file}; build it first or set ${setting}`);
-  }
+function RequireFile(file, what, remedy) {
+  if (!fs.existsSync(file)) throw new Error(`${what} not found at ${file}; ${remedy}`);
 }
 
 function WriteMedia(folder) {
@@ -64,12 +79,12 @@ function WriteMedia(folder) {
 
 // Starts Debian's chromium headless, never a downloaded browser.
 export function LaunchChromium() {
-  RequireFile(kChromium, 'chromium', 'PLUMORA_CHROMIUM');
+  RequireFile(kChromium, 'chromium', 'install it (apt-get install chromium) or set PLUMORA_CHROMIUM');
   return chromium.launch({ executablePath: kChromium, headless: true, args: kChromiumArgs });
 }
 
 export function RunHarness(args, cwd) {
-  RequireFile(kHarness, 'the plumora harness', 'PLUMORA_BIN');
+  RequireFile(kHarness, 'the plumora harness', 'build the project first or set PLUMORA_BIN');
   try {
     return execFileSync(kHarness, args, { cwd, encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
   } catch (error) {
@@ -78,14 +93,23 @@ export function RunHarness(args, cwd) {
 }
 
 export async function StartEnvironment() {
-  RequireFile(kHarness, 'the plumora harness', 'PLUMORA_BIN');
+  RequireFile(kHarness, 'the plumora harness', 'build the project first or set PLUMORA_BIN');
+  RequireFile(kChromium, 'chromium', 'install it (apt-get install chromium) or set PLUMORA_CHROMIUM');
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'plumora-browser-'));
   const media = path.join(scratch, 'media');
   const sites = path.join(scratch, 'sites');
   WriteMedia(media);
   fs.mkdirSync(sites);
   const server = await StartServer(sites);
-  const browser = await LaunchChromium();
+  let browser;
+  try {
+    browser = await LaunchChromium();
+  } catch (error) {
+    // A server left open would keep the test process alive.
+    await server.close();
+    fs.rmSync(scratch, { recursive: true, force: true });
+    throw error;
+  }
 
   // Publishes one page from widgets given as lists of `plumora set` arguments.
   function Publish(name, widgets, { publishFolders = [] } = {}) {
