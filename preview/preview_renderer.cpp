@@ -3,6 +3,7 @@
 #include <algorithm>  // std::clamp, std::max, std::min
 #include <cstdint>
 #include <utility>  // std::swap
+#include <vector>
 
 #include "core/quorvex_extension.h"
 #include "output/value_format.h"
@@ -30,7 +31,7 @@ void DrawRoundRect(DeviceContext& dc, const RECT& r, int corner) {
 }
 
 // A text font of the preview: a point size at the context's resolution, brought back to 96 dpi so
-// that the text has the same pixel size everywhere.
+// that the text keeps its pixel size at every resolution (give or take the two roundings).
 HFONT CreateTextFont(DeviceContext& dc, const WideString& face, int weight, int points) {
   const int dpi = dc.GetDeviceCaps(LOGPIXELSY);
   const int height = ScaleTo96Dpi(platform::MulDiv(points, dpi, 72), dpi);
