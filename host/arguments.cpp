@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>  // std::strtol
+#include <iostream>
 
 #include "host/host_error.h"
 
@@ -67,6 +68,15 @@ std::vector<std::string> Arguments::Values(const std::string& option) const {
   auto range = m_options.equal_range(option);
   for (auto it = range.first; it != range.second; ++it) values.push_back(it->second);
   return values;
+}
+
+bool WantsHelp(const std::vector<std::string>& args, const std::string& usage) {
+  for (const std::string& a : args)
+    if (a == "--help" || a == "-h") {
+      std::cout << usage;
+      return true;
+    }
+  return false;
 }
 
 int ParseInt(const std::string& text, const std::string& what) {

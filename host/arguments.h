@@ -26,6 +26,9 @@ class Arguments {
   std::multimap<std::string, std::string> m_options;
 };
 
+// Prints usage to stdout and answers true when the arguments ask for --help (or -h).
+bool WantsHelp(const std::vector<std::string>& args, const std::string& usage);
+
 // Parses a decimal 32-bit integer; throws HostError naming what for anything else.
 int ParseInt(const std::string& text, const std::string& what);
 

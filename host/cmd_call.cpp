@@ -201,11 +201,7 @@ std::string Usage() {
 }  // namespace
 
 int RunCall(const std::vector<std::string>& argv) {
-  for (const std::string& a : argv)
-    if (a == "--help" || a == "-h") {
-      std::cout << Usage();
-      return 0;
-    }
+  if (WantsHelp(argv, Usage())) return 0;
   std::set<std::string> valued = FolderOptionNames();
   Arguments args(argv, valued, {"--save"});
   const auto& pos = args.Positionals();

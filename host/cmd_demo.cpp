@@ -60,11 +60,7 @@ int RunDemo(const std::vector<std::string>& argv) {
       "here, with the playlist shown. Writes DIR/index.html, the media, DIR/demo.plumora and\n"
       "DIR/preview.png, and prints the page's address.\n"
       "  --out DIR  output folder (default out/demo)\n";
-  for (const std::string& a : argv)
-    if (a == "--help" || a == "-h") {
-      std::cout << usage;
-      return 0;
-    }
+  if (WantsHelp(argv, usage)) return 0;
   Arguments args(argv, {"--out"}, {});
   if (!args.Positionals().empty())
     throw HostError(std::string("unexpected argument ") + args.Positionals()[0] + "\n" + usage);

@@ -23,11 +23,7 @@ using IconFontMap = void (*)(CQuorvexExtension*, const char16_t*, StringList&);
 }  // namespace
 
 int RunIcons(const std::vector<std::string>& argv) {
-  for (const std::string& a : argv)
-    if (a == "--help" || a == "-h") {
-      std::cout << kUsage;
-      return 0;
-    }
+  if (WantsHelp(argv, kUsage)) return 0;
   Arguments args(argv, {"--font-library", "--font-awesome"}, {});
   if (args.Positionals().size() != 1) throw HostError(std::string("expected one LIBRARY\n") + kUsage);
   // A non-virtual member that the module exports for the host, reached by its symbol name.

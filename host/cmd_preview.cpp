@@ -21,11 +21,7 @@ constexpr const char* kUsage =
 }  // namespace
 
 int RunPreview(const std::vector<std::string>& argv) {
-  for (const std::string& a : argv)
-    if (a == "--help" || a == "-h") {
-      std::cout << kUsage;
-      return 0;
-    }
+  if (WantsHelp(argv, kUsage)) return 0;
   Arguments args(argv, {"-o", "--out", "--size", "--dpi"}, {});
   if (args.Positionals().size() != 1) throw HostError(std::string("wrong number of arguments\n") + kUsage);
   const std::string out = args.Has("--out") ? args.Value("--out") : args.Value("-o");

@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "host/arguments.h"
 #include "host/commands.h"
 #include "host/folder_options.h"
 #include "host/host_error.h"
@@ -17,11 +18,7 @@ int RunPublish(const std::vector<std::string>& argv) {
       "  --breakpoint-css N:MAXWIDTH   add breakpoint N's rules under @media (max-width: MAXWIDTHpx)\n"
       "  --size WxH                    the widgets' size on the page (default: their minimum size)\n";
   usage += kFolderOptionsHelp;
-  for (const std::string& a : argv)
-    if (a == "--help" || a == "-h") {
-      std::cout << usage;
-      return 0;
-    }
+  if (WantsHelp(argv, usage)) return 0;
   // The host ends every folder text with a separator; so does the harness, whatever the user typed.
   std::vector<std::string> normalized = argv;
   for (std::size_t i = 0; i + 1 < normalized.size(); ++i)

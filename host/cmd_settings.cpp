@@ -14,15 +14,6 @@ namespace host {
 
 namespace {
 
-bool WantsHelp(const std::vector<std::string>& args, const char* usage) {
-  for (const std::string& a : args)
-    if (a == "--help" || a == "-h") {
-      std::cout << usage;
-      return true;
-    }
-  return false;
-}
-
 void RequireCount(const Arguments& args, size_t n, const char* usage) {
   if (args.Positionals().size() != n) throw HostError(std::string("wrong number of arguments\n") + usage);
 }
