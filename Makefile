@@ -2,7 +2,7 @@
 PRESET := $(if $(filter true,$(CI)),ci,default)
 JOBS := $(shell nproc)
 
-.PHONY: all deps build test test-unit test-browser test-asan fuzz demo bench size clean
+.PHONY: all deps build test test-unit test-browser test-asan fuzz demo bench bench-browser size clean
 
 all: build
 
@@ -39,6 +39,10 @@ demo: build
 
 bench: build
 	@for b in build/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# Start-up beside two peers in headless chromium; the peers are installed for the benchmark only.
+bench-browser: build
+	cd bench/browser && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error && node startup.mjs
 
 size:
 	scripts/size-report
