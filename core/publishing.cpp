@@ -1,10 +1,5 @@
 #include "core/publishing.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <string>
 
 #include "core/module_resources.h"
@@ -31,28 +26,6 @@ void PublishPlaylistFile(CQuorvexExtension& object, const WideString& outputFold
   platform::CopyFileAtomic(ToUtf8(path), ToUtf8(target));
 }
 
-// Replaces path by bytes through a temporary file beside it and a rename. Unlike a widget file this is
-// not flushed to disk: published output is made again on every publish, and a flush after the media
-// copies would wait for all of them to reach the disk.
-bool ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
-  std::string temp = path + ".tmp-XXXXXX";
-  int fd = mkstemp(temp.data());
-  if (fd < 0) return false;
-  mode_t mask = umask(0);
-  umask(mask);
-  bool ok = fchmod(fd, 0644 & ~mask) == 0;
-  for (std::size_t done = 0; ok && done < bytes.size();) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    done += ok ? static_cast<std::size_t>(n) : 0;
-  }
-  ok = close(fd) == 0 && ok;
-  ok = ok && rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) unlink(temp.c_str());
-  return ok;
-}
-
 // Returns the header path of a published resource: its sub-folder and "/" when there is one.
 WideString HeaderPath(const WideString& sub, const char16_t* file) { return sub.empty() ? file : sub + u"/" + file; }
 
@@ -67,7 +40,8 @@ bool WriteResourceFile(WideStringView name, WideStringView type, WideStringView 
   // An empty folder means the current one, never the file-system root.
   if (!folder.empty()) target += u'/';
   target += platform::ToLower(name);
-  return ReplaceFile(ToUtf8(target), bytes);
+  // Published output is made again on every publish: no flush, which would wait for all media copies.
+  return platform::WriteFileAtomic(ToUtf8(target), bytes.data(), bytes.size(), nullptr, platform::Durability::kCached);
 }
 
 bool WriteResourceFile(WideStringView name, WideStringView type, WideStringView folder) {

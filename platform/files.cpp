@@ -90,7 +90,8 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) 
   return bytes;
 }
 
-bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size, std::string* error) {
+bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size, std::string* error,
+                     Durability durability) {
   std::string temp;
   int fd = OpenTemporaryBeside(path, temp);
   if (fd < 0) {
@@ -99,7 +100,7 @@ bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size
   }
   bool ok = WriteAll(fd, static_cast<const std::uint8_t*>(data), size);
   if (!ok && error) *error = Reason("cannot write", temp);
-  return Finish(fd, temp, path, ok, error, true);
+  return Finish(fd, temp, path, ok, error, durability == Durability::kFlushed);
 }
 
 bool CopyFileAtomic(const std::string& source, const std::string& target, std::string* error) {
