@@ -13,10 +13,14 @@ struct ArchiveItem {
 
 inline constexpr int kArchiveVersion = 100;
 
-#define PLUMORA_OBJECT_ITEM(NAME, KIND) \
-  {#NAME, ArchiveItemKind::KIND, [](CQuorvexExtension& o) -> void* { return &o.NAME; }}
-#define PLUMORA_SETTING_ITEM(NAME, KIND) \
-  {#NAME, ArchiveItemKind::KIND, [](CQuorvexExtension& o) -> void* { return &o.m_settings.NAME; }}
+#define PLUMORA_OBJECT_ITEM(NAME, KIND)                                                  \
+  {                                                                                      \
+#NAME, ArchiveItemKind::KIND, [](CQuorvexExtension & o) -> void* { return &o.NAME; } \
+  }
+#define PLUMORA_SETTING_ITEM(NAME, KIND)                                                            \
+  {                                                                                                 \
+#NAME, ArchiveItemKind::KIND, [](CQuorvexExtension & o) -> void* { return &o.m_settings.NAME; } \
+  }
 
 inline constexpr ArchiveItem kArchiveItems[] = {
     {"version", ArchiveItemKind::kVersion, nullptr},

@@ -17,47 +17,47 @@ class PLUMORA_API CQuorvexExtension {
  public:
   CQuorvexExtension();
 
-  virtual ~CQuorvexExtension();                                                    // slot 0
-  virtual int GetVersion();                                                        // slot 1
-  virtual void Draw(HDC hdc, const RECT* rect);                                    // slot 2
-  virtual void Properties(HWND parent);                                            // slot 3
-  virtual WideString GetHtml(const char16_t* text);                                // slot 4
-  virtual WideString GetHeaderHtml();                                              // slot 5
-  virtual int CopyFiles(const char16_t* outputFolder, const char16_t* text);       // slot 6
-  virtual void Move(const RECT* rect);                                             // slot 7
-  virtual void Serialize(SettingsArchive& archive);                                // slot 8
-  virtual int UseDIV();                                                            // slot 9
-  virtual void GetMinimumSize(int& width, int& height);                            // slot 10
-  virtual WideString GetBkColor();                                                 // slot 11
-  virtual WideString GetBkImage();                                                 // slot 12
-  virtual WideString GetUniqueName();                                              // slot 13
-  virtual void SetUniqueName(const char16_t* name);                                // slot 14
-  virtual void SetStyleSheet(const char16_t* styleSheet);                          // slot 15
-  virtual void SetID(int id);                                                      // slot 16
-  virtual int IncludePngFix();                                                     // slot 17
-  virtual int GetURLCount();                                                       // slot 18
-  virtual WideString GetURL(int index);                                            // slot 19
-  virtual void SetURL(int index, const char16_t* url);                             // slot 20
-  virtual WideString GetStartofPageHTML();                                         // slot 21
-  virtual int GetAssetCount();                                                     // slot 22
-  virtual WideString GetAssetFileName(int index);                                  // slot 23
-  virtual void SetAssetFileName(int index, const char16_t* name);                  // slot 24
-  virtual WideString GetDocumentReadyScript();                                     // slot 25
-  virtual void IncludeResource(StringList& list);                                  // slot 26
-  virtual WideString GetTheme();                                                   // slot 27
-  virtual void SetPublishFolders(StringList& list);                                // slot 28
-  virtual void SetSiteStructure(const char16_t* structure);                        // slot 29
-  virtual void SetRootFolder(const char16_t* folder);                              // slot 30
-  virtual void SetSharedFolder(const char16_t* folder);                            // slot 31
-  virtual WideString GetBeginOfBodyHTML();                                         // slot 32
-  virtual WideString GetEndOfBodyHTML();                                           // slot 33
-  virtual WideString GetCSS();                                                     // slot 34
-  virtual void IncludeFonts(StringList& list);                                     // slot 35
-  virtual int GetDisplayMode();                                                    // slot 36
-  virtual void LoadBreakpointData(int breakpoint, int unused);                     // slot 37
-  virtual WideString GetBreakPointCSS(int unused1, int unused2, int breakpoint, int unused4);  // slot 38
+  virtual ~CQuorvexExtension();                                                                         // slot 0
+  virtual int GetVersion();                                                                             // slot 1
+  virtual void Draw(HDC hdc, const RECT* rect);                                                         // slot 2
+  virtual void Properties(HWND parent);                                                                 // slot 3
+  virtual WideString GetHtml(const char16_t* text);                                                     // slot 4
+  virtual WideString GetHeaderHtml();                                                                   // slot 5
+  virtual int CopyFiles(const char16_t* outputFolder, const char16_t* text);                            // slot 6
+  virtual void Move(const RECT* rect);                                                                  // slot 7
+  virtual void Serialize(SettingsArchive& archive);                                                     // slot 8
+  virtual int UseDIV();                                                                                 // slot 9
+  virtual void GetMinimumSize(int& width, int& height);                                                 // slot 10
+  virtual WideString GetBkColor();                                                                      // slot 11
+  virtual WideString GetBkImage();                                                                      // slot 12
+  virtual WideString GetUniqueName();                                                                   // slot 13
+  virtual void SetUniqueName(const char16_t* name);                                                     // slot 14
+  virtual void SetStyleSheet(const char16_t* styleSheet);                                               // slot 15
+  virtual void SetID(int id);                                                                           // slot 16
+  virtual int IncludePngFix();                                                                          // slot 17
+  virtual int GetURLCount();                                                                            // slot 18
+  virtual WideString GetURL(int index);                                                                 // slot 19
+  virtual void SetURL(int index, const char16_t* url);                                                  // slot 20
+  virtual WideString GetStartofPageHTML();                                                              // slot 21
+  virtual int GetAssetCount();                                                                          // slot 22
+  virtual WideString GetAssetFileName(int index);                                                       // slot 23
+  virtual void SetAssetFileName(int index, const char16_t* name);                                       // slot 24
+  virtual WideString GetDocumentReadyScript();                                                          // slot 25
+  virtual void IncludeResource(StringList& list);                                                       // slot 26
+  virtual WideString GetTheme();                                                                        // slot 27
+  virtual void SetPublishFolders(StringList& list);                                                     // slot 28
+  virtual void SetSiteStructure(const char16_t* structure);                                             // slot 29
+  virtual void SetRootFolder(const char16_t* folder);                                                   // slot 30
+  virtual void SetSharedFolder(const char16_t* folder);                                                 // slot 31
+  virtual WideString GetBeginOfBodyHTML();                                                              // slot 32
+  virtual WideString GetEndOfBodyHTML();                                                                // slot 33
+  virtual WideString GetCSS();                                                                          // slot 34
+  virtual void IncludeFonts(StringList& list);                                                          // slot 35
+  virtual int GetDisplayMode();                                                                         // slot 36
+  virtual void LoadBreakpointData(int breakpoint, int unused);                                          // slot 37
+  virtual WideString GetBreakPointCSS(int unused1, int unused2, int breakpoint, int unused4);           // slot 38
   virtual void SetFontLibraryFolder(const char16_t* libraryFolder, const char16_t* fontAwesomeFolder);  // slot 39
-  virtual WideString GetFontLibrary();                                             // slot 40
+  virtual WideString GetFontLibrary();                                                                  // slot 40
 
   // Gives every setting its default, appends the sample tracks and records breakpoint -1.
   void SetDefaults();

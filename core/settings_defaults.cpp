@@ -86,8 +86,8 @@ void CQuorvexExtension::SetDefaults() {
 
   const WideString server = platform::Widen(PLUMORA_SAMPLE_SERVER);
   for (const SampleTrack& t : kSampleTracks)
-    s.m_arrPlaylist.push_back(server + platform::Widen(t.audioPath) + u"|" + t.title + u"|" + t.artist + u"|" +
-                              server + platform::Widen(t.coverPath));
+    s.m_arrPlaylist.push_back(server + platform::Widen(t.audioPath) + u"|" + t.title + u"|" + t.artist + u"|" + server +
+                              platform::Widen(t.coverPath));
 
   StoreBreakpointData();
 }

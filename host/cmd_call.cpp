@@ -56,131 +56,174 @@ using TextOfText = WideString (*)(CQuorvexExtension*, const char16_t*);
 const std::map<std::string, Operation>& Operations() {
   static const std::map<std::string, Operation> ops = {
       {"GetVersion", {0, 0, "", [](Call& c) { return Number(c.object.GetVersion()); }}},
-      {"GetHtml", {0, 1, "[TEXT]", [](Call& c) {
-         return ToUtf8(c.object.GetHtml(c.args.empty() ? u"" : c.Text(0).c_str()));
-       }}},
+      {"GetHtml",
+       {0, 1, "[TEXT]", [](Call& c) { return ToUtf8(c.object.GetHtml(c.args.empty() ? u"" : c.Text(0).c_str())); }}},
       {"GetHeaderHtml", {0, 0, "", [](Call& c) { return ToUtf8(c.object.GetHeaderHtml()); }}},
-      {"CopyFiles", {1, 2, "OUTPUT_FOLDER [TEXT]", [](Call& c) {
-         return Number(c.object.CopyFiles(c.Text(0).c_str(), c.args.size() > 1 ? c.Text(1).c_str() : u""));
-       }}},
-      {"Move", {4, 4, "LEFT TOP RIGHT BOTTOM", [](Call& c) {
-         RECT r{c.Int(0), c.Int(1), c.Int(2), c.Int(3)};
-         c.object.Move(&r);
-         return std::string();
-       }}},
+      {"CopyFiles",
+       {1, 2, "OUTPUT_FOLDER [TEXT]",
+        [](Call& c) {
+          return Number(c.object.CopyFiles(c.Text(0).c_str(), c.args.size() > 1 ? c.Text(1).c_str() : u""));
+        }}},
+      {"Move",
+       {4, 4, "LEFT TOP RIGHT BOTTOM",
+        [](Call& c) {
+          RECT r{c.Int(0), c.Int(1), c.Int(2), c.Int(3)};
+          c.object.Move(&r);
+          return std::string();
+        }}},
       {"UseDIV", {0, 0, "", [](Call& c) { return Number(c.object.UseDIV()); }}},
-      {"GetMinimumSize", {0, 0, "", [](Call& c) {
-         int w = 0;
-         int h = 0;
-         c.object.GetMinimumSize(w, h);
-         return Number(w) + " " + Number(h);
-       }}},
+      {"GetMinimumSize",
+       {0, 0, "",
+        [](Call& c) {
+          int w = 0;
+          int h = 0;
+          c.object.GetMinimumSize(w, h);
+          return Number(w) + " " + Number(h);
+        }}},
       {"GetBkColor", {0, 0, "", [](Call& c) { return ToUtf8(c.object.GetBkColor()); }}},
       {"GetBkImage", {0, 0, "", [](Call& c) { return ToUtf8(c.object.GetBkImage()); }}},
       {"GetUniqueName", {0, 0, "", [](Call& c) { return ToUtf8(c.object.GetUniqueName()); }}},
-      {"SetUniqueName", {1, 1, "TEXT", [](Call& c) {
-         c.object.SetUniqueName(c.Text(0).c_str());
-         return std::string();
-       }}},
-      {"SetStyleSheet", {1, 1, "TEXT", [](Call& c) {
-         c.object.SetStyleSheet(c.Text(0).c_str());
-         return std::string();
-       }}},
-      {"SetID", {1, 1, "ID", [](Call& c) {
-         c.object.SetID(c.Int(0));
-         return std::string();
-       }}},
+      {"SetUniqueName",
+       {1, 1, "TEXT",
+        [](Call& c) {
+          c.object.SetUniqueName(c.Text(0).c_str());
+          return std::string();
+        }}},
+      {"SetStyleSheet",
+       {1, 1, "TEXT",
+        [](Call& c) {
+          c.object.SetStyleSheet(c.Text(0).c_str());
+          return std::string();
+        }}},
+      {"SetID",
+       {1, 1, "ID",
+        [](Call& c) {
+          c.object.SetID(c.Int(0));
+          return std::string();
+        }}},
       {"IncludePngFix", {0, 0, "", [](Call& c) { return Number(c.object.IncludePngFix()); }}},
       {"GetURLCount", {0, 0, "", [](Call& c) { return Number(c.object.GetURLCount()); }}},
       {"GetURL", {1, 1, "INDEX", [](Call& c) { return ToUtf8(c.object.GetURL(c.Int(0))); }}},
-      {"SetURL", {2, 2, "INDEX TEXT", [](Call& c) {
-         c.object.SetURL(c.Int(0), c.Text(1).c_str());
-         return std::string();
-       }}},
+      {"SetURL",
+       {2, 2, "INDEX TEXT",
+        [](Call& c) {
+          c.object.SetURL(c.Int(0), c.Text(1).c_str());
+          return std::string();
+        }}},
       {"GetStartofPageHTML", {0, 0, "", [](Call& c) { return ToUtf8(c.object.GetStartofPageHTML()); }}},
       {"GetAssetCount", {0, 0, "", [](Call& c) { return Number(c.object.GetAssetCount()); }}},
       {"GetAssetFileName", {1, 1, "INDEX", [](Call& c) { return ToUtf8(c.object.GetAssetFileName(c.Int(0))); }}},
-      {"SetAssetFileName", {2, 2, "INDEX NAME", [](Call& c) {
-         c.object.SetAssetFileName(c.Int(0), c.Text(1).c_str());
-         return std::string();
-       }}},
+      {"SetAssetFileName",
+       {2, 2, "INDEX NAME",
+        [](Call& c) {
+          c.object.SetAssetFileName(c.Int(0), c.Text(1).c_str());
+          return std::string();
+        }}},
       {"GetDocumentReadyScript", {0, 0, "", [](Call& c) { return ToUtf8(c.object.GetDocumentReadyScript()); }}},
-      {"IncludeResource", {0, SIZE_MAX, "[ENTRY...]", [](Call& c) {
-         StringList list = c.List();
-         c.object.IncludeResource(list);
-         return Lines(list);
-       }}},
+      {"IncludeResource",
+       {0, SIZE_MAX, "[ENTRY...]",
+        [](Call& c) {
+          StringList list = c.List();
+          c.object.IncludeResource(list);
+          return Lines(list);
+        }}},
       {"GetTheme", {0, 0, "", [](Call& c) { return ToUtf8(c.object.GetTheme()); }}},
-      {"SetPublishFolders", {0, SIZE_MAX, "[EXT|SUB...]", [](Call& c) {
-         StringList list = c.List();
-         c.object.SetPublishFolders(list);
-         return std::string();
-       }}},
-      {"SetSiteStructure", {1, 1, "TEXT", [](Call& c) {
-         c.object.SetSiteStructure(c.Text(0).c_str());
-         return std::string();
-       }}},
-      {"SetRootFolder", {1, 1, "FOLDER", [](Call& c) {
-         c.object.SetRootFolder(c.Text(0).c_str());
-         return std::string();
-       }}},
-      {"SetSharedFolder", {1, 1, "PREFIX", [](Call& c) {
-         c.object.SetSharedFolder(c.Text(0).c_str());
-         return std::string();
-       }}},
+      {"SetPublishFolders",
+       {0, SIZE_MAX, "[EXT|SUB...]",
+        [](Call& c) {
+          StringList list = c.List();
+          c.object.SetPublishFolders(list);
+          return std::string();
+        }}},
+      {"SetSiteStructure",
+       {1, 1, "TEXT",
+        [](Call& c) {
+          c.object.SetSiteStructure(c.Text(0).c_str());
+          return std::string();
+        }}},
+      {"SetRootFolder",
+       {1, 1, "FOLDER",
+        [](Call& c) {
+          c.object.SetRootFolder(c.Text(0).c_str());
+          return std::string();
+        }}},
+      {"SetSharedFolder",
+       {1, 1, "PREFIX",
+        [](Call& c) {
+          c.object.SetSharedFolder(c.Text(0).c_str());
+          return std::string();
+        }}},
       {"GetBeginOfBodyHTML", {0, 0, "", [](Call& c) { return ToUtf8(c.object.GetBeginOfBodyHTML()); }}},
       {"GetEndOfBodyHTML", {0, 0, "", [](Call& c) { return ToUtf8(c.object.GetEndOfBodyHTML()); }}},
       {"GetCSS", {0, 0, "", [](Call& c) { return ToUtf8(c.object.GetCSS()); }}},
-      {"IncludeFonts", {0, SIZE_MAX, "[FONT...]", [](Call& c) {
-         StringList list = c.List();
-         c.object.IncludeFonts(list);
-         return Lines(list);
-       }}},
+      {"IncludeFonts",
+       {0, SIZE_MAX, "[FONT...]",
+        [](Call& c) {
+          StringList list = c.List();
+          c.object.IncludeFonts(list);
+          return Lines(list);
+        }}},
       {"GetDisplayMode", {0, 0, "", [](Call& c) { return Number(c.object.GetDisplayMode()); }}},
-      {"LoadBreakpointData", {1, 2, "BREAKPOINT [N]", [](Call& c) {
-         c.object.LoadBreakpointData(c.Int(0), c.args.size() > 1 ? c.Int(1) : 0);
-         return std::string();
-       }}},
-      {"GetBreakPointCSS", {4, 4, "A B BREAKPOINT D", [](Call& c) {
-         return ToUtf8(c.object.GetBreakPointCSS(c.Int(0), c.Int(1), c.Int(2), c.Int(3)));
-       }}},
-      {"SetFontLibraryFolder", {2, 2, "LIBRARY_FOLDER FONT_AWESOME_FOLDER", [](Call& c) {
-         c.object.SetFontLibraryFolder(c.Text(0).c_str(), c.Text(1).c_str());
-         return std::string();
-       }}},
+      {"LoadBreakpointData",
+       {1, 2, "BREAKPOINT [N]",
+        [](Call& c) {
+          c.object.LoadBreakpointData(c.Int(0), c.args.size() > 1 ? c.Int(1) : 0);
+          return std::string();
+        }}},
+      {"GetBreakPointCSS",
+       {4, 4, "A B BREAKPOINT D",
+        [](Call& c) { return ToUtf8(c.object.GetBreakPointCSS(c.Int(0), c.Int(1), c.Int(2), c.Int(3))); }}},
+      {"SetFontLibraryFolder",
+       {2, 2, "LIBRARY_FOLDER FONT_AWESOME_FOLDER",
+        [](Call& c) {
+          c.object.SetFontLibraryFolder(c.Text(0).c_str(), c.Text(1).c_str());
+          return std::string();
+        }}},
       {"GetFontLibrary", {0, 0, "", [](Call& c) { return ToUtf8(c.object.GetFontLibrary()); }}},
-      {"GetIconFontMap", {1, 1, "LIBRARY", [](Call& c) {
-         auto fn = ExportedMember<void (*)(CQuorvexExtension*, const char16_t*, StringList&)>(
-             "_ZN17CQuorvexExtension14GetIconFontMapEPKDsRSt6vectorINSt7__cxx1112basic_stringIDsSt11char_"
-             "traitsIDsESaIDsEEESaIS8_EE",
-             "GetIconFontMap");
-         StringList list;
-         fn(&c.object, c.Text(0).c_str(), list);
-         return Lines(list);
-       }}},
-      {"GetIconFontGlyph", {2, 2, "LIBRARY ICON", [](Call& c) {
-         auto fn = ExportedMember<WideString (*)(CQuorvexExtension*, const char16_t*, const char16_t*)>(
-             "_ZN17CQuorvexExtension16GetIconFontGlyphB5cxx11EPKDsS1_", "GetIconFontGlyph");
-         return ToUtf8(fn(&c.object, c.Text(0).c_str(), c.Text(1).c_str()));
-       }}},
-      {"GetIconSVG", {1, 1, "ICON", [](Call& c) {
-         auto fn = ExportedMember<TextOfText>("_ZN17CQuorvexExtension10GetIconSVGB5cxx11EPKDs", "GetIconSVG");
-         return ToUtf8(fn(&c.object, c.Text(0).c_str()));
-       }}},
-      {"GetFontAwesomeFileName", {0, 0, "", [](Call& c) {
-         auto fn = ExportedMember<WideString (*)(CQuorvexExtension*)>(
-             "_ZN17CQuorvexExtension22GetFontAwesomeFileNameB5cxx11Ev", "GetFontAwesomeFileName");
-         return ToUtf8(fn(&c.object));
-       }}},
-      {"GetFamilyName", {1, 1, "LIBRARY", [](Call& c) {
-         auto fn = ExportedMember<TextOfText>("_ZN17CQuorvexExtension13GetFamilyNameB5cxx11EPKDs", "GetFamilyName");
-         return ToUtf8(fn(&c.object, c.Text(0).c_str()));
-       }}},
-      {"GetIconFontFileName", {1, 1, "LIBRARY", [](Call& c) {
-         auto fn = ExportedMember<TextOfText>("_ZN17CQuorvexExtension19GetIconFontFileNameB5cxx11EPKDs",
-                                              "GetIconFontFileName");
-         return ToUtf8(fn(&c.object, c.Text(0).c_str()));
-       }}},
+      {"GetIconFontMap",
+       {1, 1, "LIBRARY",
+        [](Call& c) {
+          auto fn = ExportedMember<void (*)(CQuorvexExtension*, const char16_t*, StringList&)>(
+              "_ZN17CQuorvexExtension14GetIconFontMapEPKDsRSt6vectorINSt7__cxx1112basic_stringIDsSt11char_"
+              "traitsIDsESaIDsEEESaIS8_EE",
+              "GetIconFontMap");
+          StringList list;
+          fn(&c.object, c.Text(0).c_str(), list);
+          return Lines(list);
+        }}},
+      {"GetIconFontGlyph",
+       {2, 2, "LIBRARY ICON",
+        [](Call& c) {
+          auto fn = ExportedMember<WideString (*)(CQuorvexExtension*, const char16_t*, const char16_t*)>(
+              "_ZN17CQuorvexExtension16GetIconFontGlyphB5cxx11EPKDsS1_", "GetIconFontGlyph");
+          return ToUtf8(fn(&c.object, c.Text(0).c_str(), c.Text(1).c_str()));
+        }}},
+      {"GetIconSVG",
+       {1, 1, "ICON",
+        [](Call& c) {
+          auto fn = ExportedMember<TextOfText>("_ZN17CQuorvexExtension10GetIconSVGB5cxx11EPKDs", "GetIconSVG");
+          return ToUtf8(fn(&c.object, c.Text(0).c_str()));
+        }}},
+      {"GetFontAwesomeFileName",
+       {0, 0, "",
+        [](Call& c) {
+          auto fn = ExportedMember<WideString (*)(CQuorvexExtension*)>(
+              "_ZN17CQuorvexExtension22GetFontAwesomeFileNameB5cxx11Ev", "GetFontAwesomeFileName");
+          return ToUtf8(fn(&c.object));
+        }}},
+      {"GetFamilyName",
+       {1, 1, "LIBRARY",
+        [](Call& c) {
+          auto fn = ExportedMember<TextOfText>("_ZN17CQuorvexExtension13GetFamilyNameB5cxx11EPKDs", "GetFamilyName");
+          return ToUtf8(fn(&c.object, c.Text(0).c_str()));
+        }}},
+      {"GetIconFontFileName",
+       {1, 1, "LIBRARY",
+        [](Call& c) {
+          auto fn = ExportedMember<TextOfText>("_ZN17CQuorvexExtension19GetIconFontFileNameB5cxx11EPKDs",
+                                               "GetIconFontFileName");
+          return ToUtf8(fn(&c.object, c.Text(0).c_str()));
+        }}},
   };
   return ops;
 }

@@ -76,8 +76,7 @@ int RunShow(const std::vector<std::string>& argv) {
   Arguments args(argv, {}, {});
   RequireCount(args, 1, usage);
   const std::string& path = args.Positionals()[0];
-  std::vector<std::uint8_t> bytes =
-      path == "-" ? StoreObject(*TheModule().Create()) : ReadWidgetBytes(path);
+  std::vector<std::uint8_t> bytes = path == "-" ? StoreObject(*TheModule().Create()) : ReadWidgetBytes(path);
   std::cout << DecodeSettings(bytes, path).dump(2) << "\n";
   return 0;
 }

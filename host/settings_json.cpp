@@ -32,7 +32,10 @@ bool ParseColor(const std::string& text, std::uint32_t& out) {
   std::uint32_t rgb = 0;
   for (size_t i = 1; i < 7; ++i) {
     char c = text[i];
-    int v = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    int v = c >= '0' && c <= '9'   ? c - '0'
+            : c >= 'a' && c <= 'f' ? c - 'a' + 10
+            : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                   : -1;
     if (v < 0) return false;
     rgb = rgb << 4 | static_cast<std::uint32_t>(v);
   }

@@ -63,8 +63,8 @@ void DeleteBitmap(HBITMAP bitmap) { delete bitmap; }
 
 bool SaveBitmapPng(HBITMAP bitmap, const std::string& path) {
   if (bitmap == nullptr) return false;
-  QImage image(reinterpret_cast<const uchar*>(bitmap->pixels.data()), bitmap->width, bitmap->height,
-               bitmap->width * 4, QImage::Format_ARGB32);
+  QImage image(reinterpret_cast<const uchar*>(bitmap->pixels.data()), bitmap->width, bitmap->height, bitmap->width * 4,
+               QImage::Format_ARGB32);
   return image.save(QString::fromStdString(path), "PNG");
 }
 

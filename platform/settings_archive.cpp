@@ -9,8 +9,8 @@ namespace platform {
 namespace {
 
 std::string DescribeEnd(std::size_t offset, std::size_t wanted, const char* item) {
-  return "the data end at byte " + std::to_string(offset) + " while reading " + (*item ? item : "the archive") +
-         " (" + std::to_string(wanted) + " more bytes needed)";
+  return "the data end at byte " + std::to_string(offset) + " while reading " + (*item ? item : "the archive") + " (" +
+         std::to_string(wanted) + " more bytes needed)";
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ class PLATFORM_API SettingsArchive {
   void WriteCount(std::size_t count);
 
   Mode m_mode;
-  std::vector<std::uint8_t> m_bytes;  // written bytes, or owned bytes to read
+  std::vector<std::uint8_t> m_bytes;      // written bytes, or owned bytes to read
   const std::uint8_t* m_pData = nullptr;  // what is read
   std::size_t m_nSize = 0;
   std::size_t m_nPosition = 0;

@@ -44,7 +44,9 @@ struct Encoder {
 const std::u16string kServer = PLUMORA_SAMPLE_SERVER_TEXT;
 
 std::u16string Sample(int audio, const std::u16string& title, const std::u16string& artist, int cover) {
-  auto two = [](int n) { return std::u16string{static_cast<char16_t>(u'0' + n / 10), static_cast<char16_t>(u'0' + n % 10)}; };
+  auto two = [](int n) {
+    return std::u16string{static_cast<char16_t>(u'0' + n / 10), static_cast<char16_t>(u'0' + n % 10)};
+  };
   return kServer + u"/support/audio/audio-demo-" + two(audio) + u".mp3|" + title + u"|" + artist + u"|" + kServer +
          u"/support/audio/cover-art-" + two(cover) + u".jpg";
 }
@@ -59,14 +61,14 @@ Bytes NewObjectArchive(std::vector<std::size_t>* ends = nullptr) {
   e.Int(7), mark();
   e.Str(u"Arial"), mark();
   e.Int(12), mark();
-  e.Raw({0xE5, 0xF3, 0xFE, 0x00}), mark();  // background
-  e.Raw({0x5C, 0x87, 0xFE, 0x00}), mark();  // control
-  e.Raw({0xCE, 0xE3, 0xF2, 0x00}), mark();  // info background
-  e.Raw({0x85, 0x8B, 0x90, 0x00}), mark();  // info text
+  e.Raw({0xE5, 0xF3, 0xFE, 0x00}), mark();                               // background
+  e.Raw({0x5C, 0x87, 0xFE, 0x00}), mark();                               // control
+  e.Raw({0xCE, 0xE3, 0xF2, 0x00}), mark();                               // info background
+  e.Raw({0x85, 0x8B, 0x90, 0x00}), mark();                               // info text
   for (int v : {0, 110, 255, 180, 34, 40, 50, 12, 8}) e.Int(v), mark();  // border width .. info padding v
-  e.Raw({0xC7, 0xDC, 0xEC, 0x00}), mark();  // progress track
-  e.Raw({0x5C, 0x87, 0xFE, 0x00}), mark();  // progress active
-  e.Raw({0xE7, 0x4C, 0x3C, 0x00}), mark();  // accent
+  e.Raw({0xC7, 0xDC, 0xEC, 0x00}), mark();                               // progress track
+  e.Raw({0x5C, 0x87, 0xFE, 0x00}), mark();                               // progress active
+  e.Raw({0xE7, 0x4C, 0x3C, 0x00}), mark();                               // accent
   e.Int(18), mark();
   e.Int(14), mark();
   e.Str(u"Font Awesome"), mark();
@@ -80,11 +82,11 @@ Bytes NewObjectArchive(std::vector<std::size_t>* ends = nullptr) {
   e.Str(Sample(4, u"Velvet Contours", u"Soft Shadow", 9));
   e.Str(Sample(5, u"Pressed Light", u"Sculpted Sound", 10));
   mark();
-  e.Int(1), mark();    // display mode
-  e.Int(110), mark();  // cover radius
-  e.Int(0), mark();    // preset
+  e.Int(1), mark();                               // display mode
+  e.Int(110), mark();                             // cover radius
+  e.Int(0), mark();                               // preset
   for (int i = 0; i < 15; ++i) e.Int(1), mark();  // flags up to m_bShowEdge
-  e.Int(0), mark();                                // m_bShowPlaylist
+  e.Int(0), mark();                               // m_bShowPlaylist
   for (auto s : {u"Volume", u"Play", u"Pause", u"Previous", u"Next", u"Repeat", u"Randomize", u"Playback progress"})
     e.Str(s), mark();
   e.Int(100), mark();
@@ -108,8 +110,8 @@ TEST(SettingsArchive, NewObjectStoresTheDefaultsByteForByte) {
   object.SetID(7);
   Bytes stored = Store(object);
   // The head written out literally: version 100, the identifier, "Arial", font size 12, the background.
-  const Bytes head = {0x64, 0, 0, 0, 7, 0, 0, 0, 0xFF, 0xFE, 0xFF, 0x05, 0x41, 0x00, 0x72, 0x00, 0x69,
-                      0x00, 0x61, 0x00, 0x6C, 0x00, 0x0C, 0, 0, 0, 0xE5, 0xF3, 0xFE, 0x00};
+  const Bytes head = {0x64, 0,    0,    0,    7,    0,    0,    0,    0xFF, 0xFE, 0xFF, 0x05, 0x41, 0x00, 0x72,
+                      0x00, 0x69, 0x00, 0x61, 0x00, 0x6C, 0x00, 0x0C, 0,    0,    0,    0xE5, 0xF3, 0xFE, 0x00};
   ASSERT_GE(stored.size(), head.size());
   EXPECT_EQ(Bytes(stored.begin(), stored.begin() + head.size()), head);
   EXPECT_EQ(stored, NewObjectArchive());
@@ -119,9 +121,9 @@ TEST(SettingsArchive, LoadingReplacesStoredMembersAndKeepsTheRest) {
   CQuorvexExtension source;
   source.SetID(42);
   source.m_settings.m_strLabelPlay = u"Spielen \u00e4\U0001F3B5";
-  source.m_settings.m_nPreset = 9;            // out of range, kept as it is
-  source.m_settings.m_nDefaultVolume = 250;   // likewise
-  source.m_settings.m_bShowTitle = 7;         // flags keep their value
+  source.m_settings.m_nPreset = 9;           // out of range, kept as it is
+  source.m_settings.m_nDefaultVolume = 250;  // likewise
+  source.m_settings.m_bShowTitle = 7;        // flags keep their value
   source.m_settings.m_arrPlaylist = {u"a.wav|A", u"b.wav"};
   CQuorvexExtension target;
   target.SetID(5);

@@ -24,26 +24,46 @@ TEST(HostInterface, VirtualSlotsKeepTheHostsOrder) {
   using C = CQuorvexExtension;
   // g++ gives the virtual destructor two entries (complete and deleting), so slot n >= 1 is entry n + 1.
   const std::ptrdiff_t slots[] = {
-      VtableIndex(&C::GetVersion),         VtableIndex(&C::Draw),
-      VtableIndex(&C::Properties),         VtableIndex(&C::GetHtml),
-      VtableIndex(&C::GetHeaderHtml),      VtableIndex(&C::CopyFiles),
-      VtableIndex(&C::Move),               VtableIndex(&C::Serialize),
-      VtableIndex(&C::UseDIV),             VtableIndex(&C::GetMinimumSize),
-      VtableIndex(&C::GetBkColor),         VtableIndex(&C::GetBkImage),
-      VtableIndex(&C::GetUniqueName),      VtableIndex(&C::SetUniqueName),
-      VtableIndex(&C::SetStyleSheet),      VtableIndex(&C::SetID),
-      VtableIndex(&C::IncludePngFix),      VtableIndex(&C::GetURLCount),
-      VtableIndex(&C::GetURL),             VtableIndex(&C::SetURL),
-      VtableIndex(&C::GetStartofPageHTML), VtableIndex(&C::GetAssetCount),
-      VtableIndex(&C::GetAssetFileName),   VtableIndex(&C::SetAssetFileName),
-      VtableIndex(&C::GetDocumentReadyScript), VtableIndex(&C::IncludeResource),
-      VtableIndex(&C::GetTheme),           VtableIndex(&C::SetPublishFolders),
-      VtableIndex(&C::SetSiteStructure),   VtableIndex(&C::SetRootFolder),
-      VtableIndex(&C::SetSharedFolder),    VtableIndex(&C::GetBeginOfBodyHTML),
-      VtableIndex(&C::GetEndOfBodyHTML),   VtableIndex(&C::GetCSS),
-      VtableIndex(&C::IncludeFonts),       VtableIndex(&C::GetDisplayMode),
-      VtableIndex(&C::LoadBreakpointData), VtableIndex(&C::GetBreakPointCSS),
-      VtableIndex(&C::SetFontLibraryFolder), VtableIndex(&C::GetFontLibrary),
+      VtableIndex(&C::GetVersion),
+      VtableIndex(&C::Draw),
+      VtableIndex(&C::Properties),
+      VtableIndex(&C::GetHtml),
+      VtableIndex(&C::GetHeaderHtml),
+      VtableIndex(&C::CopyFiles),
+      VtableIndex(&C::Move),
+      VtableIndex(&C::Serialize),
+      VtableIndex(&C::UseDIV),
+      VtableIndex(&C::GetMinimumSize),
+      VtableIndex(&C::GetBkColor),
+      VtableIndex(&C::GetBkImage),
+      VtableIndex(&C::GetUniqueName),
+      VtableIndex(&C::SetUniqueName),
+      VtableIndex(&C::SetStyleSheet),
+      VtableIndex(&C::SetID),
+      VtableIndex(&C::IncludePngFix),
+      VtableIndex(&C::GetURLCount),
+      VtableIndex(&C::GetURL),
+      VtableIndex(&C::SetURL),
+      VtableIndex(&C::GetStartofPageHTML),
+      VtableIndex(&C::GetAssetCount),
+      VtableIndex(&C::GetAssetFileName),
+      VtableIndex(&C::SetAssetFileName),
+      VtableIndex(&C::GetDocumentReadyScript),
+      VtableIndex(&C::IncludeResource),
+      VtableIndex(&C::GetTheme),
+      VtableIndex(&C::SetPublishFolders),
+      VtableIndex(&C::SetSiteStructure),
+      VtableIndex(&C::SetRootFolder),
+      VtableIndex(&C::SetSharedFolder),
+      VtableIndex(&C::GetBeginOfBodyHTML),
+      VtableIndex(&C::GetEndOfBodyHTML),
+      VtableIndex(&C::GetCSS),
+      VtableIndex(&C::IncludeFonts),
+      VtableIndex(&C::GetDisplayMode),
+      VtableIndex(&C::LoadBreakpointData),
+      VtableIndex(&C::GetBreakPointCSS),
+      VtableIndex(&C::SetFontLibraryFolder),
+      VtableIndex(&C::GetFontLibrary),
   };
   ASSERT_EQ(std::size(slots), 40u);
   for (std::size_t n = 1; n <= 40; ++n) EXPECT_EQ(slots[n - 1], static_cast<std::ptrdiff_t>(n + 1)) << "slot " << n;
@@ -115,9 +135,9 @@ TEST_F(LoadedModule, ObjectsAndToolbarBitmap) {
   object->GetMinimumSize(w, h);
   EXPECT_EQ(w, 320);
   EXPECT_EQ(h, 340);
-  for (const WideString& empty : {object->GetBkColor(), object->GetBkImage(), object->GetUniqueName(),
-                                  object->GetStartofPageHTML(), object->GetTheme(), object->GetBeginOfBodyHTML(),
-                                  object->GetEndOfBodyHTML(), object->GetFontLibrary()})
+  for (const WideString& empty :
+       {object->GetBkColor(), object->GetBkImage(), object->GetUniqueName(), object->GetStartofPageHTML(),
+        object->GetTheme(), object->GetBeginOfBodyHTML(), object->GetEndOfBodyHTML(), object->GetFontLibrary()})
     EXPECT_EQ(empty, u"");
   destroy(object);
 

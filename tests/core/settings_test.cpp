@@ -123,9 +123,9 @@ TEST(HostOperations, PlaceholderPictureIsMaskedBySilver) {
   ASSERT_EQ(o.m_ilLogo.GetImageCount(), 1);
   auto pixels = o.m_ilLogo.ImagePixels(0);
   ASSERT_EQ(pixels.size(), 32u * 32u);
-  EXPECT_EQ(pixels[0], 0u);              // silver corner: transparent
+  EXPECT_EQ(pixels[0], 0u);                 // silver corner: transparent
   EXPECT_NE(pixels[4 * 32 + 3] >> 24, 0u);  // the grey frame is opaque
-  o.LoadLogo();                          // loading again replaces the list
+  o.LoadLogo();                             // loading again replaces the list
   EXPECT_EQ(o.m_ilLogo.GetImageCount(), 1);
 }
 

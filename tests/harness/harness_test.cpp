@@ -102,10 +102,9 @@ TEST_F(Harness, BadInputGivesOneClearLineAndStatusTwo) {
     const char* assignment;
     const char* why;
   };
-  for (const Case& c : {Case{"m_nFontSize=big", "expected an integer"},
-                        Case{"m_nFontSize=99999999999", "outside the 32-bit range"},
-                        Case{"m_clrAccent=red", "expected a colour"},
-                        Case{"m_arrPlaylist=a.wav", "expected an array"}}) {
+  for (const Case& c :
+       {Case{"m_nFontSize=big", "expected an integer"}, Case{"m_nFontSize=99999999999", "outside the 32-bit range"},
+        Case{"m_clrAccent=red", "expected a colour"}, Case{"m_arrPlaylist=a.wav", "expected an array"}}) {
     auto r = Plumora("set " + Quote(m_file) + " " + Quote(c.assignment));
     EXPECT_EQ(r.status, 2) << c.assignment;
     EXPECT_NE(r.err.find(c.why), std::string::npos) << r.err;

@@ -18,8 +18,8 @@ TEST(WideText, Utf8RoundTripsAndReplacesBadBytes) {
   EXPECT_EQ(platform::ToUtf8(text), "a\xC3\xA4\xE2\x82\xAC\xF0\x9F\x8E\xB5z");
   EXPECT_EQ(platform::FromUtf8(platform::ToUtf8(text)), text);
   EXPECT_EQ(platform::FromUtf8("x\xFFy"), u"x\uFFFDy");
-  EXPECT_EQ(platform::FromUtf8("\xE2\x82"), u"\uFFFD\uFFFD");          // cut short
-  EXPECT_EQ(platform::FromUtf8("\xC0\xAF"), u"\uFFFD\uFFFD");          // overlong
+  EXPECT_EQ(platform::FromUtf8("\xE2\x82"), u"\uFFFD\uFFFD");                 // cut short
+  EXPECT_EQ(platform::FromUtf8("\xC0\xAF"), u"\uFFFD\uFFFD");                 // overlong
   EXPECT_EQ(platform::ToUtf8(std::u16string(1, u'\xD800')), "\xEF\xBF\xBD");  // lone surrogate
 }
 
