@@ -44,8 +44,10 @@ void CreateFolderPath(WideStringView path) {
 }
 
 bool IsWebAddress(WideStringView text) {
-  for (size_t i = 0; i < text.size(); ++i)
-    if (AsciiLower(text[i]) == u'h' && (HasAt(text, i, u"http:") || HasAt(text, i, u"https:"))) return true;
+  // "http:" is the shorter scheme, so no match can start in its last four places.
+  const char16_t* data = text.data();
+  for (size_t i = 0; i + 4 < text.size(); ++i)
+    if ((data[i] | 0x20) == u'h' && (HasAt(text, i, u"http:") || HasAt(text, i, u"https:"))) return true;
   return false;
 }
 
@@ -111,10 +113,10 @@ void MediaUrlRule::Write(WideStringView path, WideString& url) const {
   WideStringView name = FileNamePart(path);
   size_t dot = name.rfind(u'.');
   if (dot != WideStringView::npos) {
-    WideString extension = ToLower(name.substr(dot + 1));
-    std::erase(extension, u'.');
+    // The extension holds no dot, being the text after the last one.
+    const WideStringView extension = name.substr(dot + 1);
     for (const Folder& folder : m_arrFolders)
-      if (folder.m_strExtension == extension) url.append(folder.m_strAddress);
+      if (LowerEquals(extension, folder.m_strExtension)) url.append(folder.m_strAddress);
   }
   // Sub-folder and file name are encoded as path segments, so that "#", "?", "%", spaces and
   // non-ASCII names reach the file the copy put there; the shared prefix is the host's and stays.

@@ -22,10 +22,10 @@ WideString GetBreakpointCss(const PlayerSettings& s, const StringMap& breakpoint
                          s.m_nInfoPaddingV, s.m_nControlSize, s.m_nCoverSize};
   auto found = breakpoints.find(FormatInteger(breakpoint));
   if (found != breakpoints.end() && !found->second.empty()) {
-    for (int i = 0; i < kFields; ++i) {
-      WideString item = platform::SplitField(found->second, u'|', i);
-      if (!item.empty()) values[i] = ParseDecimal(item);
-    }
+    WideStringView items[kFields];
+    platform::SplitFields(found->second, u'|', items, kFields);
+    for (int i = 0; i < kFields; ++i)
+      if (!items[i].empty()) values[i] = ParseDecimal(items[i]);
   }
   const auto [fontSize, padding, paddingH, paddingV, controlSize, coverSize] = values;
   // The same bounds as the widget rules, so that equal values give equal declarations.

@@ -29,17 +29,22 @@ Entity EntityFor(char16_t c) {
 
 void AppendEscapedHtml(WideString& out, WideStringView text) {
   // One pass, copying the runs between the escaped characters whole; the entities are never
-  // escaped again, as replacing "&" first would have it.
+  // escaped again, as replacing "&" first would have it. The characters with an entity all lie below
+  // 64, so one bit mask finds them.
+  constexpr unsigned long long kSpecial =
+      (1ull << u'&') | (1ull << u'<') | (1ull << u'>') | (1ull << u'"') | (1ull << u'\'');
+  const char16_t* data = text.data();
+  const size_t size = text.size();
   size_t run = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] > u'>') continue;
-    Entity entity = EntityFor(text[i]);
-    if (entity.text == nullptr) continue;
-    out.append(text.data() + run, i - run);
+  for (size_t i = 0; i < size; ++i) {
+    const char16_t c = data[i];
+    if (c >= 64 || ((kSpecial >> c) & 1) == 0) continue;
+    Entity entity = EntityFor(c);
+    out.append(data + run, i - run);
     out.append(entity.text, entity.length);
     run = i + 1;
   }
-  out.append(text.data() + run, text.size() - run);
+  out.append(data + run, size - run);
 }
 
 WideString EscapeHtml(WideStringView text) {

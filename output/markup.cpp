@@ -10,7 +10,7 @@ namespace {
 using pieces::Emit;
 using pieces::Html;
 using pieces::Int;
-using platform::SplitField;
+using platform::SplitFields;
 
 // The markup without playlist comes to about 3,100 characters; an item to about 250 with its texts.
 constexpr size_t kReserve = 3584;
@@ -57,28 +57,32 @@ class Addresses {
   WideString m_strUrl;
 };
 
-void AppendPlaylistItem(WideString& out, const WideString& entry, bool active, Addresses& addresses) {
-  WideString title = SplitField(entry, u'|', kFieldTitle);
+constexpr int kEntryFields = 4;
+
+void AppendPlaylistItem(WideString& out, WideStringView entry, bool active, Addresses& addresses) {
+  WideStringView fields[kEntryFields];
+  SplitFields(entry, u'|', fields, kEntryFields);
+  WideStringView title = fields[kFieldTitle];
   if (title.empty()) title = u"Track";
   Emit(out, u"         <button type=\"button\" class=\"plm-playlist-item", active ? u" active" : u"", u"\" data-src=\"",
-       Html{addresses.Of(SplitField(entry, u'|', kFieldAudio))});
-  Emit(out, u"\" data-cover=\"", Html{addresses.OfCover(SplitField(entry, u'|', kFieldCover))},
-       u"\"><span class=\"plm-track-title\">", Html{title}, u"</span><span class=\"plm-track-artist\">",
-       Html{SplitField(entry, u'|', kFieldArtist)}, u"</span></button>\r\n");
+       Html{addresses.Of(fields[kFieldAudio])});
+  Emit(out, u"\" data-cover=\"", Html{addresses.OfCover(fields[kFieldCover])}, u"\"><span class=\"plm-track-title\">",
+       Html{title}, u"</span><span class=\"plm-track-artist\">", Html{fields[kFieldArtist]}, u"</span></button>\r\n");
 }
 
 }  // namespace
 
 WideString GetWidgetHtml(const PlayerSettings& s, const MediaUrlResolver& resolve) {
   const StringList& playlist = s.m_arrPlaylist;
-  const WideString first = playlist.empty() ? WideString() : playlist.front();
-  WideString title = SplitField(first, u'|', kFieldTitle);
-  WideString artist = SplitField(first, u'|', kFieldArtist);
+  WideStringView first[kEntryFields];
+  SplitFields(playlist.empty() ? WideStringView() : WideStringView(playlist.front()), u'|', first, kEntryFields);
+  WideStringView title = first[kFieldTitle];
+  WideStringView artist = first[kFieldArtist];
   if (title.empty()) title = u"Soft Relief";
   if (artist.empty()) artist = u"Embossed Echoes";
   Addresses addresses(resolve);
-  const WideString audioAddress(addresses.Of(SplitField(first, u'|', kFieldAudio)));
-  const WideString coverAddress(addresses.OfCover(SplitField(first, u'|', kFieldCover)));
+  const WideString audioAddress(addresses.Of(first[kFieldAudio]));
+  const WideString coverAddress(addresses.OfCover(first[kFieldCover]));
 
   WideString out;
   out.reserve(kReserve + (playlist.size() > 1 ? playlist.size() * kReservePerItem : 0));

@@ -2,28 +2,23 @@
 
 namespace {
 
-bool IsPlain(char32_t c) {
-  if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')) return true;
-  switch (c) {
-    case u'-':
-    case u'.':
-    case u'_':
-    case u'~':
-    case u'!':
-    case u'&':
-    case u'\'':
-    case u'(':
-    case u')':
-    case u'*':
-    case u'+':
-    case u',':
-    case u';':
-    case u'=':
-    case u'@':
-      return true;
-    default:
-      return false;
+// The ASCII characters written as they are, one bit each.
+struct PlainSet {
+  unsigned long long m_nLow = 0;
+  unsigned long long m_nHigh = 0;
+  constexpr PlainSet() {
+    auto add = [this](char16_t c) { (c < 64 ? m_nLow : m_nHigh) |= 1ull << (c & 63); };
+    for (char16_t c = u'a'; c <= u'z'; ++c) add(c);
+    for (char16_t c = u'A'; c <= u'Z'; ++c) add(c);
+    for (char16_t c = u'0'; c <= u'9'; ++c) add(c);
+    for (char16_t c : WideStringView(u"-._~!&'()*+,;=@")) add(c);
   }
+};
+constexpr PlainSet kPlain;
+
+inline bool IsPlain(char16_t c) {
+  if (c >= 128) return false;
+  return (((c < 64 ? kPlain.m_nLow : kPlain.m_nHigh) >> (c & 63)) & 1) != 0;
 }
 
 void AppendPercentByte(WideString& out, unsigned byte) {
@@ -59,8 +54,8 @@ bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 void AppendUrlPathSegment(WideString& out, WideStringView text) {
   size_t run = 0;
   for (size_t i = 0; i < text.size(); ++i) {
+    if (IsPlain(text[i])) continue;
     char32_t c = text[i];
-    if (IsPlain(c)) continue;
     out.append(text.data() + run, i - run);
     if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
       c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);

@@ -6,13 +6,8 @@ namespace platform {
 
 WideString SplitField(WideStringView text, char16_t separator, int n) {
   size_t start = 0;
-  for (int i = 0; i < n; ++i) {
-    size_t pos = text.find(separator, start);
-    if (pos == WideStringView::npos) return {};
-    start = pos + 1;
-  }
-  size_t end = text.find(separator, start);
-  return WideString(text.substr(start, end == WideStringView::npos ? WideStringView::npos : end - start));
+  for (int i = 0; i < n && start <= text.size(); ++i) NextField(text, separator, start);
+  return start <= text.size() ? WideString(NextField(text, separator, start)) : WideString();
 }
 
 std::string ToUtf8(WideStringView text) {

@@ -16,9 +16,30 @@ using StringMap = std::unordered_map<WideString, WideString>;
 
 namespace platform {
 
+// Returns the field of text that begins at start, up to the next separator, and moves start past that
+// separator, or past the end of text when the field is the last one. The one splitting rule of the
+// module: SplitField and SplitFields both walk with it.
+inline WideStringView NextField(WideStringView text, char16_t separator, size_t& start) {
+  const char16_t* data = text.data();
+  const size_t size = text.size();
+  size_t end = start;
+  while (end < size && data[end] != separator) ++end;
+  WideStringView field(data + start, end - start);
+  start = end + 1;
+  return field;
+}
+
 // Returns field n of text split at separator: the text after the n-th separator up to the next one;
 // a field past the last separator is empty.
 PLATFORM_API WideString SplitField(WideStringView text, char16_t separator, int n);
+
+// Puts fields 0 to count - 1 of text into fields, as SplitField gives them, in one pass and without
+// copying: the views point into text.
+inline void SplitFields(WideStringView text, char16_t separator, WideStringView fields[], int count) {
+  size_t start = 0;
+  for (int i = 0; i < count; ++i)
+    fields[i] = start <= text.size() ? NextField(text, separator, start) : WideStringView();
+}
 
 // Converts between UTF-8 and UTF-16; invalid sequences become U+FFFD.
 PLATFORM_API std::string ToUtf8(WideStringView text);
