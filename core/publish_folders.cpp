@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/quorvex_extension.h"
+#include "output/char_scan.h"
 #include "output/url_path.h"
 #include "platform/files.h"
 
@@ -15,9 +16,15 @@ using platform::ToLower;
 bool IsSeparator(char16_t c) { return c == u'/' || c == u'\\'; }
 
 WideStringView FileNamePart(WideStringView path) {
-  for (size_t i = path.size(); i > 0; --i)
-    if (IsSeparator(path[i - 1])) return path.substr(i);
-  return path;
+  // Paths hold few separators: finding each one forwards is quicker than walking back unit by unit.
+  const char16_t* data = path.data();
+  const size_t size = path.size();
+  auto separatorLanes = [](scan::Lanes v) { return (v == u'/') | (v == u'\\'); };
+  size_t name = 0;
+  for (size_t i = scan::FindIf(data, 0, size, separatorLanes, IsSeparator); i < size;
+       i = scan::FindIf(data, name, size, separatorLanes, IsSeparator))
+    name = i + 1;
+  return path.substr(name);
 }
 
 char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
@@ -44,10 +51,12 @@ void CreateFolderPath(WideStringView path) {
 }
 
 bool IsWebAddress(WideStringView text) {
-  // "http:" is the shorter scheme, so no match can start in its last four places.
   const char16_t* data = text.data();
-  for (size_t i = 0; i + 4 < text.size(); ++i)
-    if ((data[i] | 0x20) == u'h' && (HasAt(text, i, u"http:") || HasAt(text, i, u"https:"))) return true;
+  const size_t size = text.size();
+  auto h = [](char16_t c) { return (c | 0x20) == u'h'; };
+  auto hLanes = [](scan::Lanes v) { return (v | 0x20) == u'h'; };
+  for (size_t i = scan::FindIf(data, 0, size, hLanes, h); i < size; i = scan::FindIf(data, i + 1, size, hLanes, h))
+    if (HasAt(text, i, u"http:") || HasAt(text, i, u"https:")) return true;
   return false;
 }
 
@@ -55,14 +64,15 @@ WideString ExtractFileName(WideStringView path) { return WideString(FileNamePart
 
 namespace {
 
-// Whether ToLower(text) equals lower, which is already lower case; ASCII text is folded in place.
+// Whether ToLower(text) equals lower, which is already lower case. ASCII is folded in place; lower-casing
+// maps each character on its own and ASCII to ASCII, so an ASCII mismatch decides before any other
+// character is seen.
 bool LowerEquals(WideStringView text, WideStringView lower) {
-  for (char16_t c : text)
-    if (c >= 0x80) return ToLower(text) == lower;
-  if (text.size() != lower.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i)
-    if (AsciiLower(text[i]) != lower[i]) return false;
-  return true;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] >= 0x80) return ToLower(text) == lower;
+    if (i >= lower.size() || AsciiLower(text[i]) != lower[i]) return false;
+  }
+  return text.size() == lower.size();
 }
 
 WideString SubFolderForName(const StringList& publishFolders, WideStringView name) {

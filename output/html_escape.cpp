@@ -1,5 +1,7 @@
 #include "output/html_escape.h"
 
+#include "output/char_scan.h"
+
 namespace {
 
 struct Entity {
@@ -29,17 +31,17 @@ Entity EntityFor(char16_t c) {
 
 void AppendEscapedHtml(WideString& out, WideStringView text) {
   // One pass, copying the runs between the escaped characters whole; the entities are never
-  // escaped again, as replacing "&" first would have it. The characters with an entity all lie below
-  // 64, so one bit mask finds them.
-  constexpr unsigned long long kSpecial =
-      (1ull << u'&') | (1ull << u'<') | (1ull << u'>') | (1ull << u'"') | (1ull << u'\'');
+  // escaped again, as replacing "&" first would have it.
   const char16_t* data = text.data();
   const size_t size = text.size();
+  auto special = [](char16_t c) { return c <= u'>' && EntityFor(c).text != nullptr; };
+  auto specialLanes = [](scan::Lanes v) {
+    return (v == u'&') | (v == u'<') | (v == u'>') | (v == u'"') | (v == u'\'');
+  };
   size_t run = 0;
-  for (size_t i = 0; i < size; ++i) {
-    const char16_t c = data[i];
-    if (c >= 64 || ((kSpecial >> c) & 1) == 0) continue;
-    Entity entity = EntityFor(c);
+  for (size_t i = scan::FindIf(data, 0, size, specialLanes, special); i < size;
+       i = scan::FindIf(data, run, size, specialLanes, special)) {
+    Entity entity = EntityFor(data[i]);
     out.append(data + run, i - run);
     out.append(entity.text, entity.length);
     run = i + 1;

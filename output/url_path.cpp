@@ -1,5 +1,7 @@
 #include "output/url_path.h"
 
+#include "output/char_scan.h"
+
 namespace {
 
 // The ASCII characters written as they are, one bit each.
@@ -21,29 +23,40 @@ inline bool IsPlain(char16_t c) {
   return (((c < 64 ? kPlain.m_nLow : kPlain.m_nHigh) >> (c & 63)) & 1) != 0;
 }
 
-void AppendPercentByte(WideString& out, unsigned byte) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  out += u'%';
-  out += static_cast<char16_t>(kHex[(byte >> 4) & 0xF]);
-  out += static_cast<char16_t>(kHex[byte & 0xF]);
+// The lane form of IsPlain: the plain characters make up four ranges and five single characters.
+auto PlainLanes(scan::Lanes v) {
+  return (v - u'&' <= u'.' - u'&') | (v - u'0' <= 9) | (v - u'@' <= u'Z' - u'@') | (v - u'a' <= u'z' - u'a') |
+         (v == u'!') | (v == u';') | (v == u'=') | (v == u'_') | (v == u'~');
 }
 
+char16_t* WritePercentByte(char16_t* to, unsigned byte) {
+  static constexpr char16_t kHex[] = u"0123456789ABCDEF";
+  to[0] = u'%';
+  to[1] = kHex[(byte >> 4) & 0xF];
+  to[2] = kHex[byte & 0xF];
+  return to + 3;
+}
+
+// Appends the UTF-8 bytes of c percent-encoded, in one append.
 void AppendEncodedCodePoint(WideString& out, char32_t c) {
+  char16_t buffer[12];
+  char16_t* to = buffer;
   if (c < 0x80) {
-    AppendPercentByte(out, c);
+    to = WritePercentByte(to, c);
   } else if (c < 0x800) {
-    AppendPercentByte(out, 0xC0 | (c >> 6));
-    AppendPercentByte(out, 0x80 | (c & 0x3F));
+    to = WritePercentByte(to, 0xC0 | (c >> 6));
+    to = WritePercentByte(to, 0x80 | (c & 0x3F));
   } else if (c < 0x10000) {
-    AppendPercentByte(out, 0xE0 | (c >> 12));
-    AppendPercentByte(out, 0x80 | ((c >> 6) & 0x3F));
-    AppendPercentByte(out, 0x80 | (c & 0x3F));
+    to = WritePercentByte(to, 0xE0 | (c >> 12));
+    to = WritePercentByte(to, 0x80 | ((c >> 6) & 0x3F));
+    to = WritePercentByte(to, 0x80 | (c & 0x3F));
   } else {
-    AppendPercentByte(out, 0xF0 | (c >> 18));
-    AppendPercentByte(out, 0x80 | ((c >> 12) & 0x3F));
-    AppendPercentByte(out, 0x80 | ((c >> 6) & 0x3F));
-    AppendPercentByte(out, 0x80 | (c & 0x3F));
+    to = WritePercentByte(to, 0xF0 | (c >> 18));
+    to = WritePercentByte(to, 0x80 | ((c >> 12) & 0x3F));
+    to = WritePercentByte(to, 0x80 | ((c >> 6) & 0x3F));
+    to = WritePercentByte(to, 0x80 | (c & 0x3F));
   }
+  out.append(buffer, static_cast<size_t>(to - buffer));
 }
 
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
@@ -52,21 +65,25 @@ bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 }  // namespace
 
 void AppendUrlPathSegment(WideString& out, WideStringView text) {
+  const char16_t* data = text.data();
+  const size_t size = text.size();
+  auto encoded = [](char16_t c) { return !IsPlain(c); };
+  auto encodedLanes = [](scan::Lanes v) { return ~PlainLanes(v); };
   size_t run = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (IsPlain(text[i])) continue;
-    char32_t c = text[i];
-    out.append(text.data() + run, i - run);
-    if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+  for (size_t i = scan::FindIf(data, 0, size, encodedLanes, encoded); i < size;
+       i = scan::FindIf(data, run, size, encodedLanes, encoded)) {
+    out.append(data + run, i - run);
+    char32_t c = data[i];
+    if (IsHighSurrogate(data[i]) && i + 1 < size && IsLowSurrogate(data[i + 1])) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (data[i + 1] - 0xDC00);
       ++i;
-    } else if (IsHighSurrogate(text[i]) || IsLowSurrogate(text[i])) {
+    } else if (IsHighSurrogate(data[i]) || IsLowSurrogate(data[i])) {
       c = 0xFFFD;
     }
     AppendEncodedCodePoint(out, c);
     run = i + 1;
   }
-  out.append(text.data() + run, text.size() - run);
+  out.append(data + run, size - run);
 }
 
 void AppendUrlPath(WideString& out, WideStringView path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>  // std::memcpy
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,6 +24,16 @@ inline WideStringView NextField(WideStringView text, char16_t separator, size_t&
   const char16_t* data = text.data();
   const size_t size = text.size();
   size_t end = start;
+  // Eight units at a time through the compiler's vector types: entries run to hundreds of units.
+  using Lanes = std::uint16_t __attribute__((vector_size(16)));
+  for (; end + 8 <= size; end += 8) {
+    Lanes lanes;
+    std::memcpy(&lanes, data + end, sizeof lanes);
+    const auto hits = lanes == separator;
+    std::uint64_t words[2];
+    std::memcpy(words, &hits, sizeof words);
+    if ((words[0] | words[1]) != 0) break;
+  }
   while (end < size && data[end] != separator) ++end;
   WideStringView field(data + start, end - start);
   start = end + 1;
