@@ -1,6 +1,7 @@
 #include "core/publish_folders.h"
 
-#include <algorithm>  // std::erase, std::find_if
+#include <algorithm>  // std::all_of, std::erase, std::find_if, std::transform
+#include <iterator>   // std::size
 #include <string>
 
 #include "core/quorvex_extension.h"
@@ -27,6 +28,7 @@ WideStringView FileNamePart(WideStringView path) {
   return path.substr(name);
 }
 
+bool IsAscii(char16_t c) { return c < 0x80; }
 char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
 
 // Whether lower-cased text holds pattern at position at; only ASCII letters lower-case to the
@@ -125,8 +127,19 @@ void MediaUrlRule::Write(WideStringView path, WideString& url) const {
   if (dot != WideStringView::npos) {
     // The extension holds no dot, being the text after the last one.
     const WideStringView extension = name.substr(dot + 1);
+    // Lower-cased once for all the folders; a short ASCII extension on the stack.
+    char16_t buffer[16];
+    WideString lowered;
+    WideStringView lower;
+    if (extension.size() <= std::size(buffer) && std::all_of(extension.begin(), extension.end(), IsAscii)) {
+      std::transform(extension.begin(), extension.end(), buffer, AsciiLower);
+      lower = WideStringView(buffer, extension.size());
+    } else {
+      lowered = ToLower(extension);
+      lower = lowered;
+    }
     for (const Folder& folder : m_arrFolders)
-      if (LowerEquals(extension, folder.m_strExtension)) url.append(folder.m_strAddress);
+      if (folder.m_strExtension == lower) url.append(folder.m_strAddress);
   }
   // Sub-folder and file name are encoded as path segments, so that "#", "?", "%", spaces and
   // non-ASCII names reach the file the copy put there; the shared prefix is the host's and stays.

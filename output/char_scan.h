@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>  // std::countr_zero, std::endian
 #include <cstdint>
 #include <cstring>  // std::memcpy
 
@@ -18,13 +19,16 @@ inline Lanes Load(const char16_t* at) {
   return lanes;
 }
 
-// Whether any lane of a comparison result is set.
+// The first lane set in a comparison result, or kLanes when none is.
 template <typename Mask>
-bool Any(Mask mask) {
+size_t FirstLane(Mask mask) {
   static_assert(sizeof(Mask) == 2 * sizeof(std::uint64_t));
+  static_assert(std::endian::native == std::endian::little, "lane 0 is taken to be the low bits");
   std::uint64_t words[2];
   std::memcpy(words, &mask, sizeof words);
-  return (words[0] | words[1]) != 0;
+  if (words[0] != 0) return static_cast<size_t>(std::countr_zero(words[0])) / 16;
+  if (words[1] != 0) return 4 + static_cast<size_t>(std::countr_zero(words[1])) / 16;
+  return kLanes;
 }
 
 // Returns the position of the first unit at or after from for which test holds, or size; testLanes is
@@ -32,7 +36,10 @@ bool Any(Mask mask) {
 template <typename LaneTest, typename UnitTest>
 size_t FindIf(const char16_t* data, size_t from, size_t size, LaneTest testLanes, UnitTest test) {
   size_t i = from;
-  while (i + kLanes <= size && !Any(testLanes(Load(data + i)))) i += kLanes;
+  for (; i + kLanes <= size; i += kLanes) {
+    const size_t lane = FirstLane(testLanes(Load(data + i)));
+    if (lane < kLanes) return i + lane;
+  }
   for (; i < size; ++i)
     if (test(data[i])) return i;
   return size;

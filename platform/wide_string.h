@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>  // std::countr_zero, std::endian
 #include <cstdint>
 #include <cstring>  // std::memcpy
 #include <string>
@@ -26,13 +27,21 @@ inline WideStringView NextField(WideStringView text, char16_t separator, size_t&
   size_t end = start;
   // Eight units at a time through the compiler's vector types: entries run to hundreds of units.
   using Lanes = std::uint16_t __attribute__((vector_size(16)));
+  static_assert(std::endian::native == std::endian::little, "lane 0 is taken to be the low bits");
   for (; end + 8 <= size; end += 8) {
     Lanes lanes;
     std::memcpy(&lanes, data + end, sizeof lanes);
     const auto hits = lanes == separator;
     std::uint64_t words[2];
     std::memcpy(words, &hits, sizeof words);
-    if ((words[0] | words[1]) != 0) break;
+    if (words[0] != 0) {
+      end += static_cast<size_t>(std::countr_zero(words[0])) / 16;
+      break;
+    }
+    if (words[1] != 0) {
+      end += 4 + static_cast<size_t>(std::countr_zero(words[1])) / 16;
+      break;
+    }
   }
   while (end < size && data[end] != separator) ++end;
   WideStringView field(data + start, end - start);
