@@ -33,8 +33,7 @@ WideString GetBreakpointCss(const PlayerSettings& s, const StringMap& breakpoint
   const Int round{std::max(WrappingAdd(controlSize, 24), 36)};
   const Int toggle{std::max(controlSize, 20)};
 
-  WideString out;
-  out.reserve(kReserve);
+  TextWriter out(kReserve);
   Emit(out, u"#$ID$\r\n{\r\n   font-size: ", FontPx{fontSize}, u"px;\r\n   padding: ", Int{std::max(padding / 2, 0)},
        u"px;\r\n}\r\n");
   Emit(out, u"#$ID$ .plm-player\r\n{\r\n   padding: ", Int{padding}, u"px ",
@@ -45,5 +44,5 @@ WideString GetBreakpointCss(const PlayerSettings& s, const StringMap& breakpoint
   Emit(out, u"#$ID$ .plm-round\r\n{\r\n   width: ", round, u"px;\r\n   height: ", round, u"px;\r\n}\r\n");
   Emit(out, u"#$ID$ .plm-repeat,\r\n#$ID$ .plm-randomize\r\n{\r\n   width: ", toggle, u"px;\r\n   height: ", toggle,
        u"px;\r\n}\r\n");
-  return out;
+  return out.Take();
 }

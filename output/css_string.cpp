@@ -1,6 +1,9 @@
 #include "output/css_string.h"
 
-void AppendCssStringContent(WideString& out, WideStringView text) {
+namespace {
+
+template <typename Out>
+void QuoteInto(Out& out, WideStringView text) {
   static constexpr char16_t kHex[] = u"0123456789ABCDEF";
   size_t run = 0;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -9,17 +12,34 @@ void AppendCssStringContent(WideString& out, WideStringView text) {
     bool hex = c == u'<' || c == u'>' || c < 0x20 || c == 0x7F;
     if (!quoted && !hex) continue;
     out.append(text.data() + run, i - run);
-    out += u'\\';
     if (quoted) {
-      out += c;
+      const char16_t escaped[2] = {u'\\', c};
+      out.append(escaped, 2);
     } else {
       // Control characters, "<" and ">" all lie below 0x80: two hex digits at most. The space ends
       // the escape, so that a following hex digit is not read into it.
-      if (c >= 0x10) out += kHex[(c >> 4) & 0xF];
-      out += kHex[c & 0xF];
-      out += u' ';
+      char16_t escaped[4] = {u'\\'};
+      size_t length = 1;
+      if (c >= 0x10) escaped[length++] = kHex[(c >> 4) & 0xF];
+      escaped[length++] = kHex[c & 0xF];
+      escaped[length++] = u' ';
+      out.append(escaped, length);
     }
     run = i + 1;
   }
   out.append(text.data() + run, text.size() - run);
+}
+
+struct WriterSink {
+  TextWriter& writer;
+  void append(const char16_t* units, size_t count) { writer.Append(units, count); }
+};
+
+}  // namespace
+
+void AppendCssStringContent(WideString& out, WideStringView text) { QuoteInto(out, text); }
+
+void AppendCssStringContent(TextWriter& out, WideStringView text) {
+  WriterSink sink{out};
+  QuoteInto(sink, text);
 }

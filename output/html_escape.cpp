@@ -29,9 +29,12 @@ Entity EntityFor(char16_t c) {
 
 }  // namespace
 
-void AppendEscapedHtml(WideString& out, WideStringView text) {
-  // One pass, copying the runs between the escaped characters whole; the entities are never
-  // escaped again, as replacing "&" first would have it.
+namespace {
+
+// One pass, copying the runs between the escaped characters whole; the entities are never escaped
+// again, as replacing "&" first would have it.
+template <typename Out>
+void EscapeInto(Out& out, WideStringView text) {
   const char16_t* data = text.data();
   const size_t size = text.size();
   auto special = [](char16_t c) { return c <= u'>' && EntityFor(c).text != nullptr; };
@@ -47,6 +50,20 @@ void AppendEscapedHtml(WideString& out, WideStringView text) {
     run = i + 1;
   }
   out.append(data + run, size - run);
+}
+
+struct WriterSink {
+  TextWriter& writer;
+  void append(const char16_t* units, size_t count) { writer.Append(units, count); }
+};
+
+}  // namespace
+
+void AppendEscapedHtml(WideString& out, WideStringView text) { EscapeInto(out, text); }
+
+void AppendEscapedHtml(TextWriter& out, WideStringView text) {
+  WriterSink sink{out};
+  EscapeInto(sink, text);
 }
 
 WideString EscapeHtml(WideStringView text) {

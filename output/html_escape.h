@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/text_writer.h"
 #include "platform/wide_string.h"
 
 // Returns text safe for HTML element content and double-quoted attribute values: & < > " and the
@@ -7,3 +8,4 @@
 WideString EscapeHtml(WideStringView text);
 // Appends the escaped form of text to out.
 void AppendEscapedHtml(WideString& out, WideStringView text);
+void AppendEscapedHtml(TextWriter& out, WideStringView text);

@@ -59,7 +59,7 @@ class Addresses {
 
 constexpr int kEntryFields = 4;
 
-void AppendPlaylistItem(WideString& out, WideStringView entry, bool active, Addresses& addresses) {
+void AppendPlaylistItem(TextWriter& out, WideStringView entry, bool active, Addresses& addresses) {
   WideStringView fields[kEntryFields];
   SplitFields(entry, u'|', fields, kEntryFields);
   WideStringView title = fields[kFieldTitle];
@@ -84,8 +84,7 @@ WideString GetWidgetHtml(const PlayerSettings& s, const MediaUrlResolver& resolv
   const WideString audioAddress(addresses.Of(first[kFieldAudio]));
   const WideString coverAddress(addresses.OfCover(first[kFieldCover]));
 
-  WideString out;
-  out.reserve(kReserve + (playlist.size() > 1 ? playlist.size() * kReservePerItem : 0));
+  TextWriter out(kReserve + (playlist.size() > 1 ? playlist.size() * kReservePerItem : 0));
   Emit(out, u"<div id=\"$ID$\" class=\"plumora\">\r\n   <div class=\"plm-player\">\r\n      <div class=\"plm-cover",
        coverAddress.empty() ? u" hide" : u"", u"\"><img");
   if (!coverAddress.empty()) Emit(out, u" src=\"", Html{coverAddress}, u"\"");
@@ -141,5 +140,5 @@ WideString GetWidgetHtml(const PlayerSettings& s, const MediaUrlResolver& resolv
   }
   if (s.m_bShowEdge) Emit(out, u"      <div class=\"plm-edge\"></div>\r\n");
   Emit(out, u"      <audio preload=\"metadata\" src=\"", Html{audioAddress}, u"\"></audio>\r\n   </div>\r\n</div>\r\n");
-  return out;
+  return out.Take();
 }

@@ -45,8 +45,7 @@ WideString GetWidgetCss(const PlayerSettings& s) {
   const Hex active{s.m_clrProgressActive};
   const Hex shadow{s.m_clrShadow};
 
-  WideString out;
-  out.reserve(kReserve);
+  TextWriter out(kReserve);
   Emit(out, u"#qx_$ID$\r\n{\r\n   height: auto !important;\r\n}\r\n");
   Emit(out, u"#$ID$\r\n{\r\n   width: 100%;\r\n   height: 100%;\r\n   padding: ", Int{outerPadding},
        u"px;\r\n   background: ", Rgba{s.m_clrBackground, s.m_nBackgroundAlpha}, u";\r\n   color: ", control,
@@ -85,5 +84,5 @@ WideString GetWidgetCss(const PlayerSettings& s) {
        Int{playlistRadius}, u"px;\r\n}\r\n");
   Emit(out, u"#$ID$ .plm-playlist-item.active\r\n{\r\n   color: ", control, u";\r\n   background: ", infoBackground,
        u";\r\n}\r\n");
-  return out;
+  return out.Take();
 }

@@ -104,7 +104,7 @@ void BM_FixedGetHtml(benchmark::State& state) {
   auto object = ObjectWithPlaylist(static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(object->GetHtml(u""));
 }
-BENCHMARK(BM_FixedGetHtml)->Arg(-1)->Arg(500)->Iterations(100);
+BENCHMARK(BM_FixedGetHtml)->Arg(-1)->Arg(0)->Arg(500)->Iterations(100);
 
 void BM_FixedGetCSS(benchmark::State& state) {
   CQuorvexExtension object;
