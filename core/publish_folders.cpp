@@ -40,6 +40,14 @@ bool HasAt(WideStringView text, size_t at, std::u16string_view pattern) {
   return true;
 }
 
+// ToLower, with ASCII text folded here rather than in the platform library.
+WideString Lowered(WideStringView text) {
+  if (!std::all_of(text.begin(), text.end(), IsAscii)) return ToLower(text);
+  WideString lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(), AsciiLower);
+  return lower;
+}
+
 }  // namespace
 
 void CreateFolderPath(WideStringView path) {
@@ -98,12 +106,14 @@ WideString PublishSubFolder(const StringList& publishFolders, WideStringView pat
 }
 
 MediaUrlRule::MediaUrlRule(const StringList& publishFolders, WideStringView sharedFolder) : m_strShared(sharedFolder) {
+  m_arrFolders.reserve(publishFolders.size());
   for (const WideString& entry : publishFolders) {
-    WideString extension = ToLower(SplitField(entry, u'|', 0));
-    WideString sub = ToLower(SplitField(entry, u'|', 1));
+    WideStringView fields[2];
+    platform::SplitFields(entry, u'|', fields, 2);
+    WideString extension = Lowered(fields[0]);
     WideString address;
-    if (!sub.empty()) {
-      AppendUrlPath(address, sub);
+    if (!fields[1].empty()) {
+      AppendUrlPath(address, Lowered(fields[1]));
       address += u'/';
     }
     auto same = [&](const Folder& f) { return f.m_strExtension == extension; };
