@@ -30,7 +30,7 @@ class TextWriter {
   void Append(WideStringView text) { Append(text.data(), text.size()); }
 
   // Returns where the next units go, with room for count of them; Advance(end) takes what was written.
-  char16_t* Room(size_t count) {
+  [[gnu::always_inline]] char16_t* Room(size_t count) {
     if (static_cast<size_t>(m_pEnd - m_pPos) < count) Grow(count);
     return m_pPos;
   }
@@ -54,7 +54,7 @@ class TextWriter {
     m_pPos = m_strText.data() + used;
     m_pEnd = m_strText.data() + m_strText.size();
   }
-  void Grow(size_t count) {
+  [[gnu::noinline, gnu::cold]] void Grow(size_t count) {
     const size_t used = static_cast<size_t>(m_pPos - m_strText.data());
     m_strText.resize(std::max(2 * m_strText.size(), used + count));
     Rebase(used);
