@@ -20,10 +20,11 @@ WideStringView FileNamePart(WideStringView path) {
   // Paths hold few separators: finding each one forwards is quicker than walking back unit by unit.
   const char16_t* data = path.data();
   const size_t size = path.size();
+  auto separator = [](char16_t c) { return IsSeparator(c); };
   auto separatorLanes = [](scan::Lanes v) { return (v == u'/') | (v == u'\\'); };
   size_t name = 0;
-  for (size_t i = scan::FindIf(data, 0, size, separatorLanes, IsSeparator); i < size;
-       i = scan::FindIf(data, name, size, separatorLanes, IsSeparator))
+  for (size_t i = scan::FindIf(data, 0, size, separatorLanes, separator); i < size;
+       i = scan::FindIf(data, name, size, separatorLanes, separator))
     name = i + 1;
   return path.substr(name);
 }

@@ -37,7 +37,10 @@ template <typename Out>
 void EscapeInto(Out& out, WideStringView text) {
   const char16_t* data = text.data();
   const size_t size = text.size();
-  auto special = [](char16_t c) { return c <= u'>' && EntityFor(c).text != nullptr; };
+  // The characters with an entity all lie below 64: one bit each.
+  constexpr unsigned long long kSpecial =
+      (1ull << u'&') | (1ull << u'<') | (1ull << u'>') | (1ull << u'"') | (1ull << u'\'');
+  auto special = [](char16_t c) { return c < 64 && ((kSpecial >> c) & 1) != 0; };
   auto specialLanes = [](scan::Lanes v) {
     return (v == u'&') | (v == u'<') | (v == u'>') | (v == u'"') | (v == u'\'');
   };

@@ -12,9 +12,10 @@ using pieces::Html;
 using pieces::Int;
 using platform::SplitFields;
 
-// The markup without playlist comes to about 3,100 characters; an item to about 250 with its texts.
+// The markup without playlist comes to about 3,100 characters; an item to about 260 with its texts,
+// more with long paths: the estimate leans high, as falling short costs a copy of the whole text.
 constexpr size_t kReserve = 3584;
-constexpr size_t kReservePerItem = 256;
+constexpr size_t kReservePerItem = 320;
 
 constexpr WideStringView kPreviousTail =
     u"\"><svg viewBox=\"0 0 38 36\"><path d=\"M33 .68 14.49 15.68a3 3 0 0 0 0 4.74L33 35.32A3 3 0 0 0 38 "
