@@ -17,16 +17,10 @@ using platform::ToLower;
 bool IsSeparator(char16_t c) { return c == u'/' || c == u'\\'; }
 
 WideStringView FileNamePart(WideStringView path) {
-  // Paths hold few separators: finding each one forwards is quicker than walking back unit by unit.
-  const char16_t* data = path.data();
-  const size_t size = path.size();
   auto separator = [](char16_t c) { return IsSeparator(c); };
   auto separatorLanes = [](scan::Lanes v) { return (v == u'/') | (v == u'\\'); };
-  size_t name = 0;
-  for (size_t i = scan::FindIf(data, 0, size, separatorLanes, separator); i < size;
-       i = scan::FindIf(data, name, size, separatorLanes, separator))
-    name = i + 1;
-  return path.substr(name);
+  const size_t last = scan::FindLastIf(path.data(), path.size(), separatorLanes, separator);
+  return last == WideStringView::npos ? path : path.substr(last + 1);
 }
 
 bool IsAscii(char16_t c) { return c < 0x80; }

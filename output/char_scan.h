@@ -1,6 +1,6 @@
 #pragma once
 
-#include <bit>  // std::countr_zero, std::endian
+#include <bit>  // std::countl_zero, std::countr_zero, std::endian
 #include <cstdint>
 #include <cstring>  // std::memcpy
 
@@ -29,6 +29,29 @@ size_t FirstLane(Mask mask) {
   if (words[0] != 0) return static_cast<size_t>(std::countr_zero(words[0])) / 16;
   if (words[1] != 0) return 4 + static_cast<size_t>(std::countr_zero(words[1])) / 16;
   return kLanes;
+}
+
+// The last lane set in a comparison result, or kLanes when none is.
+template <typename Mask>
+size_t LastLane(Mask mask) {
+  std::uint64_t words[2];
+  std::memcpy(words, &mask, sizeof words);
+  if (words[1] != 0) return 4 + static_cast<size_t>(63 - std::countl_zero(words[1])) / 16;
+  if (words[0] != 0) return static_cast<size_t>(63 - std::countl_zero(words[0])) / 16;
+  return kLanes;
+}
+
+// Returns the position of the last unit before end for which test holds, or npos.
+template <typename LaneTest, typename UnitTest>
+size_t FindLastIf(const char16_t* data, size_t end, LaneTest testLanes, UnitTest test) {
+  size_t i = end;
+  for (; i >= kLanes; i -= kLanes) {
+    const size_t lane = LastLane(testLanes(Load(data + i - kLanes)));
+    if (lane < kLanes) return i - kLanes + lane;
+  }
+  for (; i > 0; --i)
+    if (test(data[i - 1])) return i - 1;
+  return WideStringView::npos;
 }
 
 // Returns the position of the first unit at or after from for which test holds, or size; testLanes is
