@@ -1,7 +1,8 @@
 #pragma once
 
 #include <algorithm>  // std::max
-#include <cstring>    // std::memcpy
+#include <cstdint>
+#include <cstring>  // std::memcpy
 
 #include "platform/wide_string.h"
 
@@ -12,7 +13,11 @@ class TextWriter {
   explicit TextWriter(size_t estimate) : m_strText(estimate, u'\0') { Rebase(0); }
 
   void Append(const char16_t* units, size_t count) {
-    std::memcpy(Room(count), units, count * sizeof(char16_t));
+    char16_t* to = Room(count);
+    if (count <= 16)
+      CopyShort(to, units, count);
+    else
+      std::memcpy(to, units, count * sizeof(char16_t));
     m_pPos += count;
   }
   // A literal's length is known at compile time, and so is the size of its copy: a short one becomes a
@@ -46,6 +51,31 @@ class TextWriter {
 
  private:
   static constexpr size_t kInlineCopy = 32;
+
+  // Most runs between escaped characters are short: two overlapping copies of a fixed size cost less
+  // than a call of the library's copy.
+  static void CopyShort(char16_t* to, const char16_t* from, size_t count) {
+    auto copyTwice = [&](auto block) {
+      constexpr size_t kUnits = sizeof(block) / sizeof(char16_t);
+      std::memcpy(&block, from, sizeof block);
+      decltype(block) tail;
+      std::memcpy(&tail, from + count - kUnits, sizeof tail);
+      std::memcpy(to, &block, sizeof block);
+      std::memcpy(to + count - kUnits, &tail, sizeof tail);
+    };
+    if (count >= 8) {
+      copyTwice(Block16{});
+    } else if (count >= 4) {
+      copyTwice(std::uint64_t{});
+    } else if (count >= 2) {
+      copyTwice(std::uint32_t{});
+    } else if (count == 1) {
+      *to = *from;
+    }
+  }
+  struct Block16 {
+    std::uint64_t low, high;
+  };
 
   // Kept out of line so that the copy's size is not a constant.
   [[gnu::noinline]] void CopyOut(const char16_t* units, size_t count) { Append(units, count); }
