@@ -18,7 +18,7 @@ bool IsSeparator(char16_t c) { return c == u'/' || c == u'\\'; }
 
 WideStringView FileNamePart(WideStringView path) {
   auto separator = [](char16_t c) { return IsSeparator(c); };
-  auto separatorLanes = [](scan::Lanes v) { return (v == u'/') | (v == u'\\'); };
+  auto separatorLanes = [](scan::Lanes v) { return (v == scan::Splat(u'/')) | (v == scan::Splat(u'\\')); };
   const size_t last = scan::FindLastIf(path.data(), path.size(), separatorLanes, separator);
   return last == WideStringView::npos ? path : path.substr(last + 1);
 }
@@ -59,7 +59,7 @@ bool IsWebAddress(WideStringView text) {
   const char16_t* data = text.data();
   const size_t size = text.size();
   auto h = [](char16_t c) { return (c | 0x20) == u'h'; };
-  auto hLanes = [](scan::Lanes v) { return (v | 0x20) == u'h'; };
+  auto hLanes = [](scan::Lanes v) { return (v | scan::Splat(0x20)) == scan::Splat(u'h'); };
   for (size_t i = scan::FindIf(data, 0, size, hLanes, h); i < size; i = scan::FindIf(data, i + 1, size, hLanes, h))
     if (HasAt(text, i, u"http:") || HasAt(text, i, u"https:")) return true;
   return false;

@@ -13,6 +13,10 @@ namespace scan {
 using Lanes = std::uint16_t __attribute__((vector_size(16)));
 constexpr size_t kLanes = sizeof(Lanes) / sizeof(char16_t);
 
+// Every lane holding c. Vectors are compared with vectors only: some compilers fail on a scalar
+// operand.
+constexpr Lanes Splat(char16_t c) { return Lanes{c, c, c, c, c, c, c, c}; }
+
 inline Lanes Load(const char16_t* at) {
   Lanes lanes;
   std::memcpy(&lanes, at, sizeof lanes);

@@ -42,7 +42,8 @@ void EscapeInto(Out& out, WideStringView text) {
       (1ull << u'&') | (1ull << u'<') | (1ull << u'>') | (1ull << u'"') | (1ull << u'\'');
   auto special = [](char16_t c) { return c < 64 && ((kSpecial >> c) & 1) != 0; };
   auto specialLanes = [](scan::Lanes v) {
-    return (v == u'&') | (v == u'<') | (v == u'>') | (v == u'"') | (v == u'\'');
+    using scan::Splat;
+    return (v == Splat(u'&')) | (v == Splat(u'<')) | (v == Splat(u'>')) | (v == Splat(u'"')) | (v == Splat(u'\''));
   };
   size_t run = 0;
   for (size_t i = scan::FindIf(data, 0, size, specialLanes, special); i < size;

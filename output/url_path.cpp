@@ -25,8 +25,10 @@ inline bool IsPlain(char16_t c) {
 
 // The lane form of IsPlain: the plain characters make up four ranges and five single characters.
 auto PlainLanes(scan::Lanes v) {
-  return (v - u'&' <= u'.' - u'&') | (v - u'0' <= 9) | (v - u'@' <= u'Z' - u'@') | (v - u'a' <= u'z' - u'a') |
-         (v == u'!') | (v == u';') | (v == u'=') | (v == u'_') | (v == u'~');
+  using scan::Splat;
+  auto within = [v](char16_t low, char16_t high) { return v - Splat(low) <= Splat(high - low); };
+  return within(u'&', u'.') | within(u'0', u'9') | within(u'@', u'Z') | within(u'a', u'z') | (v == Splat(u'!')) |
+         (v == Splat(u';')) | (v == Splat(u'=')) | (v == Splat(u'_')) | (v == Splat(u'~'));
 }
 
 char16_t* WritePercentByte(char16_t* to, unsigned byte) {

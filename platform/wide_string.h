@@ -31,7 +31,8 @@ inline WideStringView NextField(WideStringView text, char16_t separator, size_t&
   for (; end + 8 <= size; end += 8) {
     Lanes lanes;
     std::memcpy(&lanes, data + end, sizeof lanes);
-    const auto hits = lanes == separator;
+    const auto hits =
+        lanes == Lanes{separator, separator, separator, separator, separator, separator, separator, separator};
     std::uint64_t words[2];
     std::memcpy(words, &hits, sizeof words);
     if (words[0] != 0) {
