@@ -2,21 +2,15 @@
 
 #include <filesystem>
 
+#include "tests/support/expected_text.h"
 #include "tests/support/run_command.h"
 
 namespace {
 
+using testing_support::Crlf;
+using testing_support::kDefaultBreakpointRules;
 using testing_support::Quote;
 using testing_support::RunCommand;
-
-std::string Crlf(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
 
 std::string Plumora(const std::string& args) {
   testing_support::CommandResult r = RunCommand(std::string(PLUMORA_HARNESS_PATH) + " " + args);
@@ -26,40 +20,7 @@ std::string Plumora(const std::string& args) {
 
 TEST(HarnessOutput, BreakpointRulesOfANewObject) {
   // -1 is the breakpoint, not an option; 768 has no entry and gives the same rules.
-  const std::string expected = Crlf(R"(#$ID$
-{
-   font-size: 16px;
-   padding: 17px;
-}
-#$ID$ .plm-player
-{
-   padding: 34px 44px;
-}
-#$ID$ .plm-playlist
-{
-   padding: 8px 12px;
-}
-#$ID$ .plm-cover
-{
-   width: min(100%, 180px);
-}
-#$ID$ .plm-play
-{
-   width: 80px;
-   height: 80px;
-}
-#$ID$ .plm-round
-{
-   width: 64px;
-   height: 64px;
-}
-#$ID$ .plm-repeat,
-#$ID$ .plm-randomize
-{
-   width: 40px;
-   height: 40px;
-}
-)");
+  const std::string expected = Crlf(kDefaultBreakpointRules);
   EXPECT_EQ(Plumora("call - GetBreakPointCSS 0 0 768 0"), expected);
   EXPECT_EQ(Plumora("call - GetBreakPointCSS 0 0 -1 0"), expected);
 }

@@ -1,59 +1,24 @@
 #include <gtest/gtest.h>
 
 #include "core/quorvex_extension.h"
-#include "tests/output/expected_text.h"
+#include "tests/support/expected_text.h"
 
 namespace {
 
 using testing_support::Crlf;
+using testing_support::kDefaultBreakpointRules;
 using testing_support::Utf8;
-
-// The rules of the current settings: 12pt, padding 34, playlist 12/8, controls 40, cover 180.
-const char* const kCurrentRules = R"(#$ID$
-{
-   font-size: 16px;
-   padding: 17px;
-}
-#$ID$ .plm-player
-{
-   padding: 34px 44px;
-}
-#$ID$ .plm-playlist
-{
-   padding: 8px 12px;
-}
-#$ID$ .plm-cover
-{
-   width: min(100%, 180px);
-}
-#$ID$ .plm-play
-{
-   width: 80px;
-   height: 80px;
-}
-#$ID$ .plm-round
-{
-   width: 64px;
-   height: 64px;
-}
-#$ID$ .plm-repeat,
-#$ID$ .plm-randomize
-{
-   width: 40px;
-   height: 40px;
-}
-)";
 
 TEST(BreakpointCss, MissingEntryWritesTheCurrentSettings) {
   CQuorvexExtension object;
-  EXPECT_EQ(Utf8(object.GetBreakPointCSS(0, 0, 768, 0)), Crlf(kCurrentRules));
+  EXPECT_EQ(Utf8(object.GetBreakPointCSS(0, 0, 768, 0)), Crlf(kDefaultBreakpointRules));
   // The other arguments are not read.
-  EXPECT_EQ(Utf8(object.GetBreakPointCSS(-9, 123456, 768, 7)), Crlf(kCurrentRules));
+  EXPECT_EQ(Utf8(object.GetBreakPointCSS(-9, 123456, 768, 7)), Crlf(kDefaultBreakpointRules));
   // A key written with leading zeros never matches.
   object.m_mapBreakpoints[u"08"] = u"20|20|20|20|20|20";
-  EXPECT_EQ(Utf8(object.GetBreakPointCSS(0, 0, 8, 0)), Crlf(kCurrentRules));
+  EXPECT_EQ(Utf8(object.GetBreakPointCSS(0, 0, 8, 0)), Crlf(kDefaultBreakpointRules));
   object.m_mapBreakpoints[u"5"] = u"";
-  EXPECT_EQ(Utf8(object.GetBreakPointCSS(0, 0, 5, 0)), Crlf(kCurrentRules));
+  EXPECT_EQ(Utf8(object.GetBreakPointCSS(0, 0, 5, 0)), Crlf(kDefaultBreakpointRules));
 }
 
 TEST(BreakpointCss, EntryWithEmptyItems) {
@@ -95,7 +60,7 @@ TEST(BreakpointCss, EntryWithEmptyItems) {
 )"));
   // Reading the rules neither loads nor stores anything.
   EXPECT_EQ(object.m_settings.m_nFontSize, 12);
-  EXPECT_EQ(Utf8(object.GetBreakPointCSS(0, 0, -1, 0)), Crlf(kCurrentRules));
+  EXPECT_EQ(Utf8(object.GetBreakPointCSS(0, 0, -1, 0)), Crlf(kDefaultBreakpointRules));
 }
 
 TEST(BreakpointCss, NonNumericItemsCountAsZeroAndTakeTheBounds) {

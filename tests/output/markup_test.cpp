@@ -4,7 +4,7 @@
 
 #include "core/quorvex_extension.h"
 #include "output/html_escape.h"
-#include "tests/output/expected_text.h"
+#include "tests/support/expected_text.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "tests/output/expected_text.h"
+#include "tests/support/expected_text.h"
 
 namespace {
 

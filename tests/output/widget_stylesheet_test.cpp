@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/quorvex_extension.h"
-#include "tests/output/expected_text.h"
+#include "tests/support/expected_text.h"
 
 namespace {
 
