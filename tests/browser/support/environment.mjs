@@ -125,6 +125,13 @@ export async function StartEnvironment() {
     return { name, dir: out, url: `${server.origin}/${name}/index.html`, report };
   }
 
+  // Publishes the project's own demo page, as `make demo` does.
+  function PublishDemo(name) {
+    const out = path.join(sites, name);
+    const report = RunHarness(['demo', '--out', out], media);
+    return { name, dir: out, url: `${server.origin}/${name}/index.html`, report };
+  }
+
   // Opens a published page; `errors` collects uncaught errors and console errors.
   async function Open(site, { initScript } = {}) {
     const context = await browser.newContext();
@@ -151,5 +158,5 @@ export async function StartEnvironment() {
     fs.rmSync(scratch, { recursive: true, force: true });
   }
 
-  return { Publish, Open, Close, media, origin: server.origin };
+  return { Publish, PublishDemo, Open, Close, media, origin: server.origin };
 }
