@@ -11,7 +11,6 @@
 
 namespace {
 
-using platform::SplitField;
 using platform::ToLower;
 
 bool IsSeparator(char16_t c) { return c == u'/' || c == u'\\'; }
@@ -33,14 +32,6 @@ bool HasAt(WideStringView text, size_t at, std::u16string_view pattern) {
   for (size_t i = 0; i < pattern.size(); ++i)
     if (AsciiLower(text[at + i]) != pattern[i]) return false;
   return true;
-}
-
-// ToLower, with ASCII text folded here rather than in the platform library.
-WideString Lowered(WideStringView text) {
-  if (!std::all_of(text.begin(), text.end(), IsAscii)) return ToLower(text);
-  WideString lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(), AsciiLower);
-  return lower;
 }
 
 }  // namespace
@@ -67,37 +58,8 @@ bool IsWebAddress(WideStringView text) {
 
 WideString ExtractFileName(WideStringView path) { return WideString(FileNamePart(path)); }
 
-namespace {
-
-// Whether ToLower(text) equals lower, which is already lower case. ASCII is folded in place; lower-casing
-// maps each character on its own and ASCII to ASCII, so an ASCII mismatch decides before any other
-// character is seen.
-bool LowerEquals(WideStringView text, WideStringView lower) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] >= 0x80) return ToLower(text) == lower;
-    if (i >= lower.size() || AsciiLower(text[i]) != lower[i]) return false;
-  }
-  return text.size() == lower.size();
-}
-
-WideString SubFolderForName(const StringList& publishFolders, WideStringView name) {
-  size_t dot = name.rfind(u'.');
-  if (dot == WideStringView::npos) return {};
-  WideString extension = ToLower(name.substr(dot + 1));
-  std::erase(extension, u'.');
-  const WideString* match = nullptr;
-  // The walk goes on past a match: the last entry for an extension wins.
-  for (const WideString& entry : publishFolders) {
-    WideStringView field0 = WideStringView(entry).substr(0, entry.find(u'|'));
-    if (LowerEquals(field0, extension)) match = &entry;
-  }
-  return match ? ToLower(SplitField(*match, u'|', 1)) : WideString();
-}
-
-}  // namespace
-
 WideString PublishSubFolder(const StringList& publishFolders, WideStringView path) {
-  return SubFolderForName(publishFolders, FileNamePart(path));
+  return MediaUrlRule(publishFolders, {}).SubFolder(path);
 }
 
 MediaUrlRule::MediaUrlRule(const StringList& publishFolders, WideStringView sharedFolder) : m_strShared(sharedFolder) {
@@ -105,19 +67,49 @@ MediaUrlRule::MediaUrlRule(const StringList& publishFolders, WideStringView shar
   for (const WideString& entry : publishFolders) {
     WideStringView fields[2];
     platform::SplitFields(entry, u'|', fields, 2);
-    WideString extension = Lowered(fields[0]);
+    WideString extension = ToLower(fields[0]);
+    WideString subFolder = ToLower(fields[1]);
     WideString address;
-    if (!fields[1].empty()) {
-      AppendUrlPath(address, Lowered(fields[1]));
+    if (!subFolder.empty()) {
+      AppendUrlPath(address, subFolder);
       address += u'/';
     }
     auto same = [&](const Folder& f) { return f.m_strExtension == extension; };
     auto found = std::find_if(m_arrFolders.begin(), m_arrFolders.end(), same);
-    if (found != m_arrFolders.end())
-      found->m_strAddress = std::move(address);  // the last entry for an extension wins
-    else
-      m_arrFolders.push_back({std::move(extension), std::move(address)});
+    if (found != m_arrFolders.end()) {
+      // The last entry for an extension wins.
+      found->m_strSubFolder = std::move(subFolder);
+      found->m_strAddress = std::move(address);
+    } else {
+      m_arrFolders.push_back({std::move(extension), std::move(subFolder), std::move(address)});
+    }
   }
+}
+
+const MediaUrlRule::Folder* MediaUrlRule::FolderFor(WideStringView name) const {
+  size_t dot = name.rfind(u'.');
+  if (dot == WideStringView::npos) return nullptr;
+  // The extension holds no dot, being the text after the last one.
+  const WideStringView extension = name.substr(dot + 1);
+  // Lower-cased once for all the folders; a short ASCII extension on the stack.
+  char16_t buffer[16];
+  WideString lowered;
+  WideStringView lower;
+  if (extension.size() <= std::size(buffer) && std::all_of(extension.begin(), extension.end(), IsAscii)) {
+    std::transform(extension.begin(), extension.end(), buffer, AsciiLower);
+    lower = WideStringView(buffer, extension.size());
+  } else {
+    lowered = ToLower(extension);
+    lower = lowered;
+  }
+  for (const Folder& folder : m_arrFolders)
+    if (folder.m_strExtension == lower) return &folder;
+  return nullptr;
+}
+
+WideString MediaUrlRule::SubFolder(WideStringView path) const {
+  const Folder* folder = FolderFor(FileNamePart(path));
+  return folder ? folder->m_strSubFolder : WideString();
 }
 
 void MediaUrlRule::Write(WideStringView path, WideString& url) const {
@@ -128,24 +120,7 @@ void MediaUrlRule::Write(WideStringView path, WideString& url) const {
   }
   url.append(m_strShared);
   WideStringView name = FileNamePart(path);
-  size_t dot = name.rfind(u'.');
-  if (dot != WideStringView::npos) {
-    // The extension holds no dot, being the text after the last one.
-    const WideStringView extension = name.substr(dot + 1);
-    // Lower-cased once for all the folders; a short ASCII extension on the stack.
-    char16_t buffer[16];
-    WideString lowered;
-    WideStringView lower;
-    if (extension.size() <= std::size(buffer) && std::all_of(extension.begin(), extension.end(), IsAscii)) {
-      std::transform(extension.begin(), extension.end(), buffer, AsciiLower);
-      lower = WideStringView(buffer, extension.size());
-    } else {
-      lowered = ToLower(extension);
-      lower = lowered;
-    }
-    for (const Folder& folder : m_arrFolders)
-      if (folder.m_strExtension == lower) url.append(folder.m_strAddress);
-  }
+  if (const Folder* folder = FolderFor(name)) url.append(folder->m_strAddress);
   // Sub-folder and file name are encoded as path segments, so that "#", "?", "%", spaces and
   // non-ASCII names reach the file the copy put there; the shared prefix is the host's and stays.
   AppendUrlPathSegment(url, name);

@@ -23,12 +23,17 @@ class MediaUrlRule {
   // Replaces url by the address of a playlist file: a web address as it is, otherwise the shared
   // prefix, the encoded sub-folder and "/", and the encoded file name.
   void Write(WideStringView path, WideString& url) const;
+  // Returns the lower-case sub-folder for the path's extension, or empty text.
+  WideString SubFolder(WideStringView path) const;
 
  private:
   struct Folder {
     WideString m_strExtension;  // field 0 in lower case
+    WideString m_strSubFolder;  // field 1 in lower case
     WideString m_strAddress;    // the encoded sub-folder and "/", or empty for an empty sub-folder
   };
+  // The folder for a file name's extension, or null.
+  const Folder* FolderFor(WideStringView name) const;
   // One entry per extension, holding the last entry of the list for it.
   std::vector<Folder> m_arrFolders;
   WideString m_strShared;
