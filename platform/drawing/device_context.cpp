@@ -1,6 +1,7 @@
 #include "platform/drawing/device_context.h"
 
-#include <cstdio>  // std::snprintf
+#include <cstdio>   // std::snprintf
+#include <utility>  // std::exchange
 
 namespace {
 
@@ -20,48 +21,28 @@ DeviceContext::~DeviceContext() = default;
 
 HPEN DeviceContext::SelectObject(HPEN pen) {
   if (pen == nullptr) return nullptr;
-  HPEN old = m_pen;
-  m_pen = pen;
-  return old;
+  return std::exchange(m_pen, pen);
 }
 
 HBRUSH DeviceContext::SelectObject(HBRUSH brush) {
   if (brush == nullptr) return nullptr;
-  HBRUSH old = m_brush;
-  m_brush = brush;
-  return old;
+  return std::exchange(m_brush, brush);
 }
 
 HFONT DeviceContext::SelectObject(HFONT font) {
   if (font == nullptr) return nullptr;
-  HFONT old = m_font;
-  m_font = font;
-  return old;
+  return std::exchange(m_font, font);
 }
 
-HBITMAP DeviceContext::SelectObject(HBITMAP bitmap) {
-  HBITMAP old = m_bitmap;
-  m_bitmap = bitmap;
-  return old;
-}
+HBITMAP DeviceContext::SelectObject(HBITMAP bitmap) { return std::exchange(m_bitmap, bitmap); }
 
-ColorRef DeviceContext::SetTextColor(ColorRef color) {
-  ColorRef old = m_clrText;
-  m_clrText = color;
-  return old;
-}
+ColorRef DeviceContext::SetTextColor(ColorRef color) { return std::exchange(m_clrText, color); }
 
-ColorRef DeviceContext::SetBkColor(ColorRef color) {
-  ColorRef old = m_clrBk;
-  m_clrBk = color;
-  return old;
-}
+ColorRef DeviceContext::SetBkColor(ColorRef color) { return std::exchange(m_clrBk, color); }
 
 int DeviceContext::SetBkMode(int mode) {
   if (mode != TRANSPARENT && mode != OPAQUE) return 0;
-  int old = m_nBkMode;
-  m_nBkMode = mode;
-  return old;
+  return std::exchange(m_nBkMode, mode);
 }
 
 namespace platform {
