@@ -30,16 +30,8 @@ void QuoteInto(Out& out, WideStringView text) {
   out.append(text.data() + run, text.size() - run);
 }
 
-struct WriterSink {
-  TextWriter& writer;
-  void append(const char16_t* units, size_t count) { writer.Append(units, count); }
-};
-
 }  // namespace
 
 void AppendCssStringContent(WideString& out, WideStringView text) { QuoteInto(out, text); }
 
-void AppendCssStringContent(TextWriter& out, WideStringView text) {
-  WriterSink sink{out};
-  QuoteInto(sink, text);
-}
+void AppendCssStringContent(TextWriter& out, WideStringView text) { QuoteInto(out, text); }

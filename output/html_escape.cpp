@@ -56,19 +56,11 @@ void EscapeInto(Out& out, WideStringView text) {
   out.append(data + run, size - run);
 }
 
-struct WriterSink {
-  TextWriter& writer;
-  void append(const char16_t* units, size_t count) { writer.Append(units, count); }
-};
-
 }  // namespace
 
 void AppendEscapedHtml(WideString& out, WideStringView text) { EscapeInto(out, text); }
 
-void AppendEscapedHtml(TextWriter& out, WideStringView text) {
-  WriterSink sink{out};
-  EscapeInto(sink, text);
-}
+void AppendEscapedHtml(TextWriter& out, WideStringView text) { EscapeInto(out, text); }
 
 WideString EscapeHtml(WideStringView text) {
   WideString out;

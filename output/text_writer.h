@@ -20,6 +20,8 @@ class TextWriter {
       std::memcpy(to, units, count * sizeof(char16_t));
     m_pPos += count;
   }
+  // WideString's spelling of Append, so that one template writes into either.
+  void append(const char16_t* units, size_t count) { Append(units, count); }
   // A literal's length is known at compile time, and so is the size of its copy: a short one becomes a
   // few moves; a long one goes to the library's copy, quicker than the string instructions the
   // compiler would emit for it.
