@@ -11,7 +11,6 @@
 #include "host/settings_json.h"
 #include "host/widget_file.h"
 #include "platform/files.h"
-#include "platform/settings_archive.h"
 
 namespace host {
 
@@ -74,11 +73,8 @@ int RunDemo(const std::vector<std::string>& argv) {
   nlohmann::ordered_json settings = DecodeSettings(StoreObject(*TheModule().Create()), "the new widget");
   AssignSetting(settings, "m_arrPlaylist", MakeDemoMedia(sources));
   AssignSetting(settings, "m_bShowPlaylist", 1);
-  Module::ObjectPtr widget = TheModule().Create();
-  platform::SettingsArchive archive(EncodeSettings(settings));
-  widget->Serialize(archive);
   std::string widgetFile = out + "demo.plumora";
-  WriteWidgetBytes(widgetFile, StoreObject(*widget));
+  SaveSettings(widgetFile, settings);
   std::cout << "wrote " << widgetFile << "\n";
 
   std::vector<Module::ObjectPtr> widgets;

@@ -114,11 +114,7 @@ int RunSet(const std::vector<std::string>& argv) {
     if (eq == std::string::npos || eq == 0) throw HostError("expected NAME=VALUE, got " + assignment);
     AssignSetting(settings, assignment.substr(0, eq), ParseValueText(assignment.substr(eq + 1)));
   }
-  // The module itself reads the new archive and stores it again, as the host would save it.
-  auto object = TheModule().Create();
-  platform::SettingsArchive archive(EncodeSettings(settings));
-  object->Serialize(archive);
-  WriteWidgetBytes(path, StoreObject(*object));
+  SaveSettings(path, settings);
   return 0;
 }
 

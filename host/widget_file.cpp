@@ -37,6 +37,13 @@ std::vector<std::uint8_t> StoreObject(CQuorvexExtension& object) {
   return archive.Bytes();
 }
 
+void SaveSettings(const std::string& path, const nlohmann::ordered_json& settings) {
+  Module::ObjectPtr object = TheModule().Create();
+  platform::SettingsArchive archive(EncodeSettings(settings));
+  object->Serialize(archive);
+  WriteWidgetBytes(path, StoreObject(*object));
+}
+
 void WriteWidgetBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::string error;
   if (!platform::WriteFileAtomic(path, bytes.data(), bytes.size(), &error))

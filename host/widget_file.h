@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ Module::ObjectPtr OpenWidget(const std::string& path);
 
 // Stores the object's settings archive.
 std::vector<std::uint8_t> StoreObject(CQuorvexExtension& object);
+
+// Has the module read settings of the JSON form and store them again into a widget file, as the host
+// would save the object; throws HostError when the file cannot be written.
+void SaveSettings(const std::string& path, const nlohmann::ordered_json& settings);
 
 // Writes bytes to a widget file atomically; throws HostError on failure (the old file stays).
 void WriteWidgetBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
