@@ -65,11 +65,10 @@ WideString CQuorvexExtension::GetHeaderHtml() {
 
 int CQuorvexExtension::CopyFiles(const char16_t* outputFolder, const char16_t* /*text*/) {
   WideString output = outputFolder ? outputFolder : u"";
-  for (const WideString& entry : m_settings.m_arrPlaylist) {
-    WideString audio = SplitField(entry, u'|', kAudioField);
-    WideString cover = SplitField(entry, u'|', kCoverField);
-    if (!IsWebAddress(audio)) PublishPlaylistFile(*this, output, audio);
-    if (!cover.empty() && !IsWebAddress(cover)) PublishPlaylistFile(*this, output, cover);
+  // In asset order, so that what the copies report reads as the asset list does.
+  for (int i = 0; i < GetAssetCount(); ++i) {
+    WideString file = GetAssetFileName(i);
+    if (!file.empty() && !IsWebAddress(file)) PublishPlaylistFile(*this, output, file);
   }
   WriteResourceFile(u"PLUMORA.MIN.JS", u"JS", output + PrepareImagesFolder(output.c_str(), u"x.js"));
   WriteResourceFile(u"PLUMORA.CSS", u"CSS", output + PrepareImagesFolder(output.c_str(), u"x.css"));

@@ -1,9 +1,9 @@
 #include "host/arguments.h"
 
+#include <algorithm>  // std::max
 #include <cerrno>
 #include <climits>
 #include <cstdlib>  // std::strtol
-#include <iostream>
 
 #include "host/host_error.h"
 
@@ -21,8 +21,29 @@ bool IsNumber(const std::string& s) {
 
 }  // namespace
 
-Arguments::Arguments(const std::vector<std::string>& args, const std::set<std::string>& valued,
-                     const std::set<std::string>& flags) {
+std::string HelpText(const Command& command) {
+  std::string help =
+      std::string("usage: plumora ") + command.name + " " + command.synopsis + "\n" + command.description;
+  std::vector<std::string> heads;
+  std::size_t width = 0;
+  for (const Option& o : command.options) {
+    std::string head = std::string("  ") + (o.alias ? std::string(o.alias) + ", " : "") + o.name;
+    if (o.value) head += std::string(" ") + o.value;
+    width = std::max(width, head.size());
+    heads.push_back(head);
+  }
+  for (std::size_t i = 0; i < heads.size(); ++i)
+    help += heads[i] + std::string(width + 2 - heads[i].size(), ' ') + command.options[i].help + "\n";
+  if (command.moreHelp) help += command.moreHelp();
+  return help;
+}
+
+Arguments::Arguments(const Command& command, const std::vector<std::string>& args) : m_command(&command) {
+  auto declared = [&](const std::string& name) -> const Option* {
+    for (const Option& o : command.options)
+      if (name == o.name || (o.alias && name == o.alias)) return &o;
+    return nullptr;
+  };
   bool onlyPositionals = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -42,20 +63,23 @@ Arguments::Arguments(const std::vector<std::string>& args, const std::set<std::s
       value = a.substr(eq + 1);
       inlineValue = true;
     }
-    if (flags.count(name)) {
+    const Option* option = declared(name);
+    if (option == nullptr) throw HostError("unknown option " + name + " (see --help)");
+    if (option->value == nullptr) {
       if (inlineValue) throw HostError("option " + name + " takes no value");
-      m_options.emplace(name, "");
-    } else if (valued.count(name)) {
-      if (!inlineValue) {
-        if (i + 1 >= args.size()) throw HostError("option " + name + " needs a value");
-        value = args[++i];
-      }
-      m_options.emplace(name, value);
-    } else {
-      throw HostError("unknown option " + name + " (see --help)");
+    } else if (!inlineValue) {
+      if (i + 1 >= args.size()) throw HostError("option " + name + " needs a value");
+      value = args[++i];
     }
+    m_options.emplace(option->name, value);
   }
 }
+
+void Arguments::RequirePositionals(std::size_t n, const std::string& message) const {
+  if (m_positionals.size() != n) throw HostError(WithHelp(message));
+}
+
+std::string Arguments::WithHelp(const std::string& message) const { return message + "\n" + HelpText(*m_command); }
 
 std::string Arguments::Value(const std::string& option, const std::string& fallback) const {
   auto range = m_options.equal_range(option);
@@ -68,15 +92,6 @@ std::vector<std::string> Arguments::Values(const std::string& option) const {
   auto range = m_options.equal_range(option);
   for (auto it = range.first; it != range.second; ++it) values.push_back(it->second);
   return values;
-}
-
-bool WantsHelp(const std::vector<std::string>& args, const std::string& usage) {
-  for (const std::string& a : args)
-    if (a == "--help" || a == "-h") {
-      std::cout << usage;
-      return true;
-    }
-  return false;
 }
 
 int ParseInt(const std::string& text, const std::string& what) {

@@ -43,15 +43,7 @@ std::string Lines(const StringList& list) {
   return out;
 }
 
-// The non-virtual utilities that the module exports for the host, reached by their symbol names.
-template <typename Fn>
-Fn ExportedMember(const char* mangled, const char* name) {
-  auto fn = reinterpret_cast<Fn>(TheModule().Symbol(mangled));
-  if (fn == nullptr) throw HostError(std::string("the module does not export ") + name);
-  return fn;
-}
-
-using TextOfText = WideString (*)(CQuorvexExtension*, const char16_t*);
+const ModuleUtilities& Utilities() { return TheModule().Utilities(); }
 
 const std::map<std::string, Operation>& Operations() {
   static const std::map<std::string, Operation> ops = {
@@ -183,70 +175,34 @@ const std::map<std::string, Operation>& Operations() {
       {"GetIconFontMap",
        {1, 1, "LIBRARY",
         [](Call& c) {
-          auto fn = ExportedMember<void (*)(CQuorvexExtension*, const char16_t*, StringList&)>(
-              "_ZN17CQuorvexExtension14GetIconFontMapEPKDsRSt6vectorINSt7__cxx1112basic_stringIDsSt11char_"
-              "traitsIDsESaIDsEEESaIS8_EE",
-              "GetIconFontMap");
           StringList list;
-          fn(&c.object, c.Text(0).c_str(), list);
+          Utilities().GetIconFontMap(c.object, c.Text(0).c_str(), list);
           return Lines(list);
         }}},
       {"GetIconFontGlyph",
        {2, 2, "LIBRARY ICON",
-        [](Call& c) {
-          auto fn = ExportedMember<WideString (*)(CQuorvexExtension*, const char16_t*, const char16_t*)>(
-              "_ZN17CQuorvexExtension16GetIconFontGlyphB5cxx11EPKDsS1_", "GetIconFontGlyph");
-          return ToUtf8(fn(&c.object, c.Text(0).c_str(), c.Text(1).c_str()));
-        }}},
+        [](Call& c) { return ToUtf8(Utilities().GetIconFontGlyph(c.object, c.Text(0).c_str(), c.Text(1).c_str())); }}},
       {"GetIconSVG",
-       {1, 1, "ICON",
-        [](Call& c) {
-          auto fn = ExportedMember<TextOfText>("_ZN17CQuorvexExtension10GetIconSVGB5cxx11EPKDs", "GetIconSVG");
-          return ToUtf8(fn(&c.object, c.Text(0).c_str()));
-        }}},
+       {1, 1, "ICON", [](Call& c) { return ToUtf8(Utilities().GetIconSVG(c.object, c.Text(0).c_str())); }}},
       {"GetFontAwesomeFileName",
-       {0, 0, "",
-        [](Call& c) {
-          auto fn = ExportedMember<WideString (*)(CQuorvexExtension*)>(
-              "_ZN17CQuorvexExtension22GetFontAwesomeFileNameB5cxx11Ev", "GetFontAwesomeFileName");
-          return ToUtf8(fn(&c.object));
-        }}},
+       {0, 0, "", [](Call& c) { return ToUtf8(Utilities().GetFontAwesomeFileName(c.object)); }}},
       {"GetFamilyName",
-       {1, 1, "LIBRARY",
-        [](Call& c) {
-          auto fn = ExportedMember<TextOfText>("_ZN17CQuorvexExtension13GetFamilyNameB5cxx11EPKDs", "GetFamilyName");
-          return ToUtf8(fn(&c.object, c.Text(0).c_str()));
-        }}},
+       {1, 1, "LIBRARY", [](Call& c) { return ToUtf8(Utilities().GetFamilyName(c.object, c.Text(0).c_str())); }}},
       {"GetIconFontFileName",
-       {1, 1, "LIBRARY",
-        [](Call& c) {
-          auto fn = ExportedMember<TextOfText>("_ZN17CQuorvexExtension19GetIconFontFileNameB5cxx11EPKDs",
-                                               "GetIconFontFileName");
-          return ToUtf8(fn(&c.object, c.Text(0).c_str()));
-        }}},
+       {1, 1, "LIBRARY", [](Call& c) { return ToUtf8(Utilities().GetIconFontFileName(c.object, c.Text(0).c_str())); }}},
   };
   return ops;
 }
 
-std::string Usage() {
-  std::string usage =
-      "usage: plumora call FILE OPERATION [ARG...] [--save] [folder options]\n"
-      "Calls one operation of a page object loaded from FILE (- for a new object) and prints its raw\n"
-      "result: texts as UTF-8 with their line ends as returned, ints as decimal text, lists a line each.\n"
-      "Folder options are handed to the object first, as the host does.\n"
-      "  --save  store the object back into FILE afterwards\n";
-  usage += kFolderOptionsHelp;
-  usage += "operations:\n";
-  for (const auto& [name, op] : Operations()) usage += "  " + name + (*op.arguments ? " " : "") + op.arguments + "\n";
-  return usage;
-}
-
 }  // namespace
 
-int RunCall(const std::vector<std::string>& argv) {
-  if (WantsHelp(argv, Usage())) return 0;
-  std::set<std::string> valued = FolderOptionNames();
-  Arguments args(argv, valued, {"--save"});
+std::string CallOperationsHelp() {
+  std::string help = "operations:\n";
+  for (const auto& [name, op] : Operations()) help += "  " + name + (*op.arguments ? " " : "") + op.arguments + "\n";
+  return help;
+}
+
+int RunCall(const Arguments& args) {
   const auto& pos = args.Positionals();
   if (pos.size() < 2) throw HostError("expected FILE and OPERATION (see plumora call --help)");
   auto found = Operations().find(pos[1]);
@@ -261,8 +217,9 @@ int RunCall(const std::vector<std::string>& argv) {
   if (opArgs.size() < op.minArgs || opArgs.size() > op.maxArgs)
     throw HostError("usage: plumora call FILE " + found->first + " " + op.arguments);
   if (args.Has("--save") && pos[0] == "-") throw HostError("--save needs a widget file, not -");
+  FolderOptions folders = ReadFolderOptions(args);
   auto object = OpenWidget(pos[0]);
-  ApplyFolderOptions(args, *object);
+  ApplyFolderOptions(folders, *object);
   Call call{*object, opArgs};
   WriteOut(op.run(call));
   if (args.Has("--save")) WriteWidgetBytes(pos[0], StoreObject(*object));

@@ -3,11 +3,11 @@
 #include <iostream>
 #include <system_error>  // std::error_code
 
-#include "host/arguments.h"
 #include "host/commands.h"
 #include "host/demo_media.h"
 #include "host/host_error.h"
 #include "host/page_publisher.h"
+#include "host/preview_png.h"
 #include "host/settings_json.h"
 #include "host/widget_file.h"
 #include "platform/files.h"
@@ -52,17 +52,9 @@ nlohmann::json MakeDemoMedia(const std::string& sources) {
 
 }  // namespace
 
-int RunDemo(const std::vector<std::string>& argv) {
-  const char* usage =
-      "usage: plumora demo [--out DIR]\n"
-      "Publishes the demo player: a new widget whose playlist is five tracks of sound and covers made\n"
-      "here, with the playlist shown. Writes DIR/index.html, the media, DIR/demo.plumora and\n"
-      "DIR/preview.png, and prints the page's address.\n"
-      "  --out DIR  output folder (default out/demo)\n";
-  if (WantsHelp(argv, usage)) return 0;
-  Arguments args(argv, {"--out"}, {});
+int RunDemo(const Arguments& args) {
   if (!args.Positionals().empty())
-    throw HostError(std::string("unexpected argument ") + args.Positionals()[0] + "\n" + usage);
+    throw HostError(args.WithHelp(std::string("unexpected argument ") + args.Positionals()[0]));
   std::error_code error;
   std::string out = AsFolder(fs::absolute(args.Value("--out", "out/demo"), error).lexically_normal().string());
   std::string sources = out + "sources/";
@@ -79,15 +71,16 @@ int RunDemo(const std::vector<std::string>& argv) {
 
   std::vector<Module::ObjectPtr> widgets;
   widgets.push_back(OpenWidget(widgetFile));
+  PublishOptions options;
+  options.folders.publishFolders = {"wav|media", "png|media"};
   // Wide enough for the five buttons of the default sizes in one row.
-  const std::string size = "480x720";
-  Arguments folders({"--publish-folder", "wav|media", "--publish-folder", "png|media", "--size", size},
-                    {"--publish-folder", "--size"}, {});
-  PublishWidgets(widgets, folders, {}, out);
+  options.width = 480;
+  options.height = 720;
+  options.out = out;
+  PublishWidgets(widgets, options);
 
-  std::string preview = out + "preview.png";
   try {
-    RunPreview({widgetFile, "-o", preview, "--size", size});  // prints what it wrote
+    WritePreview(*OpenWidget(widgetFile), options.width, options.height, kDefaultPreviewDpi, out + "preview.png");
   } catch (const HostError& e) {
     std::cout << "preview skipped: " << e.what() << "\n";
   }

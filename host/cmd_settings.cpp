@@ -12,24 +12,10 @@
 
 namespace host {
 
-namespace {
-
-void RequireCount(const Arguments& args, size_t n, const char* usage) {
-  if (args.Positionals().size() != n) throw HostError(std::string("wrong number of arguments\n") + usage);
-}
-
-}  // namespace
-
 void WriteOut(const std::string& text) { std::cout.write(text.data(), static_cast<std::streamsize>(text.size())); }
 
-int RunInfo(const std::vector<std::string>& argv) {
-  const char* usage =
-      "usage: plumora info [--toolbar-bitmap OUT.png]\n"
-      "Prints the module's toolbar text, description, version and minimum size.\n"
-      "  --toolbar-bitmap OUT.png  also write the toolbar bitmap as a PNG file\n";
-  if (WantsHelp(argv, usage)) return 0;
-  Arguments args(argv, {"--toolbar-bitmap"}, {});
-  RequireCount(args, 0, usage);
+int RunInfo(const Arguments& args) {
+  args.RequirePositionals(0);
   Module& module = TheModule();
   auto object = module.Create();
   int width = 0;
@@ -52,14 +38,8 @@ int RunInfo(const std::vector<std::string>& argv) {
   return 0;
 }
 
-int RunNew(const std::vector<std::string>& argv) {
-  const char* usage =
-      "usage: plumora new FILE [--force]\n"
-      "Stores a new widget's settings (the defaults and five sample tracks) in FILE.\n"
-      "  --force  replace FILE when it exists\n";
-  if (WantsHelp(argv, usage)) return 0;
-  Arguments args(argv, {}, {"--force"});
-  RequireCount(args, 1, usage);
+int RunNew(const Arguments& args) {
+  args.RequirePositionals(1);
   const std::string& path = args.Positionals()[0];
   if (!args.Has("--force") && platform::ReadWholeFile(path))
     throw HostError(path + ": exists already (use --force to replace it)");
@@ -68,30 +48,17 @@ int RunNew(const std::vector<std::string>& argv) {
   return 0;
 }
 
-int RunShow(const std::vector<std::string>& argv) {
-  const char* usage =
-      "usage: plumora show FILE\n"
-      "Prints the widget's settings as one JSON object keyed by member name.\n";
-  if (WantsHelp(argv, usage)) return 0;
-  Arguments args(argv, {}, {});
-  RequireCount(args, 1, usage);
+int RunShow(const Arguments& args) {
+  args.RequirePositionals(1);
   const std::string& path = args.Positionals()[0];
   std::vector<std::uint8_t> bytes = path == "-" ? StoreObject(*TheModule().Create()) : ReadWidgetBytes(path);
   std::cout << DecodeSettings(bytes, path).dump(2) << "\n";
   return 0;
 }
 
-int RunSet(const std::vector<std::string>& argv) {
-  const char* usage =
-      "usage: plumora set FILE NAME=VALUE... | plumora set FILE --json F\n"
-      "Changes settings by member name. VALUE is read as JSON when it parses, else as plain text:\n"
-      "ints and flags as numbers, colours as \"#RRGGBB\", m_arrPlaylist as an array of entries\n"
-      "\"audio|title|artist|cover\", m_mapBreakpoints as an object. --json F merges an object of that form\n"
-      "(F may be - for standard input).\n";
-  if (WantsHelp(argv, usage)) return 0;
-  Arguments args(argv, {"--json"}, {});
+int RunSet(const Arguments& args) {
   if (args.Positionals().empty() || (args.Positionals().size() == 1 && !args.Has("--json")))
-    throw HostError(std::string("nothing to set\n") + usage);
+    throw HostError(args.WithHelp("nothing to set"));
   const std::string& path = args.Positionals()[0];
   nlohmann::ordered_json settings = DecodeSettings(ReadWidgetBytes(path), path);
   if (args.Has("--json")) {

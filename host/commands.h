@@ -3,18 +3,27 @@
 #include <string>
 #include <vector>
 
+#include "host/arguments.h"
+#include "host/module.h"
+
 namespace host {
 
-// Each command takes its arguments after the command name and returns the exit status.
-int RunInfo(const std::vector<std::string>& args);
-int RunNew(const std::vector<std::string>& args);
-int RunShow(const std::vector<std::string>& args);
-int RunSet(const std::vector<std::string>& args);
-int RunCall(const std::vector<std::string>& args);
-int RunPublish(const std::vector<std::string>& args);
-int RunDemo(const std::vector<std::string>& args);
-int RunPreview(const std::vector<std::string>& args);
-int RunIcons(const std::vector<std::string>& args);
+// Each command gets its arguments, parsed from its declaration, and returns the exit status.
+int RunInfo(const Arguments& args);
+int RunNew(const Arguments& args);
+int RunShow(const Arguments& args);
+int RunSet(const Arguments& args);
+int RunCall(const Arguments& args);
+int RunPublish(const Arguments& args);
+int RunDemo(const Arguments& args);
+int RunPreview(const Arguments& args);
+int RunIcons(const Arguments& args);
+
+// The call command's list of operations, for its help.
+std::string CallOperationsHelp();
+
+// Draws the object's preview into a PNG file and says so on stdout; throws HostError on failure.
+void WritePreview(CQuorvexExtension& object, int width, int height, int dpi, const std::string& out);
 
 // Writes text to stdout exactly as given.
 void WriteOut(const std::string& text);

@@ -2,34 +2,22 @@
 #include <string>
 #include <vector>
 
-#include "host/commands.h"
+#include "host/arguments.h"
 #include "host/host_error.h"
 
 namespace {
 
-struct Command {
-  const char* name;
-  const char* summary;
-  int (*run)(const std::vector<std::string>&);
-};
-
-constexpr Command kCommands[] = {
-    {"info", "toolbar text, description, version, minimum size, module path", host::RunInfo},
-    {"new", "store a new widget's settings in a widget file", host::RunNew},
-    {"show", "print a widget's settings as JSON", host::RunShow},
-    {"set", "change settings by member name", host::RunSet},
-    {"call", "call one operation of a page object and print its raw result", host::RunCall},
-    {"publish", "publish widgets into a page with their files", host::RunPublish},
-    {"preview", "draw a widget's design preview into a PNG file", host::RunPreview},
-    {"icons", "print the icon map of an icon library", host::RunIcons},
-    {"demo", "publish and preview the demo player", host::RunDemo},
-};
-
 void PrintUsage(std::ostream& out) {
   out << "usage: plumora COMMAND [ARG...]   (plumora COMMAND --help for its arguments)\n"
          "Drives the Plumora module as the web-site builder does.\n\ncommands:\n";
-  for (const Command& c : kCommands)
+  for (const host::Command& c : host::Commands())
     out << "  " << c.name << std::string(10 - std::string(c.name).size(), ' ') << c.summary << "\n";
+}
+
+bool WantsHelp(const std::vector<std::string>& args) {
+  for (const std::string& a : args)
+    if (a == "--help" || a == "-h") return true;
+  return false;
 }
 
 }  // namespace
@@ -44,10 +32,15 @@ int main(int argc, char** argv) {
     PrintUsage(std::cout);
     return 0;
   }
-  for (const Command& c : kCommands) {
+  for (const host::Command& c : host::Commands()) {
     if (args[0] != c.name) continue;
+    std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (WantsHelp(rest)) {
+      std::cout << host::HelpText(c);
+      return 0;
+    }
     try {
-      int status = c.run(std::vector<std::string>(args.begin() + 1, args.end()));
+      int status = c.run(host::Arguments(c, rest));
       std::cout.flush();
       return status;
     } catch (const host::HostError& e) {

@@ -32,6 +32,20 @@ std::string CallText(std::uint32_t (*get)(char16_t*, std::uint32_t)) {
 
 }  // namespace
 
+void MissingUtility(const char* name) { throw HostError(std::string("the module does not export ") + name); }
+
+// The symbols are the names the compiler gives these members; they change only with their signatures.
+ModuleUtilities::ModuleUtilities(const Module& m)
+    : GetIconFontMap(m.Symbol("_ZN17CQuorvexExtension14GetIconFontMapEPKDsRSt6vectorINSt7__cxx1112basic_stringIDsSt11"
+                              "char_traitsIDsESaIDsEEESaIS8_EE"),
+                     "GetIconFontMap"),
+      GetIconFontGlyph(m.Symbol("_ZN17CQuorvexExtension16GetIconFontGlyphB5cxx11EPKDsS1_"), "GetIconFontGlyph"),
+      GetIconSVG(m.Symbol("_ZN17CQuorvexExtension10GetIconSVGB5cxx11EPKDs"), "GetIconSVG"),
+      GetFontAwesomeFileName(m.Symbol("_ZN17CQuorvexExtension22GetFontAwesomeFileNameB5cxx11Ev"),
+                             "GetFontAwesomeFileName"),
+      GetFamilyName(m.Symbol("_ZN17CQuorvexExtension13GetFamilyNameB5cxx11EPKDs"), "GetFamilyName"),
+      GetIconFontFileName(m.Symbol("_ZN17CQuorvexExtension19GetIconFontFileNameB5cxx11EPKDs"), "GetIconFontFileName") {}
+
 Module::Module(const std::string& path) : m_strPath(path) {
   m_handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (m_handle == nullptr) throw HostError("cannot load the module " + path + ": " + dlerror());
@@ -40,6 +54,7 @@ Module::Module(const std::string& path) : m_strPath(path) {
   Bind(m_handle, "GetDescription", m_getDescription, path);
   Bind(m_handle, "GetToolbarBitmap", m_getToolbarBitmap, path);
   Bind(m_handle, "GetToolbarText", m_getToolbarText, path);
+  m_utilities = std::make_unique<ModuleUtilities>(*this);
 }
 
 Module::~Module() {

@@ -1,7 +1,5 @@
 #include "host/page_publisher.h"
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <iostream>
 #include <set>
@@ -19,56 +17,39 @@ namespace {
 using platform::FromUtf8;
 using platform::ToUtf8;
 
-// The identity of a file before publishing: a file that arrived is a new one (the module always
-// writes through a temporary file and a rename), even when an old copy was already there.
-struct FileStamp {
-  bool exists = false;
-  dev_t device = 0;
-  ino_t inode = 0;
-  timespec modified{};
-
-  bool operator==(const FileStamp& o) const {
-    return exists == o.exists && device == o.device && inode == o.inode && modified.tv_sec == o.modified.tv_sec &&
-           modified.tv_nsec == o.modified.tv_nsec;
-  }
-};
-
-FileStamp StampOf(const std::string& path) {
-  struct stat st {};
-  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
-  return {true, st.st_dev, st.st_ino, st.st_mtim};
-}
-
-// One file that publishing should produce.
-struct ExpectedFile {
-  std::string source;  // empty for the module's own resources
-  std::string target;
-  FileStamp before;
-};
-
-bool IsWebAddress(const std::string& path) {
-  std::string lower = ToUtf8(platform::ToLower(FromUtf8(path)));
-  return lower.find("http:") != std::string::npos || lower.find("https:") != std::string::npos;
-}
-
-std::string FileNameOf(const std::string& path) {
-  std::size_t slash = path.find_last_of("/\\");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 std::string FolderOf(const std::string& path) {
   std::size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? "." : path.substr(0, slash + 1);
 }
 
-// The module's sub-folder rule, reached by its exported symbol as the host reaches its utilities.
-std::string SubFolderOf(CQuorvexExtension& object, const std::string& path) {
-  using Fn = WideString (*)(CQuorvexExtension*, const char16_t*);
-  static auto fn = reinterpret_cast<Fn>(TheModule().Symbol("_ZN17CQuorvexExtension19GetPublishSubFolderB5cxx11EPKDs"));
-  if (fn == nullptr) throw HostError("the module does not export GetPublishSubFolder");
-  std::string sub = ToUtf8(fn(&object, FromUtf8(path).c_str()));
-  return sub.empty() ? sub : sub + "/";
-}
+// Tells the user what the widgets' copies did: each file written once, each failure once.
+class PublishReport : public platform::FileObserver {
+ public:
+  void Written(const std::string& /*source*/, const std::string& target, std::uint64_t /*bytes*/) override {
+    if (m_written.insert(target).second) std::cout << "wrote " << target << "\n";
+  }
+  void Failed(const std::string& source, const std::string& target, platform::FileFailure failure,
+              const std::string& /*detail*/) override {
+    if (!m_failed.insert(source + '\n' + target).second) return;
+    std::cerr << "plumora publish: warning: " << (source.empty() ? target : source)
+              << " was not published: " << Why(source, target, failure) << "\n";
+  }
+
+ private:
+  static std::string Why(const std::string& source, const std::string& target, platform::FileFailure failure) {
+    switch (failure) {
+      case platform::FileFailure::kSource:
+        return "cannot read " + source;
+      case platform::FileFailure::kFolder:
+        return "the folder " + FolderOf(target) + " cannot be created";
+      case platform::FileFailure::kTarget:
+        break;
+    }
+    return "cannot write " + target;
+  }
+  std::set<std::string> m_written;
+  std::set<std::string> m_failed;
+};
 
 WideString ReplaceId(WideString text, const WideString& id) {
   static const WideString kPlaceholder = u"$ID$";
@@ -77,8 +58,7 @@ WideString ReplaceId(WideString text, const WideString& id) {
   return text;
 }
 
-std::string BuildPage(const std::vector<Module::ObjectPtr>& widgets, const std::vector<BreakpointCss>& breakpoints,
-                      const Arguments& args) {
+std::string BuildPage(const std::vector<Module::ObjectPtr>& widgets, const PublishOptions& options) {
   WideString head;
   WideString css;
   WideString body;
@@ -90,8 +70,9 @@ std::string BuildPage(const std::vector<Module::ObjectPtr>& widgets, const std::
     int width = 0;
     int height = 0;
     w.GetMinimumSize(width, height);
-    if (args.Has("--size")) {
-      ParseSize(args.Value("--size"), width, height);
+    if (options.width > 0) {
+      width = options.width;
+      height = options.height;
       RECT bounds{0, 0, width, height};
       w.Move(&bounds);
     }
@@ -100,7 +81,7 @@ std::string BuildPage(const std::vector<Module::ObjectPtr>& widgets, const std::
     body += u"<div id=\"qx_" + id + u"\" style=\"width:" + FromUtf8(std::to_string(width)) + u"px;min-height:" +
             FromUtf8(std::to_string(height)) + u"px\">\r\n" + ReplaceId(w.GetHtml(u""), id) + u"</div>\r\n";
   }
-  for (const BreakpointCss& b : breakpoints) {
+  for (const BreakpointCss& b : options.breakpoints) {
     css += u"@media (max-width: " + FromUtf8(std::to_string(b.maxWidth)) + u"px)\r\n{\r\n";
     for (std::size_t i = 0; i < widgets.size(); ++i)
       css +=
@@ -118,31 +99,6 @@ std::string BuildPage(const std::vector<Module::ObjectPtr>& widgets, const std::
   return ToUtf8(page);
 }
 
-// Lists the files that CopyFiles of one widget should produce, as the module's folder rules place them.
-void ExpectFiles(CQuorvexExtension& w, const Arguments& args, const std::string& out, std::vector<ExpectedFile>& files,
-                 std::set<std::string>& seen) {
-  std::string root = args.Value("--root");
-  if (root.empty()) root = out;
-  auto expect = [&](const std::string& source, const std::string& target) {
-    if (seen.insert(source + '\n' + target).second) files.push_back({source, target, StampOf(target)});
-  };
-  for (int i = 0; i < w.GetAssetCount(); ++i) {
-    std::string asset = ToUtf8(w.GetAssetFileName(i));
-    if (asset.empty() || IsWebAddress(asset)) continue;
-    expect(asset, root + SubFolderOf(w, asset) + FileNameOf(asset));
-  }
-  expect({}, out + SubFolderOf(w, "x.js") + "plumora.min.js");
-  expect({}, out + SubFolderOf(w, "x.css") + "plumora.css");
-}
-
-std::string WhyMissing(const ExpectedFile& f) {
-  if (!f.source.empty() && !platform::ReadWholeFile(f.source)) return "cannot read " + f.source;
-  struct stat st {};
-  std::string folder = FolderOf(f.target);
-  if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return "the folder " + folder + " cannot be created";
-  return "cannot write " + f.target;
-}
-
 }  // namespace
 
 BreakpointCss ParseBreakpointCss(const std::string& text) {
@@ -158,38 +114,25 @@ std::string AsFolder(const std::string& folder) {
   return folder.empty() || folder.back() == '/' ? folder : folder + "/";
 }
 
-void PublishWidgets(const std::vector<Module::ObjectPtr>& widgets, const Arguments& args,
-                    const std::vector<BreakpointCss>& breakpoints, const std::string& outDir) {
-  std::string out = AsFolder(outDir);
+void PublishWidgets(const std::vector<Module::ObjectPtr>& widgets, const PublishOptions& options) {
+  std::string out = AsFolder(options.out);
   std::error_code error;
   std::filesystem::create_directories(out, error);
   if (!std::filesystem::is_directory(out)) throw HostError(out + ": cannot create the folder");
 
-  for (const Module::ObjectPtr& w : widgets) ApplyFolderOptions(args, *w);
+  for (const Module::ObjectPtr& w : widgets) ApplyFolderOptions(options.folders, *w);
   for (std::size_t i = 0; i < widgets.size(); ++i) widgets[i]->SetID(static_cast<int>(i + 1));
 
-  std::string page = BuildPage(widgets, breakpoints, args);
+  std::string page = BuildPage(widgets, options);
   std::string index = out + "index.html";
   std::string why;
   if (!platform::WriteFileAtomic(index, page.data(), page.size(), &why)) throw HostError(why);
   std::cout << "wrote " << index << "\n";
 
-  std::vector<ExpectedFile> files;
-  std::set<std::string> seen;
-  for (const Module::ObjectPtr& w : widgets) ExpectFiles(*w, args, out, files, seen);
+  PublishReport report;
+  platform::ScopedFileObserver observing(report);
   WideString folder = FromUtf8(out);
   for (const Module::ObjectPtr& w : widgets) w->CopyFiles(folder.c_str(), u"");
-
-  std::set<std::string> reported;
-  for (const ExpectedFile& f : files) {
-    FileStamp after = StampOf(f.target);
-    if (after.exists && !(after == f.before)) {
-      if (reported.insert(f.target).second) std::cout << "wrote " << f.target << "\n";
-    } else {
-      std::cerr << "plumora publish: warning: " << (f.source.empty() ? f.target : f.source)
-                << " was not published: " << WhyMissing(f) << "\n";
-    }
-  }
 }
 
 }  // namespace host

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "host/arguments.h"
+#include "host/folder_options.h"
 #include "host/module.h"
 
 namespace host {
@@ -20,11 +20,19 @@ BreakpointCss ParseBreakpointCss(const std::string& text);
 // Makes a folder text end with "/", as the host's folder texts do.
 std::string AsFolder(const std::string& folder);
 
-// Builds outDir/index.html from the widgets as the host does (header lines, one style element,
-// each widget's markup in its wrapper) and then lets each widget copy its files. args carries the
-// folder options. Prints what was written; warns on stderr once per local file that did not arrive.
+// What a publish is asked to do besides the widgets themselves.
+struct PublishOptions {
+  FolderOptions folders;
+  std::vector<BreakpointCss> breakpoints;
+  int width = 0;  // the widgets' size on the page; 0 for their minimum size
+  int height = 0;
+  std::string out;  // the output folder
+};
+
+// Builds out/index.html from the widgets as the host does (header lines, one style element, each
+// widget's markup in its wrapper) and then lets each widget copy its files. Prints what was written
+// and warns on stderr once per file that could not be, as the copies report it.
 // Throws HostError when the folder or the page itself cannot be written.
-void PublishWidgets(const std::vector<Module::ObjectPtr>& widgets, const Arguments& args,
-                    const std::vector<BreakpointCss>& breakpoints, const std::string& outDir);
+void PublishWidgets(const std::vector<Module::ObjectPtr>& widgets, const PublishOptions& options);
 
 }  // namespace host

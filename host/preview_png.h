@@ -9,6 +9,7 @@ namespace host {
 // The size the preview command draws at unless told otherwise: the object's minimum size.
 constexpr int kDefaultPreviewWidth = 320;
 constexpr int kDefaultPreviewHeight = 340;
+constexpr int kDefaultPreviewDpi = 96;
 
 // Draws the object's design preview as the host's canvas would, into a raster context of
 // width x height pixels at dpi dots per inch, and writes it as a PNG file. Throws HostError when the

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>  // std::strerror
+#include <utility>  // std::exchange
 
 namespace platform {
 
@@ -45,21 +46,40 @@ bool WriteAll(int fd, const std::uint8_t* p, std::size_t size) {
   return true;
 }
 
-bool Finish(int fd, const std::string& temp, const std::string& path, bool ok, std::string* error, bool sync) {
+bool Finish(int fd, const std::string& temp, const std::string& path, bool ok, std::string& error, bool sync) {
   if (ok && sync && fsync(fd) != 0) {
-    if (error) *error = Reason("cannot flush", temp);
+    error = Reason("cannot flush", temp);
     ok = false;
   }
   if (close(fd) != 0 && ok) {
-    if (error) *error = Reason("cannot close", temp);
+    error = Reason("cannot close", temp);
     ok = false;
   }
   if (ok && rename(temp.c_str(), path.c_str()) != 0) {
-    if (error) *error = Reason("cannot replace", path);
+    error = Reason("cannot replace", path);
     ok = false;
   }
   if (!ok) unlink(temp.c_str());
   return ok;
+}
+
+FileObserver* g_observer = nullptr;
+
+// Tells the observer how an operation ended and hands its reason to the caller.
+bool Report(bool ok, const std::string& source, const std::string& target, std::uint64_t bytes, FileFailure failure,
+            const std::string& reason, std::string* error) {
+  if (!ok && error) *error = reason;
+  if (g_observer == nullptr) return ok;
+  if (ok)
+    g_observer->Written(source, target, bytes);
+  else
+    g_observer->Failed(source, target, failure, reason);
+  return ok;
+}
+
+// A temporary file fails to appear beside its target when the target's folder is not there.
+FileFailure TemporaryFailure() {
+  return errno == ENOENT || errno == ENOTDIR ? FileFailure::kFolder : FileFailure::kTarget;
 }
 
 }  // namespace
@@ -92,35 +112,31 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) 
 
 bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size, std::string* error,
                      Durability durability) {
+  std::string reason;
   std::string temp;
   int fd = OpenTemporaryBeside(path, temp);
-  if (fd < 0) {
-    if (error) *error = Reason("cannot create a file beside", path);
-    return false;
-  }
+  if (fd < 0) return Report(false, {}, path, 0, TemporaryFailure(), Reason("cannot create a file beside", path), error);
   bool ok = WriteAll(fd, static_cast<const std::uint8_t*>(data), size);
-  if (!ok && error) *error = Reason("cannot write", temp);
-  return Finish(fd, temp, path, ok, error, durability == Durability::kFlushed);
+  if (!ok) reason = Reason("cannot write", temp);
+  ok = Finish(fd, temp, path, ok, reason, durability == Durability::kFlushed);
+  return Report(ok, {}, path, size, FileFailure::kTarget, reason, error);
 }
 
 bool CopyFileAtomic(const std::string& source, const std::string& target, std::string* error) {
   int in = open(source.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) {
-    if (error) *error = Reason("cannot open", source);
-    return false;
-  }
+  if (in < 0) return Report(false, source, target, 0, FileFailure::kSource, Reason("cannot open", source), error);
   struct stat st {};
   if (fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
-    if (error) *error = "not a file: " + source;
     close(in);
-    return false;
+    return Report(false, source, target, 0, FileFailure::kSource, "not a file: " + source, error);
   }
   std::string temp;
   int out = OpenTemporaryBeside(target, temp);
   if (out < 0) {
-    if (error) *error = Reason("cannot create a file beside", target);
+    FileFailure failure = TemporaryFailure();
+    std::string reason = Reason("cannot create a file beside", target);
     close(in);
-    return false;
+    return Report(false, source, target, 0, failure, reason, error);
   }
   bool ok = true;
   off_t left = st.st_size;
@@ -137,10 +153,14 @@ bool CopyFileAtomic(const std::string& source, const std::string& target, std::s
     }
     left -= n > 0 ? n : 0;
   }
-  if (!ok && error) *error = Reason("cannot copy to", temp);
+  std::string reason;
+  if (!ok) reason = Reason("cannot copy to", temp);
   close(in);
-  return Finish(out, temp, target, ok, error, false);
+  ok = Finish(out, temp, target, ok, reason, false);
+  return Report(ok, source, target, static_cast<std::uint64_t>(st.st_size), FileFailure::kTarget, reason, error);
 }
+
+FileObserver* SetFileObserver(FileObserver* observer) { return std::exchange(g_observer, observer); }
 
 bool CreateDirectory(const std::string& path) {
   if (mkdir(path.c_str(), 0777) == 0) return true;

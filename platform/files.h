@@ -24,6 +24,40 @@ PLATFORM_API bool WriteFileAtomic(const std::string& path, const void* data, std
 // Copies a file the same way; the previous target stays when the copy fails.
 PLATFORM_API bool CopyFileAtomic(const std::string& source, const std::string& target, std::string* error = nullptr);
 
+// Which part of a file operation failed: reading its source, finding the target's folder (missing,
+// or not a folder), or writing the target.
+enum class FileFailure { kSource, kFolder, kTarget };
+
+// Hears what the atomic writes and copies did, so that whoever started them can tell the user
+// without checking the files afterwards. Every method has an empty default: an observer overrides
+// what it reports.
+class FileObserver {
+ public:
+  virtual ~FileObserver() = default;
+  // A target was written with bytes bytes; source is empty for bytes from memory.
+  virtual void Written(const std::string& /*source*/, const std::string& /*target*/, std::uint64_t /*bytes*/) {}
+  // A target was left as it is because it already holds what would be written.
+  virtual void Current(const std::string& /*source*/, const std::string& /*target*/) {}
+  // An operation failed and left the target as it was; detail is the system's reason.
+  virtual void Failed(const std::string& /*source*/, const std::string& /*target*/, FileFailure /*failure*/,
+                      const std::string& /*detail*/) {}
+};
+
+// Installs the observer of this process's file operations (nullptr for none) and returns the one before.
+PLATFORM_API FileObserver* SetFileObserver(FileObserver* observer);
+
+// Installs an observer for one scope.
+class ScopedFileObserver {
+ public:
+  explicit ScopedFileObserver(FileObserver& observer) : m_previous(SetFileObserver(&observer)) {}
+  ~ScopedFileObserver() { SetFileObserver(m_previous); }
+  ScopedFileObserver(const ScopedFileObserver&) = delete;
+  ScopedFileObserver& operator=(const ScopedFileObserver&) = delete;
+
+ private:
+  FileObserver* m_previous;
+};
+
 // Creates one folder; true when it exists afterwards.
 PLATFORM_API bool CreateDirectory(const std::string& path);
 

@@ -88,4 +88,43 @@ TEST_F(Files, AtomicWritesReplaceWholeOrLeaveTheOldFile) {
   EXPECT_EQ(fs::status(copy).permissions() & fs::perms::others_read, fs::perms::others_read);
 }
 
+// Records what the file operations report, one line each.
+class Recorder : public platform::FileObserver {
+ public:
+  void Written(const std::string& source, const std::string& target, std::uint64_t bytes) override {
+    lines.push_back("wrote " + source + ">" + target + " " + std::to_string(bytes));
+  }
+  void Failed(const std::string& source, const std::string& target, platform::FileFailure failure,
+              const std::string& detail) override {
+    const char* kinds[] = {"source", "folder", "target"};
+    lines.push_back(std::string("failed ") + kinds[static_cast<int>(failure)] + " " + source + ">" + target);
+    EXPECT_FALSE(detail.empty());
+  }
+  std::vector<std::string> lines;
+};
+
+TEST_F(Files, ReportWhatWasWrittenAndWhichPartFailed) {
+  Recorder recorder;
+  const std::string a = m_dir + "/a.bin";
+  const std::string b = m_dir + "/b.bin";
+  {
+    platform::ScopedFileObserver observing(recorder);
+    ASSERT_TRUE(platform::WriteFileAtomic(a, "abc", 3));
+    ASSERT_TRUE(platform::CopyFileAtomic(a, b));
+    EXPECT_FALSE(platform::CopyFileAtomic(m_dir + "/none", b));
+    EXPECT_FALSE(platform::CopyFileAtomic(m_dir, b));               // a folder is no source
+    EXPECT_FALSE(platform::CopyFileAtomic(a, a + "/under/c.bin"));  // a file where a folder should be
+    EXPECT_FALSE(platform::WriteFileAtomic(m_dir + "/missing/c.bin", "x", 1));
+  }
+  platform::WriteFileAtomic(a, "again", 5);  // no longer observed
+  EXPECT_EQ(recorder.lines, (std::vector<std::string>{
+                                "wrote >" + a + " 3",
+                                "wrote " + a + ">" + b + " 3",
+                                "failed source " + m_dir + "/none>" + b,
+                                "failed source " + m_dir + ">" + b,
+                                "failed folder " + a + ">" + a + "/under/c.bin",
+                                "failed folder >" + m_dir + "/missing/c.bin",
+                            }));
+}
+
 }  // namespace

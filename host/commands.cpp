@@ -1,0 +1,92 @@
+#include "host/commands.h"
+
+#include "host/folder_options.h"
+
+namespace host {
+
+namespace {
+
+// A command's own options followed by the folder options.
+std::vector<Option> WithFolderOptions(std::vector<Option> options) {
+  const std::vector<Option>& folders = FolderOptionDeclarations();
+  options.insert(options.end(), folders.begin(), folders.end());
+  return options;
+}
+
+}  // namespace
+
+const std::vector<Command>& Commands() {
+  static const std::vector<Command> commands = {
+      {"info",
+       "[--toolbar-bitmap OUT.png]",
+       "toolbar text, description, version, minimum size, module path",
+       "Prints the module's toolbar text, description, version and minimum size.\n",
+       {{"--toolbar-bitmap", "OUT.png", "also write the toolbar bitmap as a PNG file"}},
+       RunInfo},
+      {"new",
+       "FILE [--force]",
+       "store a new widget's settings in a widget file",
+       "Stores a new widget's settings (the defaults and five sample tracks) in FILE.\n",
+       {{"--force", nullptr, "replace FILE when it exists"}},
+       RunNew},
+      {"show",
+       "FILE",
+       "print a widget's settings as JSON",
+       "Prints the widget's settings as one JSON object keyed by member name.\n",
+       {},
+       RunShow},
+      {"set",
+       "FILE NAME=VALUE... | plumora set FILE --json F",
+       "change settings by member name",
+       "Changes settings by member name. VALUE is read as JSON when it parses, else as plain text:\n"
+       "ints and flags as numbers, colours as \"#RRGGBB\", m_arrPlaylist as an array of entries\n"
+       "\"audio|title|artist|cover\", m_mapBreakpoints as an object.\n",
+       {{"--json", "F", "merge an object of that form (F may be - for standard input)"}},
+       RunSet},
+      {"call", "FILE OPERATION [ARG...] [--save] [folder options]",
+       "call one operation of a page object and print its raw result",
+       "Calls one operation of a page object loaded from FILE (- for a new object) and prints its raw\n"
+       "result: texts as UTF-8 with their line ends as returned, ints as decimal text, lists a line each.\n"
+       "Folder options are handed to the object first, as the host does.\n",
+       WithFolderOptions({{"--save", nullptr, "store the object back into FILE afterwards"}}), RunCall,
+       CallOperationsHelp},
+      {"publish", "FILE... --out DIR [--breakpoint-css N:MAXWIDTH]... [folder options]",
+       "publish widgets into a page with their files",
+       "Builds DIR/index.html from the widget files as the web-site builder does (one player per file,\n"
+       "FILE may be - for a new widget) and publishes their media, script and stylesheet.\n",
+       WithFolderOptions(
+           {{"--out", "DIR", "output folder (created when missing)"},
+            {"--breakpoint-css", "N:MAXWIDTH", "add breakpoint N's rules under @media (max-width: MAXWIDTHpx)"},
+            {"--size", "WxH", "the widgets' size on the page (default: their minimum size)"}}),
+       RunPublish},
+      {"preview",
+       "FILE -o OUT.png [--size WxH] [--dpi N]",
+       "draw a widget's design preview into a PNG file",
+       "Draws the design preview of the widget in FILE (- for a new widget) as the builder's canvas shows it,\n"
+       "and writes it as a PNG file.\n",
+       {{"--out", "OUT.png", "the PNG file to write", "-o"},
+        {"--size", "WxH", "the widget's size on the canvas in pixels (default 320x340, its minimum size)"},
+        {"--dpi", "N", "the canvas's dots per inch (default 96)"}},
+       RunPreview},
+      {"icons",
+       "LIBRARY [--font-library DIR/] [--font-awesome DIR/]",
+       "print the icon map of an icon library",
+       "Prints the icon map of an icon library, one \"name|character\" line per icon: the built-in tables\n"
+       "of \"Font Awesome\", \"Material Icons\" and \"Glyphicons Halflings\", else the first map file\n"
+       "(*.json, then *.ijmap) in the library's folder of the font library, else the fall-back characters.\n",
+       {{"--font-library", "DIR/", "icon font library folder, one sub-folder per library (ends with /)"},
+        {"--font-awesome", "DIR/", "folder of fontawesome-webfont.ttf (ends with /)"}},
+       RunIcons},
+      {"demo",
+       "[--out DIR]",
+       "publish and preview the demo player",
+       "Publishes the demo player: a new widget whose playlist is five tracks of sound and covers made\n"
+       "here, with the playlist shown. Writes DIR/index.html, the media, DIR/demo.plumora and\n"
+       "DIR/preview.png, and prints the page's address.\n",
+       {{"--out", "DIR", "output folder (default out/demo)"}},
+       RunDemo},
+  };
+  return commands;
+}
+
+}  // namespace host
