@@ -2,7 +2,7 @@
 PRESET := $(if $(filter true,$(CI)),ci,default)
 JOBS := $(shell nproc)
 
-.PHONY: all deps build test test-unit test-browser test-asan fuzz demo bench bench-browser size clean
+.PHONY: all deps build test test-unit test-browser test-asan fuzz demo bench bench-publish bench-browser size clean
 
 all: build
 
@@ -40,6 +40,15 @@ demo: build
 bench: build
 	@for b in build/bench_*; do [ -x "$$b" ] && "$$b"; done
 
+# Publishing at scale, this build beside the harness of revision BEFORE built in build-before/
+# (about 150 MB of scratch files below PLUMORA_BENCH_DIR or the temporary folder).
+BEFORE ?= fb1dc37
+bench-publish: build
+	rm -rf build-before && mkdir -p build-before/src && git archive $(BEFORE) | tar -x -C build-before/src
+	cmake -S build-before/src -B build-before/build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLUMORA_BENCH=OFF
+	cmake --build build-before/build -j $(JOBS) --target plumora plumora_module
+	PLUMORA_BASELINE=$(CURDIR)/build-before/build/plumora build/bench_publish_at_scale
+
 # Start-up beside two peers in headless chromium; the peers are installed for the benchmark only.
 bench-browser: build
 	cd bench/browser && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error && node startup.mjs
@@ -48,4 +57,4 @@ size:
 	scripts/size-report
 
 clean:
-	rm -rf build build-asan build-fuzz out
+	rm -rf build build-asan build-fuzz build-before out

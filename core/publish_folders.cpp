@@ -1,13 +1,14 @@
 #include "core/publish_folders.h"
 
 #include <algorithm>  // std::all_of, std::erase, std::find_if, std::transform
-#include <iterator>   // std::size
+#include <filesystem>
+#include <iterator>  // std::size
 #include <string>
+#include <system_error>  // std::error_code
 
 #include "core/quorvex_extension.h"
 #include "output/char_scan.h"
 #include "output/url_path.h"
-#include "platform/files.h"
 
 namespace {
 
@@ -41,9 +42,9 @@ void CreateFolderPath(WideStringView path) {
   std::string folder = platform::ToUtf8(path);
   for (char& c : folder)
     if (c == '\\') c = '/';
-  for (size_t i = 1; i < folder.size(); ++i)
-    if (folder[i] == '/') platform::CreateDirectory(folder.substr(0, i));
-  if (!folder.empty()) platform::CreateDirectory(folder);
+  // One stat when the folder is there already, and no failing mkdir for the levels that exist.
+  std::error_code ignored;
+  if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
 }
 
 bool IsWebAddress(WideStringView text) {

@@ -1,6 +1,7 @@
 #include "core/publishing.h"
 
 #include <string>
+#include <unordered_set>
 
 #include "core/module_resources.h"
 #include "core/publish_folders.h"
@@ -19,11 +20,29 @@ constexpr int kEntryFields = 4;
 
 bool IsSeparator(char16_t c) { return c == u'/' || c == u'\\'; }
 
-// Copies one local playlist file below root; a failure leaves the target as it was.
-void PublishPlaylistFile(CQuorvexExtension& object, const WideString& outputFolder, const WideString& path) {
-  WideString root = object.GetPublishRoot(outputFolder.c_str());
-  WideString target = root + object.PrepareImagesFolder(root.c_str(), path.c_str()) + ExtractFileName(path);
-  platform::CopyFileAtomic(ToUtf8(path), ToUtf8(target));
+// The target folders of one CopyFiles: each is found or created once, not once per file.
+class TargetFolders {
+ public:
+  explicit TargetFolders(const StringList& publishFolders) : m_rule(publishFolders, {}) {}
+
+  // Makes sure root's folder for the path exists; returns its sub-folder and "/", or empty text.
+  WideString Prepare(const WideString& root, WideStringView path) {
+    WideString sub = m_rule.SubFolder(path);
+    WideString folder = root + sub;
+    if (m_prepared.insert(folder).second) CreateFolderPath(folder);
+    return sub.empty() ? WideString() : sub + u"/";
+  }
+
+ private:
+  MediaUrlRule m_rule;
+  std::unordered_set<WideString> m_prepared;
+};
+
+// Copies one local playlist file below root unless the copy there is current; a failure leaves the
+// target as it was.
+void PublishPlaylistFile(TargetFolders& folders, const WideString& root, const WideString& path) {
+  WideString target = root + folders.Prepare(root, path) + ExtractFileName(path);
+  platform::CopyFileUnlessCurrent(ToUtf8(path), ToUtf8(target));
 }
 
 // Returns the header path of a published resource: its sub-folder and "/" when there is one.
@@ -41,7 +60,8 @@ bool WriteResourceFile(WideStringView name, WideStringView type, WideStringView 
   if (!folder.empty()) target += u'/';
   target += platform::ToLower(name);
   // Published output is made again on every publish: no flush, which would wait for all media copies.
-  return platform::WriteFileAtomic(ToUtf8(target), bytes.data(), bytes.size(), nullptr, platform::Durability::kCached);
+  return platform::WriteFileUnlessSame(ToUtf8(target), bytes.data(), bytes.size(), nullptr,
+                                       platform::Durability::kCached) != platform::WriteOutcome::kFailed;
 }
 
 bool WriteResourceFile(WideStringView name, WideStringView type, WideStringView folder) {
@@ -65,13 +85,15 @@ WideString CQuorvexExtension::GetHeaderHtml() {
 
 int CQuorvexExtension::CopyFiles(const char16_t* outputFolder, const char16_t* /*text*/) {
   WideString output = outputFolder ? outputFolder : u"";
+  WideString root = GetPublishRoot(output.c_str());
+  TargetFolders folders(m_arrPublishFolders);
   // In asset order, so that what the copies report reads as the asset list does.
   for (int i = 0; i < GetAssetCount(); ++i) {
     WideString file = GetAssetFileName(i);
-    if (!file.empty() && !IsWebAddress(file)) PublishPlaylistFile(*this, output, file);
+    if (!file.empty() && !IsWebAddress(file)) PublishPlaylistFile(folders, root, file);
   }
-  WriteResourceFile(u"PLUMORA.MIN.JS", u"JS", output + PrepareImagesFolder(output.c_str(), u"x.js"));
-  WriteResourceFile(u"PLUMORA.CSS", u"CSS", output + PrepareImagesFolder(output.c_str(), u"x.css"));
+  WriteResourceFile(u"PLUMORA.MIN.JS", u"JS", output + folders.Prepare(output, u"x.js"));
+  WriteResourceFile(u"PLUMORA.CSS", u"CSS", output + folders.Prepare(output, u"x.css"));
   return 1;
 }
 

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>  // std::strerror
+#include <cstring>  // std::memcmp, std::strerror
 #include <utility>  // std::exchange
 
 namespace platform {
@@ -156,16 +156,42 @@ bool CopyFileAtomic(const std::string& source, const std::string& target, std::s
   std::string reason;
   if (!ok) reason = Reason("cannot copy to", temp);
   close(in);
+  // The time as it was before copying: a source changed meanwhile no longer matches and is copied again.
+  const timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
+  if (ok) futimens(out, times);
   ok = Finish(out, temp, target, ok, reason, false);
   return Report(ok, source, target, static_cast<std::uint64_t>(st.st_size), FileFailure::kTarget, reason, error);
 }
 
 FileObserver* SetFileObserver(FileObserver* observer) { return std::exchange(g_observer, observer); }
 
-bool CreateDirectory(const std::string& path) {
-  if (mkdir(path.c_str(), 0777) == 0) return true;
+bool IsCurrentCopy(const std::string& source, const std::string& target) {
+  struct stat from {};
+  struct stat to {};
+  return stat(source.c_str(), &from) == 0 && S_ISREG(from.st_mode) && stat(target.c_str(), &to) == 0 &&
+         S_ISREG(to.st_mode) && to.st_size == from.st_size && to.st_mtim.tv_sec == from.st_mtim.tv_sec &&
+         to.st_mtim.tv_nsec == from.st_mtim.tv_nsec;
+}
+
+WriteOutcome CopyFileUnlessCurrent(const std::string& source, const std::string& target, std::string* error) {
+  if (IsCurrentCopy(source, target)) {
+    if (g_observer != nullptr) g_observer->Current(source, target);
+    return WriteOutcome::kCurrent;
+  }
+  return CopyFileAtomic(source, target, error) ? WriteOutcome::kWritten : WriteOutcome::kFailed;
+}
+
+WriteOutcome WriteFileUnlessSame(const std::string& path, const void* data, std::size_t size, std::string* error,
+                                 Durability durability) {
   struct stat st {};
-  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) == size) {
+    auto bytes = ReadWholeFile(path);
+    if (bytes && bytes->size() == size && (size == 0 || std::memcmp(bytes->data(), data, size) == 0)) {
+      if (g_observer != nullptr) g_observer->Current({}, path);
+      return WriteOutcome::kCurrent;
+    }
+  }
+  return WriteFileAtomic(path, data, size, error, durability) ? WriteOutcome::kWritten : WriteOutcome::kFailed;
 }
 
 }  // namespace platform

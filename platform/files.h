@@ -21,7 +21,8 @@ enum class Durability { kFlushed, kCached };
 PLATFORM_API bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size,
                                   std::string* error = nullptr, Durability durability = Durability::kFlushed);
 
-// Copies a file the same way; the previous target stays when the copy fails.
+// Copies a file the same way; the previous target stays when the copy fails. The target gets the
+// source's modification time, which is what makes it current (below).
 PLATFORM_API bool CopyFileAtomic(const std::string& source, const std::string& target, std::string* error = nullptr);
 
 // Which part of a file operation failed: reading its source, finding the target's folder (missing,
@@ -58,7 +59,21 @@ class ScopedFileObserver {
   FileObserver* m_previous;
 };
 
-// Creates one folder; true when it exists afterwards.
-PLATFORM_API bool CreateDirectory(const std::string& path);
+// What a write that may find its target current did.
+enum class WriteOutcome { kWritten, kCurrent, kFailed };
+
+// Whether target is a current copy of source: both regular files of the same size and modification
+// time (to the nanosecond), the quick check that spares reading either.
+PLATFORM_API bool IsCurrentCopy(const std::string& source, const std::string& target);
+
+// Copies like CopyFileAtomic unless the target is a current copy; then it costs two stat calls and
+// writes nothing.
+PLATFORM_API WriteOutcome CopyFileUnlessCurrent(const std::string& source, const std::string& target,
+                                                std::string* error = nullptr);
+
+// Writes like WriteFileAtomic unless the file there already holds exactly these bytes.
+PLATFORM_API WriteOutcome WriteFileUnlessSame(const std::string& path, const void* data, std::size_t size,
+                                              std::string* error = nullptr,
+                                              Durability durability = Durability::kFlushed);
 
 }  // namespace platform

@@ -94,6 +94,9 @@ class Recorder : public platform::FileObserver {
   void Written(const std::string& source, const std::string& target, std::uint64_t bytes) override {
     lines.push_back("wrote " + source + ">" + target + " " + std::to_string(bytes));
   }
+  void Current(const std::string& source, const std::string& target) override {
+    lines.push_back("current " + source + ">" + target);
+  }
   void Failed(const std::string& source, const std::string& target, platform::FileFailure failure,
               const std::string& detail) override {
     const char* kinds[] = {"source", "folder", "target"};
@@ -124,6 +127,35 @@ TEST_F(Files, ReportWhatWasWrittenAndWhichPartFailed) {
                                 "failed source " + m_dir + ">" + b,
                                 "failed folder " + a + ">" + a + "/under/c.bin",
                                 "failed folder >" + m_dir + "/missing/c.bin",
+                            }));
+}
+
+// The quick check: a copy is current while both sides keep their size and time; the resources'
+// writer compares bytes.
+TEST_F(Files, WritesOnlyWhatIsNotCurrent) {
+  Recorder recorder;
+  const std::string a = m_dir + "/a.bin";
+  const std::string b = m_dir + "/b.bin";
+  ASSERT_TRUE(platform::WriteFileAtomic(a, "abc", 3));
+  platform::ScopedFileObserver observing(recorder);
+  using platform::WriteOutcome;
+  EXPECT_EQ(platform::CopyFileUnlessCurrent(a, b), WriteOutcome::kWritten);
+  EXPECT_EQ(platform::CopyFileUnlessCurrent(a, b), WriteOutcome::kCurrent);
+  EXPECT_EQ(platform::CopyFileUnlessCurrent(m_dir + "/none", b), WriteOutcome::kFailed);
+  EXPECT_EQ(platform::WriteFileUnlessSame(a, "abc", 3), WriteOutcome::kCurrent);
+  EXPECT_EQ(platform::WriteFileUnlessSame(a, "abd", 3), WriteOutcome::kWritten);
+  EXPECT_EQ(platform::WriteFileUnlessSame(a, "", 0), WriteOutcome::kWritten);
+  EXPECT_EQ(platform::WriteFileUnlessSame(a, "", 0), WriteOutcome::kCurrent);
+  EXPECT_EQ(platform::WriteFileUnlessSame(m_dir, "x", 1), WriteOutcome::kFailed);  // a folder is never current
+  EXPECT_EQ(recorder.lines, (std::vector<std::string>{
+                                "wrote " + a + ">" + b + " 3",
+                                "current " + a + ">" + b,
+                                "failed source " + m_dir + "/none>" + b,
+                                "current >" + a,
+                                "wrote >" + a + " 3",
+                                "wrote >" + a + " 0",
+                                "current >" + a,
+                                "failed target >" + m_dir,
                             }));
 }
 

@@ -1,7 +1,12 @@
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
 
 #include "core/publishing.h"
 #include "tests/publishing/publishing_fixture.h"
@@ -138,6 +143,119 @@ TEST_F(PublishingTest, FailedWritesKeepThePreviousFiles) {
   EXPECT_EQ(Read("out/plumora.min.js"), "old script");
   EXPECT_EQ(Read("out/plumora.css"), "old style");
   EXPECT_EQ(Read("out/cover.png"), "PNG cover bytes");  // small enough to pass
+}
+
+// What each publish leaves of a file, by identity: a rename over the target gives a new inode.
+struct Stamp {
+  ino_t inode;
+  timespec modified;
+  std::uintmax_t size;
+};
+
+class CopyOnce : public PublishingTest {
+ public:
+  using PublishingTest::Path;
+  using PublishingTest::Read;
+  using PublishingTest::Write;
+
+  Stamp StampOf(const std::string& relative) const {
+    struct stat st {};
+    EXPECT_EQ(stat(Path(relative).c_str(), &st), 0) << relative;
+    return {st.st_ino, st.st_mtim, static_cast<std::uintmax_t>(st.st_size)};
+  }
+  // Moves a file's modification time by seconds, past any time-stamp granularity.
+  void Age(const std::string& relative, int seconds) const {
+    auto path = Path(relative);
+    fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(seconds));
+  }
+  int Publish() const {
+    CQuorvexExtension object;
+    object.m_settings.m_arrPlaylist = {Entry("src/song.mp3", "src/cover.png")};
+    return object.CopyFiles(WidePath("out/").c_str(), u"");
+  }
+};
+
+TEST_F(CopyOnce, ACopyTakesItsSourcesTimeAndAnUnchangedPublishWritesNothing) {
+  Age("src/song.mp3", -3600);
+  ASSERT_EQ(Publish(), 1);
+  Stamp source = StampOf("src/song.mp3");
+  Stamp copy = StampOf("out/song.mp3");
+  EXPECT_EQ(copy.modified.tv_sec, source.modified.tv_sec);
+  EXPECT_EQ(copy.modified.tv_nsec, source.modified.tv_nsec);
+
+  std::map<std::string, ino_t> before;
+  for (const std::string& f : FilesBelow("out")) before[f] = StampOf("out/" + f).inode;
+  ASSERT_EQ(Publish(), 1);
+  for (const auto& [f, inode] : before) EXPECT_EQ(StampOf("out/" + f).inode, inode) << f << " was written again";
+}
+
+// Between two publishes one side changes; the target is replaced unless it is still current.
+struct ChangeCase {
+  const char* name;
+  std::function<void(const CopyOnce&)> change;
+  const char* file;      // below out/
+  const char* expected;  // its bytes after the second publish; null: the module's resource
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
+
+class CopyOnceChanges : public CopyOnce, public testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(CopyOnceChanges, ReplacesWhatIsNoLongerCurrent) {
+  const ChangeCase& c = GetParam();
+  ASSERT_EQ(Publish(), 1);
+  std::string resource = Read("out/plumora.css");
+  c.change(*this);
+  ASSERT_EQ(Publish(), 1);
+  EXPECT_EQ(Read(std::string("out/") + c.file), c.expected ? std::string(c.expected) : resource);
+}
+
+INSTANTIATE_TEST_SUITE_P(Publishing, CopyOnceChanges,
+                         testing::Values(
+                             // Same size, new bytes, new time: copied again.
+                             ChangeCase{"SourceRewrittenAtTheSameSize",
+                                        [](const CopyOnce& t) {
+                                          t.Write("src/song.mp3", "ID3 SONG BYTES");
+                                          t.Age("src/song.mp3", 5);
+                                        },
+                                        "song.mp3", "ID3 SONG BYTES"},
+                             ChangeCase{"TargetEditedToAnotherSize",
+                                        [](const CopyOnce& t) { t.Write("out/cover.png", "edited"); }, "cover.png",
+                                        "PNG cover bytes"},
+                             ChangeCase{"TargetEditedAtTheSameSizeAndAnotherTime",
+                                        [](const CopyOnce& t) {
+                                          t.Write("out/song.mp3", "ID3 song BYTES");
+                                          t.Age("out/song.mp3", 5);
+                                        },
+                                        "song.mp3", "ID3 song bytes"},
+                             // The resources compare by their bytes, whatever their time.
+                             ChangeCase{"ResourceEditedAtTheSameSize",
+                                        [](const CopyOnce& t) {
+                                          std::string css = t.Read("out/plumora.css");
+                                          css[0] = css[0] == 'x' ? 'y' : 'x';
+                                          t.Write("out/plumora.css", css);
+                                          t.Age("out/plumora.css", -5);
+                                        },
+                                        "plumora.css", nullptr},
+                             ChangeCase{"ResourceOnlyTouched", [](const CopyOnce& t) { t.Age("out/plumora.css", 5); },
+                                        "plumora.css", nullptr},
+                             // Gone between the two: the old copy stays.
+                             ChangeCase{"SourceVanished", [](const CopyOnce& t) { fs::remove(t.Path("src/song.mp3")); },
+                                        "song.mp3", "ID3 song bytes"}),
+                         [](const testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
+
+TEST_F(CopyOnce, TheSecondWidgetSharingAFileWritesNothingForIt) {
+  CQuorvexExtension first;
+  CQuorvexExtension second;
+  first.m_settings.m_arrPlaylist = {Entry("src/song.mp3", "")};
+  second.m_settings.m_arrPlaylist = {Entry("src/cover.png", ""), Entry("src/song.mp3", "src/cover.png")};
+  ASSERT_EQ(first.CopyFiles(WidePath("out/").c_str(), u""), 1);
+  Stamp song = StampOf("out/song.mp3");
+  Stamp script = StampOf("out/plumora.min.js");
+  ASSERT_EQ(second.CopyFiles(WidePath("out/").c_str(), u""), 1);
+  EXPECT_EQ(StampOf("out/song.mp3").inode, song.inode);
+  EXPECT_EQ(StampOf("out/plumora.min.js").inode, script.inode);
+  EXPECT_EQ(Read("out/cover.png"), "PNG cover bytes");
 }
 
 }  // namespace

@@ -89,6 +89,23 @@ TEST_F(PublishCommand, PublishesBelowTheRootAndWarnsAboutFoldersThatCannotBeMade
   EXPECT_TRUE(fs::exists(Path("site/index.html")));
 }
 
+TEST_F(PublishCommand, PublishingAgainWritesOnlyThePageAndKeepsTheCopyOfAVanishedSource) {
+  Write("src/tone.wav", "RIFF tone");
+  ASSERT_EQ(Plumora("new w.plumora").status, 0);
+  ASSERT_EQ(Plumora(R"(set w.plumora 'm_arrPlaylist=["src/tone.wav|Tone"]')").status, 0);
+  ASSERT_EQ(Plumora("publish w.plumora --out site").status, 0);
+
+  auto r = Plumora("publish w.plumora w.plumora --out site");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "wrote site/index.html\n");
+  EXPECT_EQ(r.err, "");
+
+  fs::remove(Path("src/tone.wav"));
+  r = Plumora("publish w.plumora --out site");
+  EXPECT_EQ(r.err, "plumora publish: warning: src/tone.wav was not published: cannot read src/tone.wav\n");
+  EXPECT_EQ(Read("site/tone.wav"), "RIFF tone");
+}
+
 TEST_F(PublishCommand, RefusesBadArguments) {
   ASSERT_EQ(Plumora("new one.plumora").status, 0);
   const char* bad[][2] = {
