@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QComboBox>
+#include <QStringList>
+
+struct _FcConfig;
+
+// Returns the family names of the TrueType text fonts that the fontconfig configuration knows (the
+// current one when config is null), each once, sorted without regard to case. Symbol fonts, web
+// fonts (.woff, .woff2) and fonts of any other format are left out.
+QStringList ListTrueTypeFaces(_FcConfig* config = nullptr);
+
+// The drop-down list of installed font faces behind "Font name:", each name shown in its own face.
+// Every item carries its font description (the Qt::FontRole data of its row) in the combo's model,
+// which the combo owns and frees with itself.
+class CFontCombo : public QComboBox {
+  Q_OBJECT
+
+ public:
+  Q_INVOKABLE explicit CFontCombo(QWidget* parent = nullptr);
+  ~CFontCombo() override;
+};
