@@ -1,35 +1,23 @@
 #include "core/quorvex_extension.h"
-#include "output/value_format.h"
-
-namespace {
-
-struct BreakpointField {
-  int PlayerSettings::*member;
-};
-
-// The six values kept per breakpoint, in the order of the stored text.
-constexpr BreakpointField kBreakpointFields[] = {
-    {&PlayerSettings::m_nFontSize},     {&PlayerSettings::m_nPadding},     {&PlayerSettings::m_nInfoPaddingH},
-    {&PlayerSettings::m_nInfoPaddingV}, {&PlayerSettings::m_nControlSize}, {&PlayerSettings::m_nCoverSize},
-};
-
-}  // namespace
+#include "settings/breakpoint_values.h"
+#include "settings/value_format.h"
 
 void CQuorvexExtension::StoreBreakpointData() {
-  WideString value;
-  for (const BreakpointField& field : kBreakpointFields) {
-    if (!value.empty()) value += u'|';
-    value += FormatInteger(m_settings.*field.member);
-  }
-  m_mapBreakpoints.insert_or_assign(FormatInteger(m_nCurrentBreakpoint), std::move(value));
+  m_mapBreakpoints.insert_or_assign(FormatInteger(m_nCurrentBreakpoint),
+                                    FormatBreakpointRecord(CurrentBreakpointValues(m_settings)));
 }
 
 void CQuorvexExtension::LoadBreakpointData(int breakpoint, int /*unused*/) {
   m_nCurrentBreakpoint = breakpoint;
   auto found = m_mapBreakpoints.find(FormatInteger(breakpoint));
   if (found == m_mapBreakpoints.end() || found->second.empty()) return;
-  for (int i = 0; i < 6; ++i) {
-    WideString item = platform::SplitField(found->second, u'|', i);
-    if (!item.empty()) m_settings.*kBreakpointFields[i].member = ParseDecimal(item);
-  }
+  BreakpointValues values = CurrentBreakpointValues(m_settings);
+  ReadBreakpointRecord(found->second, values);
+  SetBreakpointValues(m_settings, values);
+}
+
+void CQuorvexExtension::SetDefaults() {
+  SetDefaultSettings(m_settings);
+  m_strIconFontName = u"Font Awesome";
+  StoreBreakpointData();
 }

@@ -6,8 +6,7 @@
 
 WideString CQuorvexExtension::GetHtml(const char16_t* /*text*/) {
   // The rule of ResolveMediaUrl, prepared once for every address of the page.
-  const MediaUrlRule rule(m_arrPublishFolders, GetSharedFolder());
-  return GetWidgetHtml(m_settings, [&rule](WideStringView path, WideString& url) { rule.Write(path, url); });
+  return GetWidgetHtml(m_settings, MediaUrlRule(m_arrPublishFolders, GetSharedFolder()));
 }
 
 WideString CQuorvexExtension::GetCSS() { return GetWidgetCss(m_settings); }

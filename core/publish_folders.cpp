@@ -1,41 +1,10 @@
 #include "core/publish_folders.h"
 
-#include <algorithm>  // std::all_of, std::erase, std::find_if, std::transform
 #include <filesystem>
-#include <iterator>  // std::size
 #include <string>
 #include <system_error>  // std::error_code
 
 #include "core/quorvex_extension.h"
-#include "output/char_scan.h"
-#include "output/url_path.h"
-
-namespace {
-
-using platform::ToLower;
-
-bool IsSeparator(char16_t c) { return c == u'/' || c == u'\\'; }
-
-WideStringView FileNamePart(WideStringView path) {
-  auto separator = [](char16_t c) { return IsSeparator(c); };
-  auto separatorLanes = [](scan::Lanes v) { return (v == scan::Splat(u'/')) | (v == scan::Splat(u'\\')); };
-  const size_t last = scan::FindLastIf(path.data(), path.size(), separatorLanes, separator);
-  return last == WideStringView::npos ? path : path.substr(last + 1);
-}
-
-bool IsAscii(char16_t c) { return c < 0x80; }
-char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
-
-// Whether lower-cased text holds pattern at position at; only ASCII letters lower-case to the
-// letters of the schemes, so ASCII folding is enough.
-bool HasAt(WideStringView text, size_t at, std::u16string_view pattern) {
-  if (text.size() - at < pattern.size()) return false;
-  for (size_t i = 0; i < pattern.size(); ++i)
-    if (AsciiLower(text[at + i]) != pattern[i]) return false;
-  return true;
-}
-
-}  // namespace
 
 void CreateFolderPath(WideStringView path) {
   // Both separators lead to real folders here, so that paths written on the original platform work.
@@ -45,86 +14,6 @@ void CreateFolderPath(WideStringView path) {
   // One stat when the folder is there already, and no failing mkdir for the levels that exist.
   std::error_code ignored;
   if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
-}
-
-bool IsWebAddress(WideStringView text) {
-  const char16_t* data = text.data();
-  const size_t size = text.size();
-  auto h = [](char16_t c) { return (c | 0x20) == u'h'; };
-  auto hLanes = [](scan::Lanes v) { return (v | scan::Splat(0x20)) == scan::Splat(u'h'); };
-  for (size_t i = scan::FindIf(data, 0, size, hLanes, h); i < size; i = scan::FindIf(data, i + 1, size, hLanes, h))
-    if (HasAt(text, i, u"http:") || HasAt(text, i, u"https:")) return true;
-  return false;
-}
-
-WideString ExtractFileName(WideStringView path) { return WideString(FileNamePart(path)); }
-
-WideString PublishSubFolder(const StringList& publishFolders, WideStringView path) {
-  return MediaUrlRule(publishFolders, {}).SubFolder(path);
-}
-
-MediaUrlRule::MediaUrlRule(const StringList& publishFolders, WideStringView sharedFolder) : m_strShared(sharedFolder) {
-  m_arrFolders.reserve(publishFolders.size());
-  for (const WideString& entry : publishFolders) {
-    WideStringView fields[2];
-    platform::SplitFields(entry, u'|', fields, 2);
-    WideString extension = ToLower(fields[0]);
-    WideString subFolder = ToLower(fields[1]);
-    WideString address;
-    if (!subFolder.empty()) {
-      AppendUrlPath(address, subFolder);
-      address += u'/';
-    }
-    auto same = [&](const Folder& f) { return f.m_strExtension == extension; };
-    auto found = std::find_if(m_arrFolders.begin(), m_arrFolders.end(), same);
-    if (found != m_arrFolders.end()) {
-      // The last entry for an extension wins.
-      found->m_strSubFolder = std::move(subFolder);
-      found->m_strAddress = std::move(address);
-    } else {
-      m_arrFolders.push_back({std::move(extension), std::move(subFolder), std::move(address)});
-    }
-  }
-}
-
-const MediaUrlRule::Folder* MediaUrlRule::FolderFor(WideStringView name) const {
-  size_t dot = name.rfind(u'.');
-  if (dot == WideStringView::npos) return nullptr;
-  // The extension holds no dot, being the text after the last one.
-  const WideStringView extension = name.substr(dot + 1);
-  // Lower-cased once for all the folders; a short ASCII extension on the stack.
-  char16_t buffer[16];
-  WideString lowered;
-  WideStringView lower;
-  if (extension.size() <= std::size(buffer) && std::all_of(extension.begin(), extension.end(), IsAscii)) {
-    std::transform(extension.begin(), extension.end(), buffer, AsciiLower);
-    lower = WideStringView(buffer, extension.size());
-  } else {
-    lowered = ToLower(extension);
-    lower = lowered;
-  }
-  for (const Folder& folder : m_arrFolders)
-    if (folder.m_strExtension == lower) return &folder;
-  return nullptr;
-}
-
-WideString MediaUrlRule::SubFolder(WideStringView path) const {
-  const Folder* folder = FolderFor(FileNamePart(path));
-  return folder ? folder->m_strSubFolder : WideString();
-}
-
-void MediaUrlRule::Write(WideStringView path, WideString& url) const {
-  url.clear();
-  if (IsWebAddress(path)) {
-    url.append(path.data(), path.size());
-    return;
-  }
-  url.append(m_strShared);
-  WideStringView name = FileNamePart(path);
-  if (const Folder* folder = FolderFor(name)) url.append(folder->m_strAddress);
-  // Sub-folder and file name are encoded as path segments, so that "#", "?", "%", spaces and
-  // non-ASCII names reach the file the copy put there; the shared prefix is the host's and stays.
-  AppendUrlPathSegment(url, name);
 }
 
 WideString CQuorvexExtension::GetPublishRoot(const char16_t* fallback) {

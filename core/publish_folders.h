@@ -1,40 +1,8 @@
 #pragma once
 
-#include <vector>
-
+#include "output/media_url.h"
 #include "platform/wide_string.h"
 
 // Creates the folder and every missing folder above it; "/" and "\" both separate. Folders that exist
 // or cannot be created are passed over.
 void CreateFolderPath(WideStringView path);
-// Returns whether a playlist path is already a web address: "http:" or "https:" anywhere, in any case.
-bool IsWebAddress(WideStringView text);
-// Returns the text after the last "/" or "\", or the whole text when it holds neither.
-WideString ExtractFileName(WideStringView path);
-
-// Returns the lower-case sub-folder that the publish-folder list assigns to the path's extension; the
-// last matching entry wins; no match gives empty text.
-WideString PublishSubFolder(const StringList& publishFolders, WideStringView path);
-
-// The address rule for one state of the folders, prepared once for the many addresses of a page.
-class MediaUrlRule {
- public:
-  MediaUrlRule(const StringList& publishFolders, WideStringView sharedFolder);
-  // Replaces url by the address of a playlist file: a web address as it is, otherwise the shared
-  // prefix, the encoded sub-folder and "/", and the encoded file name.
-  void Write(WideStringView path, WideString& url) const;
-  // Returns the lower-case sub-folder for the path's extension, or empty text.
-  WideString SubFolder(WideStringView path) const;
-
- private:
-  struct Folder {
-    WideString m_strExtension;  // field 0 in lower case
-    WideString m_strSubFolder;  // field 1 in lower case
-    WideString m_strAddress;    // the encoded sub-folder and "/", or empty for an empty sub-folder
-  };
-  // The folder for a file name's extension, or null.
-  const Folder* FolderFor(WideStringView name) const;
-  // One entry per extension, holding the last entry of the list for it.
-  std::vector<Folder> m_arrFolders;
-  WideString m_strShared;
-};

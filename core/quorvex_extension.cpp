@@ -2,8 +2,8 @@
 
 #include <algorithm>  // std::find
 
-#include "core/presets.h"
 #include "platform/bitmap.h"
+#include "settings/presets.h"
 
 namespace {
 

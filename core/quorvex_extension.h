@@ -3,11 +3,11 @@
 #include <cstdint>
 
 #include "core/module_export.h"
-#include "core/player_settings.h"
 #include "platform/bitmap.h"
 #include "platform/settings_archive.h"
 #include "platform/wide_string.h"
 #include "platform/win_types.h"
+#include "settings/player_settings.h"
 
 using platform::SettingsArchive;
 

@@ -3,7 +3,8 @@
 #include <algorithm>  // std::max
 
 #include "output/text_pieces.h"
-#include "output/value_format.h"
+#include "settings/breakpoint_values.h"
+#include "settings/value_format.h"
 
 namespace {
 
@@ -12,21 +13,13 @@ using pieces::FontPx;
 using pieces::Int;
 
 constexpr size_t kReserve = 512;
-constexpr int kFields = 6;
 
 }  // namespace
 
 WideString GetBreakpointCss(const PlayerSettings& s, const StringMap& breakpoints, int breakpoint) {
-  // Font size, padding, playlist padding H and V, control size, cover size: the stored order.
-  int values[kFields] = {s.m_nFontSize,     s.m_nPadding,     s.m_nInfoPaddingH,
-                         s.m_nInfoPaddingV, s.m_nControlSize, s.m_nCoverSize};
-  auto found = breakpoints.find(FormatInteger(breakpoint));
-  if (found != breakpoints.end() && !found->second.empty()) {
-    WideStringView items[kFields];
-    platform::SplitFields(found->second, u'|', items, kFields);
-    for (int i = 0; i < kFields; ++i)
-      if (!items[i].empty()) values[i] = ParseDecimal(items[i]);
-  }
+  BreakpointValues values = CurrentBreakpointValues(s);
+  if (auto found = breakpoints.find(FormatInteger(breakpoint)); found != breakpoints.end())
+    ReadBreakpointRecord(found->second, values);
   const auto [fontSize, padding, paddingH, paddingV, controlSize, coverSize] = values;
   // The same bounds as the widget rules, so that equal values give equal declarations.
   const Int play{std::max(WrappingAdd(controlSize, 40), 48)};

@@ -3,7 +3,7 @@
 #include <algorithm>  // std::clamp
 
 #include "output/text_pieces.h"
-#include "output/value_format.h"
+#include "settings/value_format.h"
 
 namespace {
 
@@ -44,17 +44,17 @@ constexpr WideStringView kRandomizeTail =
 // Resolves addresses into one reused buffer, so that an address costs no allocation of its own.
 class Addresses {
  public:
-  explicit Addresses(const MediaUrlResolver& resolve) : m_resolve(resolve) {}
+  explicit Addresses(const MediaUrlRule& rule) : m_rule(rule) {}
   // Returns the address of path; valid until the next call.
   WideStringView Of(WideStringView path) {
-    m_resolve(path, m_strUrl);
+    m_rule.Write(path, m_strUrl);
     return m_strUrl;
   }
   // The cover rule: an empty path has no address.
   WideStringView OfCover(WideStringView path) { return path.empty() ? WideStringView() : Of(path); }
 
  private:
-  const MediaUrlResolver& m_resolve;
+  const MediaUrlRule& m_rule;
   WideString m_strUrl;
 };
 
@@ -73,7 +73,7 @@ void AppendPlaylistItem(TextWriter& out, WideStringView entry, bool active, Addr
 
 }  // namespace
 
-WideString GetWidgetHtml(const PlayerSettings& s, const MediaUrlResolver& resolve) {
+WideString GetWidgetHtml(const PlayerSettings& s, const MediaUrlRule& rule) {
   const StringList& playlist = s.m_arrPlaylist;
   WideStringView first[kEntryFields];
   SplitFields(playlist.empty() ? WideStringView() : WideStringView(playlist.front()), u'|', first, kEntryFields);
@@ -81,7 +81,7 @@ WideString GetWidgetHtml(const PlayerSettings& s, const MediaUrlResolver& resolv
   WideStringView artist = first[kFieldArtist];
   if (title.empty()) title = u"Soft Relief";
   if (artist.empty()) artist = u"Embossed Echoes";
-  Addresses addresses(resolve);
+  Addresses addresses(rule);
   const WideString audioAddress(addresses.Of(first[kFieldAudio]));
   const WideString coverAddress(addresses.OfCover(first[kFieldCover]));
 

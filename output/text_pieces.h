@@ -5,8 +5,8 @@
 #include "output/css_string.h"
 #include "output/html_escape.h"
 #include "output/text_writer.h"
-#include "output/value_format.h"
 #include "platform/wide_string.h"
+#include "settings/value_format.h"
 
 // The pieces that page texts are built from: fixed UTF-16 fragments, copied whole, and formatted or
 // escaped values, each written in place so that a page text costs one allocation.

@@ -3,7 +3,7 @@
 #include <algorithm>  // std::max
 
 #include "output/text_pieces.h"
-#include "output/value_format.h"
+#include "settings/value_format.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "output/value_format.h"
+#include "settings/value_format.h"
 
 namespace {
 

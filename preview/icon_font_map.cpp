@@ -80,16 +80,21 @@ std::string FirstFileWithExtension(const std::string& folder, const std::string&
   std::error_code error;
   std::vector<std::string> names;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() > extension.size() && LowerAscii(name.substr(name.size() - extension.size())) == extension)
-      names.push_back(name);
+    std::string name = it->path().filename().string();
+    std::error_code typeError;
+    if (name.size() >= extension.size() && LowerAscii(name.substr(name.size() - extension.size())) == extension &&
+        it->is_regular_file(typeError))
+      names.push_back(std::move(name));
   }
-  std::sort(names.begin(), names.end());
-  for (const std::string& name : names) {
-    const std::string path = folder.empty() || folder.back() == '/' ? folder + name : folder + "/" + name;
-    if (!fs::is_directory(path, error)) return path;
-  }
-  return {};
+  if (names.empty()) return {};
+  // The original platform lists a folder in name order without regard to case; the order on disk here
+  // is arbitrary.
+  auto first = std::min_element(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    const WideString lowerA = platform::ToLower(platform::FromUtf8(a));
+    const WideString lowerB = platform::ToLower(platform::FromUtf8(b));
+    return lowerA != lowerB ? lowerA < lowerB : a < b;
+  });
+  return *first;
 }
 
 void AppendIconFontMap(WideStringView library, WideStringView libraryFolder, StringList& list) {
@@ -107,7 +112,8 @@ void AppendIconFontMap(WideStringView library, WideStringView libraryFolder, Str
     const std::string folder = platform::ToUtf8(WideString(libraryFolder) + WideString(library));
     std::string file = FirstFileWithExtension(folder, ".json");
     if (file.empty()) file = FirstFileWithExtension(folder, ".ijmap");
-    if (!file.empty()) AppendMapFileLines(file, list);
+    if (!file.empty())
+      AppendMapFileLines(folder.empty() || folder.back() == '/' ? folder + file : folder + "/" + file, list);
   }
   if (list.empty())
     for (char16_t c : kFallbackCharacters) list.push_back(WideString{c, u'|', c});

@@ -13,8 +13,8 @@ extern const WideStringView kFallbackCharacters;
 // libraryFolder, else (when list is still empty) the fall-back characters.
 void AppendIconFontMap(WideStringView library, WideStringView libraryFolder, StringList& list);
 
-// Returns the path of the first file in folder whose name ends in extension (compared ignoring
-// case) and that is not a folder, taking names in sorted order; empty text when there is none.
+// Returns the name of the first regular file in folder whose name ends in extension (lower case,
+// compared ignoring case), in name order without regard to case; empty text when there is none.
 std::string FirstFileWithExtension(const std::string& folder, const std::string& extension);
 
 // Returns the glyph of the first map line whose name part equals icon, or nothing. A character part

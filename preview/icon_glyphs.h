@@ -23,3 +23,10 @@ extern const int kIconFontFamilyCount;  // 21
 
 // Returns the one-character glyph of a Font Awesome icon name (case-sensitive), or empty text.
 WideString LookupFontAwesomeGlyph(const char16_t* name);
+
+// Returns the path of the first .ttf file in the library's folder of the font library, or empty text.
+WideString IconFontFile(WideStringView fontLibraryFolder, WideStringView library);
+
+// Returns the font family name for an icon library name: the table's (the name compared with case),
+// else the face name of the library's font file, else the name itself.
+WideString IconFontFamilyName(WideStringView fontLibraryFolder, WideStringView library);

@@ -5,10 +5,9 @@
 #include <utility>  // std::swap
 #include <vector>
 
-#include "core/quorvex_extension.h"
-#include "output/value_format.h"
 #include "platform/drawing/image_list_drawing.h"
 #include "preview/icon_glyphs.h"
+#include "settings/value_format.h"
 
 namespace preview {
 
@@ -319,9 +318,3 @@ void DrawPreview(DeviceContext& dc, RECT rect, const PlayerSettings& s, const Im
 }
 
 }  // namespace preview
-
-void CQuorvexExtension::Draw(HDC hdc, const RECT* rect) {
-  if (hdc == nullptr || rect == nullptr) return;
-  preview::DrawPreview(*hdc, *rect, m_settings, m_ilLogo, m_nLogoWidth, m_nLogoHeight,
-                       [this](const char16_t* library) { return GetFamilyName(library); });
-}

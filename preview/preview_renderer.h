@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "core/player_settings.h"
 #include "platform/bitmap.h"
 #include "platform/drawing/device_context.h"
+#include "settings/player_settings.h"
 
 namespace preview {
 

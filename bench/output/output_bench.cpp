@@ -12,7 +12,7 @@
 
 #include "core/quorvex_extension.h"
 #include "output/html_escape.h"
-#include "output/value_format.h"
+#include "settings/value_format.h"
 
 namespace {
 

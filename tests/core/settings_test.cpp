@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/presets.h"
 #include "core/quorvex_extension.h"
 #include "platform/wide_string.h"
+#include "settings/presets.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/quorvex_extension.h"
 #include "output/html_escape.h"
+#include "tests/output/page_texts.h"
 #include "tests/support/expected_text.h"
 
 namespace {
@@ -57,7 +57,7 @@ class Markup : public testing::Test {
                       &s.m_bShowVolume, &s.m_bShowPlaylist, &s.m_bShowEdge})
       *flag = on;
   }
-  CQuorvexExtension m_object;
+  testing_support::PageTexts m_object;
 };
 
 TEST_F(Markup, DefaultObject) {
@@ -246,7 +246,5 @@ TEST(EscapeHtml, ReplacesTheFiveCharactersOnce) {
   };
   for (auto [text, escaped] : cases) EXPECT_EQ(Utf8(EscapeHtml(text)), escaped) << escaped;
 }
-
-TEST(GetDocumentReadyScript, IsEmpty) { EXPECT_EQ(CQuorvexExtension().GetDocumentReadyScript(), u""); }
 
 }  // namespace

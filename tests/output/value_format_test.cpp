@@ -1,4 +1,4 @@
-#include "output/value_format.h"
+#include "settings/value_format.h"
 
 #include <gtest/gtest.h>
 

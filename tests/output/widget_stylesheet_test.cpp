@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/quorvex_extension.h"
+#include "settings/player_settings.h"
 #include "tests/support/expected_text.h"
 
 namespace {
@@ -10,7 +10,11 @@ namespace {
 using testing_support::Crlf;
 using testing_support::Utf8;
 
-PlayerSettings Defaults() { return CQuorvexExtension().m_settings; }
+PlayerSettings Defaults() {
+  PlayerSettings settings{};
+  SetDefaultSettings(settings);
+  return settings;
+}
 
 const char* const kDefaultCss = R"(#qx_$ID$
 {

@@ -1,8 +1,4 @@
-#include "core/quorvex_extension.h"
-
-#ifndef PLUMORA_SAMPLE_SERVER
-#define PLUMORA_SAMPLE_SERVER "https://media.plumora.example"
-#endif
+#include "settings/player_settings.h"
 
 namespace {
 
@@ -23,8 +19,7 @@ constexpr SampleTrack kSampleTracks[] = {
 
 }  // namespace
 
-void CQuorvexExtension::SetDefaults() {
-  PlayerSettings& s = m_settings;
+void SetDefaultSettings(PlayerSettings& s) {
   s.m_strFontName = u"Arial";
   s.m_nFontSize = 12;
   s.m_clrBackground = 0x00FEF3E5;
@@ -82,12 +77,9 @@ void CQuorvexExtension::SetDefaults() {
   s.m_strLabelRandomize = u"Randomize";
   s.m_strLabelProgress = u"Playback progress";
   s.m_nDefaultVolume = 100;
-  m_strIconFontName = u"Font Awesome";
 
   const WideString server = platform::Widen(PLUMORA_SAMPLE_SERVER);
   for (const SampleTrack& t : kSampleTracks)
     s.m_arrPlaylist.push_back(server + platform::Widen(t.audioPath) + u"|" + t.title + u"|" + t.artist + u"|" + server +
                               platform::Widen(t.coverPath));
-
-  StoreBreakpointData();
 }

@@ -44,3 +44,11 @@ WideString CQuorvexExtension::GetIconSVG(const char16_t* icon) {
 }
 
 WideString CQuorvexExtension::GetFontAwesomeFileName() { return m_strFontAwesomeFolder + u"fontawesome-webfont.ttf"; }
+
+WideString CQuorvexExtension::GetIconFontFileName(const char16_t* library) {
+  return IconFontFile(m_strFontLibraryFolder, TextOrEmpty(library));
+}
+
+WideString CQuorvexExtension::GetFamilyName(const char16_t* library) {
+  return IconFontFamilyName(m_strFontLibraryFolder, TextOrEmpty(library));
+}

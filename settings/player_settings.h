@@ -67,3 +67,6 @@ struct PlayerSettings {
 
 // Field indexes of a playlist entry.
 enum PlaylistField { kFieldAudio = 0, kFieldTitle = 1, kFieldArtist = 2, kFieldCover = 3 };
+
+// Gives every setting its default and appends the sample tracks to the playlist.
+void SetDefaultSettings(PlayerSettings& settings);
