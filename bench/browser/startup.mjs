@@ -5,9 +5,10 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { LaunchChromium, RunHarness } from '../../tests/browser/support/environment.mjs';
-import { WriteWav } from '../../tests/browser/support/media.mjs';
-import { StartServer } from '../../tests/browser/support/server.mjs';
+import { browserOf, closeBrowsers } from '../../tests/browser/support/browsers.mjs';
+import { runHarness } from '../../tests/browser/support/harness.mjs';
+import { writeWav } from '../../tests/browser/support/media.mjs';
+import { startServer } from '../../tests/browser/support/server.mjs';
 
 const kHere = path.dirname(fileURLToPath(import.meta.url));
 const kRepository = path.resolve(kHere, '..', '..');
@@ -50,11 +51,10 @@ function PeerFile(relative) {
 async function PlumoraMarkup(browser, site, origin) {
   const file = path.join(site, 'bench.plumora');
   const tracks = ['a', 'b', 'c', 'd', 'e'].map((n) => `tone.wav|Track ${n}|Artist ${n}|`);
-  RunHarness(['new', file], site);
-  RunHarness(['set', file, `m_arrPlaylist=${JSON.stringify(tracks)}`, 'm_bShowPlaylist=1'], site);
-  RunHarness(['publish', file, '--out', path.join(site, 'published')], site);
+  runHarness(['new', file], site);
+  runHarness(['set', file, `m_arrPlaylist=${JSON.stringify(tracks)}`, 'm_bShowPlaylist=1'], site);
+  runHarness(['publish', file, '--out', path.join(site, 'published')], site);
   const page = await browser.newPage();
-  await page.route((url) => url.origin !== origin, (route) => route.abort());
   await page.goto(`${origin}/published/index.html`);
   const markup = await page.$eval('.plumora', (root) => {
     const copy = root.cloneNode(true);
@@ -121,10 +121,9 @@ async function HeapAfterGc(cdp) {
 
 // One page load: evaluates the script, makes the first instance, then the others.
 async function MeasureOnce(browser, origin, player, size) {
-  const context = await browser.newContext();
-  await context.route((url) => url.origin !== origin, (route) => route.abort());
+  const context = await browser.createBrowserContext();
   const page = await context.newPage();
-  const cdp = await context.newCDPSession(page);
+  const cdp = await page.createCDPSession();
   const base = `${origin}/${player.name}`;
   await page.goto(`${base}/${size}.html`);
   await page.evaluate(async (url) => {
@@ -179,17 +178,17 @@ function Cell(value, digits, unit = '') {
 async function Main() {
   const options = ParseArguments(process.argv.slice(2));
   const site = fs.mkdtempSync(path.join(os.tmpdir(), 'plumora-bench-'));
-  WriteWav(path.join(site, 'tone.wav'), { seconds: 1, frequency: 440 });
+  writeWav(path.join(site, 'tone.wav'), { seconds: 1, frequency: 440 });
   // Cross-origin isolation gives performance.now() its fine resolution.
-  const server = await StartServer(site, { headers: {
+  const server = await startServer(site, { headers: {
     'Cross-Origin-Opener-Policy': 'same-origin',
     'Cross-Origin-Embedder-Policy': 'require-corp',
   } });
-  const browser = await LaunchChromium();
+  const browser = await browserOf('chromium');
   try {
     const players = Players(await PlumoraMarkup(browser, site, server.origin));
     WritePages(site, players, options.sizes);
-    process.stdout.write(`chromium ${browser.version()}, median of ${options.runs} runs per row\n`);
+    process.stdout.write(`chromium ${await browser.version()}, median of ${options.runs} runs per row\n`);
     process.stdout.write('player                     widgets  script eval  first inst  further inst  all inst' +
       '  heap first  heap/further\n');
     for (const size of options.sizes) {
@@ -205,7 +204,7 @@ async function Main() {
       }
     }
   } finally {
-    await browser.close();
+    await closeBrowsers();
     await server.close();
     fs.rmSync(site, { recursive: true, force: true });
   }

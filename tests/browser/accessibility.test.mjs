@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
-import { kFourTracks, Playlist, StartEnvironment } from './support/environment.mjs';
+import { fourTracks, playlist, startFixture } from './support/fixture.mjs';
 
 const kAxe = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
@@ -63,16 +63,16 @@ function MeasureContrast([id, parts]) {
 }
 
 describe('accessibility', { timeout: 120000 }, () => {
-  let env;
+  let fixture;
   before(async () => {
-    env = await StartEnvironment();
+    fixture = await startFixture();
   });
   after(async () => {
-    await env?.Close();
+    await fixture?.close();
   });
 
   async function Audit(site) {
-    const view = await env.Open(site);
+    const view = await fixture.open(site);
     await view.page.addScriptTag({ path: kAxe });
     // The page's landmarks and main heading are the host's, not the widget's.
     const rules = { 'landmark-one-main': { enabled: false }, 'page-has-heading-one': { enabled: false },
@@ -86,13 +86,13 @@ describe('accessibility', { timeout: 120000 }, () => {
   }
 
   test('the default page has no violations', async () => {
-    const { view, violations } = await Audit(env.Publish('default', [[]]));
+    const { view, violations } = await Audit(fixture.publish('default', [[]]));
     assert.deepEqual(violations, []);
     await view.close();
   });
 
   test('the default look with a playlist has no violations', async (t) => {
-    const { view, violations } = await Audit(env.Publish('default-list', [[Playlist(kFourTracks), 'm_bShowPlaylist=1']]));
+    const { view, violations } = await Audit(fixture.publish('default-list', [[playlist(fourTracks), 'm_bShowPlaylist=1']]));
     assert.deepEqual(violations, []);
     for (const part of await view.page.evaluate(MeasureContrast, [view.ids[0], kParts])) {
       t.diagnostic(`contrast Default ${part.name}: ${part.fore} on ${part.back} = ${part.ratio}:1`);
@@ -102,7 +102,7 @@ describe('accessibility', { timeout: 120000 }, () => {
 
   for (const preset of kPresets) {
     test(`preset ${preset[1]} has no violations apart from contrast`, async (t) => {
-      const site = env.Publish(`preset-${preset[0]}`, [[Playlist(kFourTracks), 'm_bShowPlaylist=1', ...PresetSettings(preset)]]);
+      const site = fixture.publish(`preset-${preset[0]}`, [[playlist(fourTracks), 'm_bShowPlaylist=1', ...PresetSettings(preset)]]);
       const { view, violations } = await Audit(site);
       assert.deepEqual(violations, []);
       const parts = await view.page.evaluate(MeasureContrast, [view.ids[0], kParts]);

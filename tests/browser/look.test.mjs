@@ -2,7 +2,7 @@
 // the widget's generated rules win over it wherever both set a property.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { kFourTracks, Playlist, StartEnvironment } from './support/environment.mjs';
+import { fourTracks, playlist, startFixture } from './support/fixture.mjs';
 
 // Reads computed properties of the first match of each selector inside the widget.
 function ReadStyles([id, rows]) {
@@ -89,26 +89,26 @@ const kGeneratedLook = [
 ];
 
 describe('look', { timeout: 60000 }, () => {
-  let env;
+  let fixture;
   let site;
   before(async () => {
-    env = await StartEnvironment();
-    site = env.Publish('look', [[Playlist(kFourTracks), 'm_bShowPlaylist=1'], [Playlist(kFourTracks),
+    fixture = await startFixture();
+    site = fixture.publish('look', [[playlist(fourTracks), 'm_bShowPlaylist=1'], [playlist(fourTracks),
       'm_bShowPlaylist=1', ...kCustom]]);
   });
   after(async () => {
-    await env?.Close();
+    await fixture?.close();
   });
 
   test('the base stylesheet alone gives the default look', async () => {
-    const view = await env.Open(site);
+    const view = await fixture.open(site);
     await view.page.evaluate(() => document.querySelectorAll('style').forEach((style) => style.remove()));
     await AssertStyles(view.page, view.ids[0], kBaseLook);
     await view.close();
   });
 
   test('the generated rules win over the base stylesheet', async () => {
-    const view = await env.Open(site);
+    const view = await fixture.open(site);
     await AssertStyles(view.page, view.ids[1], kGeneratedLook);
     // Loaded after the generated rules, the base rules still lose.
     await view.page.evaluate(() => {
@@ -124,17 +124,17 @@ describe('look', { timeout: 60000 }, () => {
   });
 
   test('pressed, hover and hidden states', async () => {
-    const view = await env.Open(site);
+    const view = await fixture.open(site);
     const [plain, custom] = view.ids;
     const page = view.page;
-    await page.locator(`#${plain} .plm-previous`).hover();
+    await view.element(`#${plain} .plm-previous`).hover();
     await page.mouse.down();
     await AssertStyles(page, plain, [
       ['.plm-previous', '', 'box-shadow', 'rgb(206, 227, 242) 5px 5px 10px 0px inset, rgb(250, 255, 255) -5px -5px 10px 0px inset'],
       ['.plm-previous', '', 'color', 'rgb(231, 76, 60)'],
     ]);
     await page.mouse.up();
-    await page.locator(`#${custom} .plm-play`).hover();
+    await view.element(`#${custom} .plm-play`).hover();
     await page.mouse.down();
     await AssertStyles(page, custom, [
       ['.plm-play', '', 'box-shadow', 'none'],
@@ -142,30 +142,30 @@ describe('look', { timeout: 60000 }, () => {
     ]);
     await page.mouse.up();
     // A hovered item shows the fixed hover colours whatever the settings.
-    await page.locator(`#${custom} .plm-playlist-item`).nth(2).hover();
+    await view.element(`#${custom} .plm-playlist-item`, 2).hover();
     await AssertStyles(page, custom, [
       ['.plm-playlist-item:nth-child(3)', '', 'color', 'rgb(88, 129, 243)'],
       ['.plm-playlist-item:nth-child(3)', '', 'background-color', 'rgb(206, 227, 242)'],
     ]);
-    await page.locator(`#${custom} .plm-repeat`).click();
+    await view.element(`#${custom} .plm-repeat`).click();
     await AssertStyles(page, custom, [['.plm-repeat svg path', '', 'fill', 'rgb(92, 135, 254)']]);
     // Repeat keeps the coverless track current while its look is read.
-    await page.locator(`#${plain} .plm-repeat`).click();
-    await page.locator(`#${plain} .plm-playlist-item`).nth(2).click();
+    await view.element(`#${plain} .plm-repeat`).click();
+    await view.element(`#${plain} .plm-playlist-item`, 2).click();
     await AssertStyles(page, plain, [['.plm-cover', '', 'display', 'none'], ['.plm-play-icon', '', 'display', 'none'],
       ['.plm-pause-icon', '', 'display', 'block']]);
-    await page.locator(`#${plain} .plm-play`).click();
+    await view.element(`#${plain} .plm-play`).click();
     await AssertStyles(page, plain, [['.plm-play-icon', '', 'display', 'block'], ['.plm-pause-icon', '', 'display', 'none']]);
     assert.deepEqual(view.errors, []);
     await view.close();
   });
 
   test('keyboard focus outlines every control in its text colour', async () => {
-    const view = await env.Open(site);
+    const view = await fixture.open(site);
     const [plain] = view.ids;
     const page = view.page;
     const focused = [];
-    await page.locator(`#${plain} .plm-repeat`).focus();
+    await view.element(`#${plain} .plm-repeat`).focus();
     for (let i = 0; i < 12; i++) {
       focused.push(await page.evaluate(() => {
         const element = document.activeElement;
@@ -193,7 +193,7 @@ describe('look', { timeout: 60000 }, () => {
   });
 
   test('the panel is never lower than 350 pixels', async () => {
-    const view = await env.Open(site);
+    const view = await fixture.open(site);
     const heights = await view.page.evaluate((ids) => ids.map((id) => {
       document.getElementById(`qx_${id}`).style.height = '100px';
       return document.querySelector(`#${id} .plm-player`).getBoundingClientRect().height;

@@ -6,7 +6,7 @@ import { createRequire } from 'node:module';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { StartEnvironment } from './support/environment.mjs';
+import { startFixture } from './support/fixture.mjs';
 
 const require = createRequire(import.meta.url);
 const kRepository = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
@@ -57,15 +57,15 @@ describe('resources', () => {
   });
 
   test('publishing writes both files byte for byte', { timeout: 30000 }, async () => {
-    const env = await StartEnvironment();
+    const fixture = await startFixture();
     try {
-      const site = env.Publish('files', [[]]);
+      const site = fixture.publish('files', [[]]);
       for (const name of ['plumora.min.js', 'plumora.css']) {
         assert.ok(fs.readFileSync(path.join(site.dir, name)).equals(Read(name)),
           `${name} as published differs from resources/${name}; rebuild the module`);
       }
     } finally {
-      await env.Close();
+      await fixture.close();
     }
   });
 });

@@ -1,66 +1,67 @@
 // A widget with one track has no playlist: previous and next skip 10 seconds instead.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { Playlist, StartEnvironment } from './support/environment.mjs';
-import { Player } from './support/player.mjs';
+import { browserKinds, playlist, startFixture } from './support/fixture.mjs';
 
-describe('one track', { timeout: 60000 }, () => {
-  let env;
-  let view;
-  let player;
-  before(async () => {
-    env = await StartEnvironment();
-    const site = env.Publish('single', [[Playlist(['long.wav|Long|Slow|a.png']), 'm_bShowPlaylist=1']]);
-    view = await env.Open(site);
-    player = Player(view.page, view.ids[0]);
-    await player.waitForMetadata();
-  });
-  after(async () => {
-    await view?.close();
-    await env?.Close();
-  });
+for (const browserKind of browserKinds) {
+  describe(`one track (${browserKind})`, { timeout: 60000 }, () => {
+    let fixture;
+    let view;
+    let player;
+    before(async () => {
+      fixture = await startFixture(browserKind);
+      const site = fixture.publish('single', [[playlist(['long.wav|Long|Slow|a.png']), 'm_bShowPlaylist=1']]);
+      view = await fixture.open(site);
+      player = view.player();
+      await player.waitForMetadata();
+    });
+    after(async () => {
+      await view?.close();
+      await fixture?.close();
+    });
 
-  test('has no playlist items', async () => {
-    assert.equal(await view.page.locator(`#${player.id} .plm-playlist-item`).count(), 0);
-  });
+    test('has no playlist items', async () => {
+      assert.equal(await view.count(`#${player.id} .plm-playlist-item`), 0);
+    });
 
-  const kSkips = [
-    // button, position before, position after
-    ['Next', 12, 22],
-    ['Next', 25, 30],
-    ['Previous', 15, 5],
-    ['Previous', 4, 0],
-  ];
-  test('previous and next move by 10 seconds within the track', async () => {
-    for (const [name, from, to] of kSkips) {
-      await player.seek(from);
-      await player.button(name).click();
-      const s = await player.until((x) => Math.abs(x.time - to) < 0.01, `${name} from ${from} to ${to}`);
+    const kSkips = [
+      // button, position before, position after
+      ['Next', 12, 22],
+      ['Next', 25, 30],
+      ['Previous', 15, 5],
+      ['Previous', 4, 0],
+    ];
+    test('previous and next move by 10 seconds within the track', async () => {
+      for (const [name, from, to] of kSkips) {
+        await player.seek(from);
+        await player.button(name).click();
+        const s = await player.until((x) => Math.abs(x.time - to) < 0.01, `${name} from ${from} to ${to}`);
+        assert.equal(s.src, 'long.wav');
+        assert.equal(s.paused, true, 'a skip does not start playback');
+      }
+    });
+
+    test('randomize and repeat only switch their buttons', async () => {
+      await player.seek(8);
+      for (const name of ['Randomize', 'Repeat']) {
+        const button = player.button(name);
+        await button.click();
+        assert.equal(await button.getAttribute('aria-pressed'), 'true');
+        assert.match(await button.getAttribute('class'), /\bactive\b/);
+        await button.click();
+        assert.equal(await button.getAttribute('aria-pressed'), 'false');
+        assert.doesNotMatch(await button.getAttribute('class'), /\bactive\b/);
+      }
+      const s = await player.state();
+      assert.equal(s.time, 8);
       assert.equal(s.src, 'long.wav');
-      assert.equal(s.paused, true, 'a skip does not start playback');
-    }
-  });
+      assert.equal(s.paused, true);
+      assert.equal(s.title, 'Long');
+      assert.equal(s.coverSrc, 'a.png');
+    });
 
-  test('randomize and repeat only switch their buttons', async () => {
-    await player.seek(8);
-    for (const name of ['Randomize', 'Repeat']) {
-      const button = player.button(name);
-      await button.click();
-      assert.equal(await button.getAttribute('aria-pressed'), 'true');
-      assert.match(await button.getAttribute('class'), /\bactive\b/);
-      await button.click();
-      assert.equal(await button.getAttribute('aria-pressed'), 'false');
-      assert.doesNotMatch(await button.getAttribute('class'), /\bactive\b/);
-    }
-    const s = await player.state();
-    assert.equal(s.time, 8);
-    assert.equal(s.src, 'long.wav');
-    assert.equal(s.paused, true);
-    assert.equal(s.title, 'Long');
-    assert.equal(s.coverSrc, 'a.png');
+    test('raises no error', () => {
+      assert.deepEqual(view.errors, []);
+    });
   });
-
-  test('raises no error', () => {
-    assert.deepEqual(view.errors, []);
-  });
-});
+}

@@ -1,8 +1,7 @@
 // Moving through the playlist: previous and next, item clicks and the end of a track.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { kFourTracks, Playlist, StartEnvironment } from './support/environment.mjs';
-import { Player } from './support/player.mjs';
+import { browserKinds, fourTracks, playlist, startFixture } from './support/fixture.mjs';
 
 const kShown = [
   { src: 'media/a.wav', title: 'Title A', artist: 'Artist A', cover: 'a.png' },
@@ -24,94 +23,97 @@ function AssertOnTrack(s, index) {
   assert.deepEqual(s.ariaCurrent, [0, 1, 2, 3].map((i) => (i === index ? 'true' : null)));
 }
 
-describe('playlist', { timeout: 90000 }, () => {
-  let env;
-  let view;
-  let player;
-  before(async () => {
-    env = await StartEnvironment();
-    const site = env.Publish('tracks', [[Playlist(kFourTracks), 'm_bShowPlaylist=1']],
-      { publishFolders: ['wav|media'] });
-    view = await env.Open(site);
-    player = Player(view.page, view.ids[0]);
-  });
-  after(async () => {
-    await view?.close();
-    await env?.Close();
-  });
+for (const browserKind of browserKinds) {
+  describe(`playlist (${browserKind})`, { timeout: 90000 }, () => {
+    let fixture;
+    let view;
+    let player;
+    before(async () => {
+      fixture = await startFixture(browserKind);
+      const site = fixture.publish('tracks', [[playlist(fourTracks), 'm_bShowPlaylist=1']],
+        { publishFolders: ['wav|media'] });
+      view = await fixture.open(site);
+      player = view.player();
+    });
+    after(async () => {
+      await view?.close();
+      await fixture?.close();
+    });
 
-  test('is listed with the first track current', async () => {
-    const items = view.page.locator(`#${player.id} .plm-playlist-item`);
-    assert.equal(await items.count(), 4);
-    assert.equal(await player.part('plm-playlist').isVisible(), true);
-    AssertOnTrack(await player.state(), 0);
-  });
+    test('is listed with the first track current', async () => {
+      assert.equal(await view.count(`#${player.id} .plm-playlist-item`), 4);
+      assert.equal(await player.part('plm-playlist').isVisible(), true);
+      AssertOnTrack(await player.state(), 0);
+    });
 
-  test('next steps forward and plays, and wraps from the last to the first', async () => {
-    for (const index of [1, 2, 3, 0]) {
-      await player.button('Next').click();
-      const s = await player.until((x) => x.src === kShown[index].src && !x.paused, `track ${index}`);
-      AssertOnTrack(s, index);
-      assert.equal(s.playLabel, 'Pause');
-    }
-  });
+    test('next steps forward and plays, and wraps from the last to the first', async () => {
+      for (const index of [1, 2, 3, 0]) {
+        await player.button('Next').click();
+        const s = await player.until((x) => x.src === kShown[index].src && !x.paused, `track ${index}`);
+        AssertOnTrack(s, index);
+        assert.equal(s.playLabel, 'Pause');
+      }
+    });
 
-  test('previous steps back and wraps from the first to the last', async () => {
-    for (const index of [3, 2, 1, 0]) {
+    test('previous steps back and wraps from the first to the last', async () => {
+      for (const index of [3, 2, 1, 0]) {
+        await player.button('Previous').click();
+        AssertOnTrack(await player.until((x) => x.src === kShown[index].src && !x.paused), index);
+      }
+    });
+
+    test('a click on an item plays it; on the current item it starts over', async () => {
+      await player.item(3).click();
+      AssertOnTrack(await player.until((x) => x.src === kShown[3].src && x.time > 0.5), 3);
+      await player.item(3).click();
+      const s = await player.state();
+      assert.ok(s.time < 0.3, `restarted at ${s.time}`);
+      assert.equal(s.paused, false);
+      AssertOnTrack(s, 3);
+    });
+
+    test('the end of a track plays the next, and the last wraps to the first', async () => {
+      await player.item(1).click();
+      AssertOnTrack(await player.until((x) => x.src === kShown[2].src && !x.paused, 'track 2', 5000), 2);
+      await player.item(3).click();
+      AssertOnTrack(await player.until((x) => x.src === kShown[0].src && !x.paused, 'track 0', 5000), 0);
+      await player.button('Pause').click();
+    });
+
+    test('raises no error', () => {
+      assert.deepEqual(view.errors, []);
+    });
+  });
+}
+
+for (const browserKind of browserKinds) {
+  describe(`hidden playlist (${browserKind})`, { timeout: 60000 }, () => {
+    let fixture;
+    let view;
+    let player;
+    before(async () => {
+      fixture = await startFixture(browserKind);
+      const site = fixture.publish('hidden', [[playlist(fourTracks), 'm_bShowPlaylist=0']]);
+      view = await fixture.open(site);
+      player = view.player();
+    });
+    after(async () => {
+      await view?.close();
+      await fixture?.close();
+    });
+
+    test('is not shown but still gives previous, next and the end of a track their tracks', async () => {
+      assert.equal(await player.part('plm-playlist').isVisible(), false);
       await player.button('Previous').click();
-      AssertOnTrack(await player.until((x) => x.src === kShown[index].src && !x.paused), index);
-    }
+      let s = await player.until((x) => x.src === 'd.wav' && !x.paused, 'the last track');
+      assert.equal(s.title, 'Title D');
+      assert.deepEqual(s.active, [3]);
+      await player.button('Next').click();
+      await player.until((x) => x.src === 'a.wav' && !x.paused, 'the first track');
+      s = await player.until((x) => x.src === 'b.wav' && !x.paused, 'the end of the first track', 5000);
+      assert.equal(s.title, 'Title B');
+      await player.button('Pause').click();
+      assert.deepEqual(view.errors, []);
+    });
   });
-
-  test('a click on an item plays it; on the current item it starts over', async () => {
-    await player.item(3).click();
-    AssertOnTrack(await player.until((x) => x.src === kShown[3].src && x.time > 0.5), 3);
-    await player.item(3).click();
-    const s = await player.state();
-    assert.ok(s.time < 0.3, `restarted at ${s.time}`);
-    assert.equal(s.paused, false);
-    AssertOnTrack(s, 3);
-  });
-
-  test('the end of a track plays the next, and the last wraps to the first', async () => {
-    await player.item(1).click();
-    AssertOnTrack(await player.until((x) => x.src === kShown[2].src && !x.paused, 'track 2', 5000), 2);
-    await player.item(3).click();
-    AssertOnTrack(await player.until((x) => x.src === kShown[0].src && !x.paused, 'track 0', 5000), 0);
-    await player.button('Pause').click();
-  });
-
-  test('raises no error', () => {
-    assert.deepEqual(view.errors, []);
-  });
-});
-
-describe('hidden playlist', { timeout: 60000 }, () => {
-  let env;
-  let view;
-  let player;
-  before(async () => {
-    env = await StartEnvironment();
-    const site = env.Publish('hidden', [[Playlist(kFourTracks), 'm_bShowPlaylist=0']]);
-    view = await env.Open(site);
-    player = Player(view.page, view.ids[0]);
-  });
-  after(async () => {
-    await view?.close();
-    await env?.Close();
-  });
-
-  test('is not shown but still gives previous, next and the end of a track their tracks', async () => {
-    assert.equal(await player.part('plm-playlist').isVisible(), false);
-    await player.button('Previous').click();
-    let s = await player.until((x) => x.src === 'd.wav' && !x.paused, 'the last track');
-    assert.equal(s.title, 'Title D');
-    assert.deepEqual(s.active, [3]);
-    await player.button('Next').click();
-    await player.until((x) => x.src === 'a.wav' && !x.paused, 'the first track');
-    s = await player.until((x) => x.src === 'b.wav' && !x.paused, 'the end of the first track', 5000);
-    assert.equal(s.title, 'Title B');
-    await player.button('Pause').click();
-    assert.deepEqual(view.errors, []);
-  });
-});
+}

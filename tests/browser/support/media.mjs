@@ -3,7 +3,7 @@ import fs from 'node:fs';
 import zlib from 'node:zlib';
 
 // Writes a mono 16-bit PCM WAV file holding a sine tone.
-export function WriteWav(file, { seconds, frequency = 440, sampleRate = 22050 }) {
+export function writeWav(file, { seconds, frequency = 440, sampleRate = 22050 }) {
   const samples = Math.round(seconds * sampleRate);
   const data = Buffer.alloc(samples * 2);
   for (let i = 0; i < samples; i++) {
@@ -27,29 +27,29 @@ export function WriteWav(file, { seconds, frequency = 440, sampleRate = 22050 })
   fs.writeFileSync(file, Buffer.concat([header, data]));
 }
 
-const kCrcTable = Array.from({ length: 256 }, (_, n) => {
+const crcTable = Array.from({ length: 256 }, (_, n) => {
   let c = n;
   for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
   return c >>> 0;
 });
 
-function Crc32(bytes) {
+function crc32(bytes) {
   let c = 0xffffffff;
-  for (const b of bytes) c = kCrcTable[(c ^ b) & 0xff] ^ (c >>> 8);
+  for (const b of bytes) c = crcTable[(c ^ b) & 0xff] ^ (c >>> 8);
   return (c ^ 0xffffffff) >>> 0;
 }
 
-function Chunk(type, body) {
+function chunk(type, body) {
   const length = Buffer.alloc(4);
   length.writeUInt32BE(body.length);
   const typed = Buffer.concat([Buffer.from(type, 'ascii'), body]);
   const crc = Buffer.alloc(4);
-  crc.writeUInt32BE(Crc32(typed));
+  crc.writeUInt32BE(crc32(typed));
   return Buffer.concat([length, typed, crc]);
 }
 
 // Writes a square RGB PNG of one colour, given as [r, g, b].
-export function WritePng(file, [r, g, b], size = 16) {
+export function writePng(file, [r, g, b], size = 16) {
   const header = Buffer.alloc(13);
   header.writeUInt32BE(size, 0);
   header.writeUInt32BE(size, 4);
@@ -58,6 +58,6 @@ export function WritePng(file, [r, g, b], size = 16) {
   const row = Buffer.concat([Buffer.from([0]), Buffer.from(Array(size).fill([r, g, b]).flat())]);
   const pixels = zlib.deflateSync(Buffer.concat(Array(size).fill(row)));
   const signature = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
-  fs.writeFileSync(file, Buffer.concat([signature, Chunk('IHDR', header), Chunk('IDAT', pixels),
-    Chunk('IEND', Buffer.alloc(0))]));
+  fs.writeFileSync(file, Buffer.concat([signature, chunk('IHDR', header), chunk('IDAT', pixels),
+    chunk('IEND', Buffer.alloc(0))]));
 }

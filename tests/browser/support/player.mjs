@@ -1,8 +1,9 @@
 // What a test sees of one player on a page: its controls and a snapshot of its state.
 import assert from 'node:assert/strict';
+import { locate, locateButton } from './element.mjs';
 
 // Reads, inside the page, everything the tests assert about one widget.
-function ReadState(id) {
+function readState(id) {
   const root = document.getElementById(id);
   const audio = root.querySelector('audio');
   const one = (cls) => root.querySelector('.' + cls);
@@ -36,15 +37,16 @@ function ReadState(id) {
   };
 }
 
-export function Player(page, id) {
-  const state = () => page.evaluate(ReadState, id);
+export function player(page, id) {
+  const state = () => page.evaluate(readState, id);
   return {
     id,
     page,
     state,
-    part: (cls) => page.locator(`#${id} .${cls}`),
-    item: (index) => page.locator(`#${id} .plm-playlist-item`).nth(index),
-    button: (name) => page.locator(`#${id}`).getByRole('button', { name, exact: true }),
+    // The first element of this class inside the widget ("plm-cover img" reaches further in).
+    part: (cls) => locate(page, `#${id} .${cls}`),
+    item: (index) => locate(page, `#${id} .plm-playlist-item`, index),
+    button: (name) => locateButton(page, `#${id}`, name),
 
     // Polls the state until the check holds; fails with the last state seen.
     async until(check, what = 'the expected state', timeout = 10000) {
@@ -53,7 +55,7 @@ export function Player(page, id) {
       while (Date.now() < end) {
         last = await state();
         if (check(last)) return last;
-        await page.waitForTimeout(40);
+        await new Promise((resolve) => setTimeout(resolve, 40));
       }
       assert.fail(`#${id}: timed out waiting for ${what}; last state ${JSON.stringify(last)}`);
     },

@@ -1,9 +1,11 @@
-// A static file server on 127.0.0.1 that answers Range requests, which chromium needs to seek.
+// A static file server on 127.0.0.1 that answers Range requests, which the browsers need to
+// seek, and lets them cache: with Last-Modified and ETag a repeated file costs a 304, as on a
+// real server.
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 
-const kTypes = {
+const types = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript',
   '.css': 'text/css',
@@ -13,7 +15,7 @@ const kTypes = {
 
 // Returns [start, end] of a single "bytes=" range, or null when the header asks for none or
 // for something this server does not serve.
-function ParseRange(header, size) {
+function parseRange(header, size) {
   const match = /^bytes=(\d*)-(\d*)$/.exec(header || '');
   if (!match || (match[1] === '' && match[2] === '')) return null;
   let start;
@@ -28,7 +30,7 @@ function ParseRange(header, size) {
   return start <= end ? [start, end] : 'unsatisfiable';
 }
 
-function Serve(root, extraHeaders, request, response) {
+function serve(root, extraHeaders, request, response) {
   const url = new URL(request.url, 'http://127.0.0.1');
   const file = path.join(root, path.normalize(decodeURIComponent(url.pathname)));
   const inside = file === root || file.startsWith(root + path.sep);
@@ -37,14 +39,25 @@ function Serve(root, extraHeaders, request, response) {
     response.end('not found');
     return;
   }
-  const size = fs.statSync(file).size;
+  const { size, mtime, mtimeMs } = fs.statSync(file);
+  const tag = `"${size.toString(16)}-${Math.floor(mtimeMs).toString(16)}"`;
   const headers = {
-    'Content-Type': kTypes[path.extname(file).toLowerCase()] || 'application/octet-stream',
+    'Content-Type': types[path.extname(file).toLowerCase()] || 'application/octet-stream',
     'Accept-Ranges': 'bytes',
-    'Cache-Control': 'no-store',
+    'Last-Modified': mtime.toUTCString(),
+    ETag: tag,
     ...extraHeaders,
   };
-  const range = ParseRange(request.headers.range, size);
+  const since = Date.parse(request.headers['if-modified-since'] || '');
+  const fresh = request.headers['if-none-match'] !== undefined
+    ? request.headers['if-none-match'].split(/\s*,\s*/).includes(tag)
+    : Math.floor(mtimeMs / 1000) * 1000 <= since;
+  if (fresh && (request.method === 'GET' || request.method === 'HEAD')) {
+    response.writeHead(304, { ETag: tag, 'Last-Modified': headers['Last-Modified'] });
+    response.end();
+    return;
+  }
+  const range = parseRange(request.headers.range, size);
   if (range === 'unsatisfiable') {
     response.writeHead(416, { ...headers, 'Content-Range': `bytes */${size}` });
     response.end();
@@ -59,9 +72,9 @@ function Serve(root, extraHeaders, request, response) {
 }
 
 // Starts serving the folder on a random port; resolves to { origin, close }.
-export async function StartServer(root, { headers = {} } = {}) {
+export async function startServer(root, { headers = {} } = {}) {
   const absolute = path.resolve(root);
-  const server = http.createServer((request, response) => Serve(absolute, headers, request, response));
+  const server = http.createServer((request, response) => serve(absolute, headers, request, response));
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
     origin: `http://127.0.0.1:${server.address().port}`,
