@@ -1,23 +1,13 @@
 // The main job's page: the demo player plays its own tracks, and next moves through the playlist.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { browserKinds, startFixture } from './support/fixture.mjs';
+import { before, describe, test } from 'node:test';
+import { browserKinds, publishedPage } from './support/fixture.mjs';
 
 for (const browserKind of browserKinds) {
   describe(`demo page (${browserKind})`, { timeout: 60000 }, () => {
-    let fixture;
-    let view;
-    let player;
-    before(async () => {
-      fixture = await startFixture(browserKind);
-      view = await fixture.open(fixture.publishDemo('demo'));
-      player = view.player();
-      await player.waitForMetadata();
-    });
-    after(async () => {
-      await view?.close();
-      await fixture?.close();
-    });
+    const view = publishedPage(browserKind, 'demo', 'demo');
+    const player = view.player();
+    before(() => player.waitForMetadata());
 
     test('shows five tracks and plays the first', async () => {
       assert.equal(await view.count(`#${player.id} .plm-playlist-item`), 5);

@@ -4,29 +4,18 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { browserKinds, playlist, startFixture } from './support/fixture.mjs';
+import { browserKinds, playlist, publishedPage, startFixture } from './support/fixture.mjs';
 
 for (const browserKind of browserKinds) {
   describe(`tracks that fail (${browserKind})`, { timeout: 60000 }, () => {
-    let fixture;
-    let view;
-    let player;
-    before(async () => {
-      fixture = await startFixture(browserKind);
-      const site = fixture.publish('failing', [[playlist([
-        'a.wav|Title A|Artist A|a.png',
-        'missing.wav|Missing|Nobody|missing.png',
-        'broken.wav|Broken|Nobody|',
-        '|No audio|Nobody|b.png',
-        'b.wav|Title B|Artist B|b.png',
-      ]), 'm_bShowPlaylist=1']]);
-      view = await fixture.open(site);
-      player = view.player();
-    });
-    after(async () => {
-      await view?.close();
-      await fixture?.close();
-    });
+    const view = publishedPage(browserKind, 'failing', [[playlist([
+      'a.wav|Title A|Artist A|a.png',
+      'missing.wav|Missing|Nobody|missing.png',
+      'broken.wav|Broken|Nobody|',
+      '|No audio|Nobody|b.png',
+      'b.wav|Title B|Artist B|b.png',
+    ]), 'm_bShowPlaylist=1']]);
+    const player = view.player();
 
     // Firefox keeps a track that failed to load unpaused, so the button stays on Pause.
     const unpausedOnFailure = browserKind === 'firefox' && 'the player does not yet handle a failed load';

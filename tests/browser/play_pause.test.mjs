@@ -1,24 +1,13 @@
 // Play and pause: the button, its icons and label, the pressed look and the starting volume.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { browserKinds, fourTracks, playlist, startFixture } from './support/fixture.mjs';
+import { describe, test } from 'node:test';
+import { browserKinds, fourTracks, playlist, publishedPage } from './support/fixture.mjs';
 
 for (const browserKind of browserKinds) {
   describe(`play and pause (${browserKind})`, { timeout: 60000 }, () => {
-    let fixture;
-    let view;
-    let player;
-    before(async () => {
-      fixture = await startFixture(browserKind);
-      const site = fixture.publish('play', [[playlist(fourTracks), 'm_nDefaultVolume=40',
-        'm_strLabelPlay=Start', 'm_strLabelPause=Hold']]);
-      view = await fixture.open(site);
-      player = view.player();
-    });
-    after(async () => {
-      await view?.close();
-      await fixture?.close();
-    });
+    const view = publishedPage(browserKind, 'play', [[playlist(fourTracks), 'm_nDefaultVolume=40',
+      'm_strLabelPlay=Start', 'm_strLabelPause=Hold']]);
+    const player = view.player();
 
     test('starts paused with the play icon, its label and empty times', async () => {
       const s = await player.state();

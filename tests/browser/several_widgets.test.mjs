@@ -1,29 +1,16 @@
 // Several widgets on one page each get their own, independent player.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { browserKinds, fourTracks, playlist, startFixture } from './support/fixture.mjs';
+import { describe, test } from 'node:test';
+import { browserKinds, fourTracks, playlist, publishedPage } from './support/fixture.mjs';
 
 for (const browserKind of browserKinds) {
   describe(`several widgets on one page (${browserKind})`, { timeout: 60000 }, () => {
-    let fixture;
-    let view;
-    let first;
-    let second;
-    let third;
-    before(async () => {
-      fixture = await startFixture(browserKind);
-      const site = fixture.publish('several', [
-        [playlist(fourTracks), 'm_nDefaultVolume=40', 'm_bShowPlaylist=1'],
-        [playlist(['c.wav|Title C|Artist C|c.png', 'd.wav|Title D|Artist D|']), 'm_nDefaultVolume=70'],
-        [playlist(['long.wav|Long|Slow|'])],
-      ]);
-      view = await fixture.open(site);
-      [first, second, third] = view.players();
-    });
-    after(async () => {
-      await view?.close();
-      await fixture?.close();
-    });
+    const view = publishedPage(browserKind, 'several', [
+      [playlist(fourTracks), 'm_nDefaultVolume=40', 'm_bShowPlaylist=1'],
+      [playlist(['c.wav|Title C|Artist C|c.png', 'd.wav|Title D|Artist D|']), 'm_nDefaultVolume=70'],
+      [playlist(['long.wav|Long|Slow|'])],
+    ]);
+    const [first, second, third] = [0, 1, 2].map((index) => view.player(index));
 
     test('has one player per widget, each with its own identifier and volume', async () => {
       assert.equal(view.ids.length, 3);

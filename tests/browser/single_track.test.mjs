@@ -1,24 +1,13 @@
 // A widget with one track has no playlist: previous and next skip 10 seconds instead.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { browserKinds, playlist, startFixture } from './support/fixture.mjs';
+import { before, describe, test } from 'node:test';
+import { browserKinds, playlist, publishedPage } from './support/fixture.mjs';
 
 for (const browserKind of browserKinds) {
   describe(`one track (${browserKind})`, { timeout: 60000 }, () => {
-    let fixture;
-    let view;
-    let player;
-    before(async () => {
-      fixture = await startFixture(browserKind);
-      const site = fixture.publish('single', [[playlist(['long.wav|Long|Slow|a.png']), 'm_bShowPlaylist=1']]);
-      view = await fixture.open(site);
-      player = view.player();
-      await player.waitForMetadata();
-    });
-    after(async () => {
-      await view?.close();
-      await fixture?.close();
-    });
+    const view = publishedPage(browserKind, 'single', [[playlist(['long.wav|Long|Slow|a.png']), 'm_bShowPlaylist=1']]);
+    const player = view.player();
+    before(() => player.waitForMetadata());
 
     test('has no playlist items', async () => {
       assert.equal(await view.count(`#${player.id} .plm-playlist-item`), 0);

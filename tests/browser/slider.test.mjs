@@ -1,24 +1,13 @@
 // The progress slider: clicks, the six keys, its ARIA values, and an unknown duration.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { browserKinds, playlist, startFixture } from './support/fixture.mjs';
+import { before, describe, test } from 'node:test';
+import { browserKinds, playlist, publishedPage } from './support/fixture.mjs';
 
 for (const browserKind of browserKinds) {
   describe(`progress slider (${browserKind})`, { timeout: 60000 }, () => {
-    let fixture;
-    let view;
-    let player;
-    before(async () => {
-      fixture = await startFixture(browserKind);
-      const site = fixture.publish('slider', [[playlist(['long.wav|Long|Slow|'])]]);
-      view = await fixture.open(site);
-      player = view.player();
-      await player.waitForMetadata();
-    });
-    after(async () => {
-      await view?.close();
-      await fixture?.close();
-    });
+    const view = publishedPage(browserKind, 'slider', [[playlist(['long.wav|Long|Slow|'])]]);
+    const player = view.player();
+    before(() => player.waitForMetadata());
 
     test('shows the duration in its value text once the metadata are known', async () => {
       const s = await player.state();
@@ -111,7 +100,7 @@ for (const browserKind of browserKinds) {
       [5, NaN, '00:05 / 00:00', '0'],
     ];
     test('writes times as minutes and seconds without an hour part', async () => {
-      const other = await fixture.open(view.site);
+      const other = await view.fixture.open(view.site);
       const id = other.ids[0];
       for (const [position, duration, text, now] of kTimes) {
         // A long or endless track, as the audio element would report it.
@@ -138,21 +127,10 @@ for (const browserKind of browserKinds) {
 
 for (const browserKind of browserKinds) {
   describe(`progress slider without a duration (${browserKind})`, { timeout: 60000 }, () => {
-    let fixture;
-    let view;
-    let player;
-    before(async () => {
-      fixture = await startFixture(browserKind);
-      // The track never arrives, so the duration stays unknown.
-      const site = fixture.publish('unknown', [[playlist(['missing.wav|Gone|Nobody|'])]]);
-      view = await fixture.open(site);
-      player = view.player();
-      await player.until((x) => x.src === 'missing.wav');
-    });
-    after(async () => {
-      await view?.close();
-      await fixture?.close();
-    });
+    // The track never arrives, so the duration stays unknown.
+    const view = publishedPage(browserKind, 'unknown', [[playlist(['missing.wav|Gone|Nobody|'])]]);
+    const player = view.player();
+    before(() => player.until((x) => x.src === 'missing.wav'));
 
     test('shows zero times and a zero bar', async () => {
       const s = await player.state();

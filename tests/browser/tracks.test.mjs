@@ -1,7 +1,7 @@
 // Moving through the playlist: previous and next, item clicks and the end of a track.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { browserKinds, fourTracks, playlist, startFixture } from './support/fixture.mjs';
+import { describe, test } from 'node:test';
+import { browserKinds, fourTracks, playlist, publishedPage } from './support/fixture.mjs';
 
 const kShown = [
   { src: 'media/a.wav', title: 'Title A', artist: 'Artist A', cover: 'a.png' },
@@ -25,20 +25,9 @@ function AssertOnTrack(s, index) {
 
 for (const browserKind of browserKinds) {
   describe(`playlist (${browserKind})`, { timeout: 90000 }, () => {
-    let fixture;
-    let view;
-    let player;
-    before(async () => {
-      fixture = await startFixture(browserKind);
-      const site = fixture.publish('tracks', [[playlist(fourTracks), 'm_bShowPlaylist=1']],
-        { publishFolders: ['wav|media'] });
-      view = await fixture.open(site);
-      player = view.player();
-    });
-    after(async () => {
-      await view?.close();
-      await fixture?.close();
-    });
+    const view = publishedPage(browserKind, 'tracks', [[playlist(fourTracks), 'm_bShowPlaylist=1']],
+      { publishFolders: ['wav|media'] });
+    const player = view.player();
 
     test('is listed with the first track current', async () => {
       assert.equal(await view.count(`#${player.id} .plm-playlist-item`), 4);
@@ -88,19 +77,8 @@ for (const browserKind of browserKinds) {
 
 for (const browserKind of browserKinds) {
   describe(`hidden playlist (${browserKind})`, { timeout: 60000 }, () => {
-    let fixture;
-    let view;
-    let player;
-    before(async () => {
-      fixture = await startFixture(browserKind);
-      const site = fixture.publish('hidden', [[playlist(fourTracks), 'm_bShowPlaylist=0']]);
-      view = await fixture.open(site);
-      player = view.player();
-    });
-    after(async () => {
-      await view?.close();
-      await fixture?.close();
-    });
+    const view = publishedPage(browserKind, 'hidden', [[playlist(fourTracks), 'm_bShowPlaylist=0']]);
+    const player = view.player();
 
     test('is not shown but still gives previous, next and the end of a track their tracks', async () => {
       assert.equal(await player.part('plm-playlist').isVisible(), false);

@@ -4,7 +4,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { after } from 'node:test';
+import { after, before } from 'node:test';
 import { browserKinds, browserOf, closeBrowsers } from './browsers.mjs';
 import { locate } from './element.mjs';
 import { requireHarness, runHarness } from './harness.mjs';
@@ -85,12 +85,15 @@ export async function startFixture(browserKind = 'chromium') {
     return site(name, runHarness(['demo', '--out', path.join(sites, name)], media));
   }
 
-  // Opens a published page in a fresh browser context. `initScript` runs before the page's
-  // own scripts; `viewport` is { width, height }. `errors` collects uncaught errors and
-  // console errors.
-  async function open(published, { initScript, viewport } = {}) {
+  // Opens a published page in a fresh browser context (into `view` when given, see
+  // publishedPage). `initScript` runs before the page's own scripts; `viewport` is
+  // { width, height }. `errors` collects uncaught errors and console errors.
+  async function open(published, { initScript, viewport } = {}, view = createView()) {
     const context = await browser.createBrowserContext();
-    const view = { close: () => context.close() };
+    view.close = async () => {
+      views.delete(view);
+      await context.close();
+    };
     views.add(view);
     const page = await context.newPage(browserKind === 'firefox' ? { type: 'window' } : {});
     if (viewport) await page.setViewport(viewport);
@@ -105,23 +108,7 @@ export async function startFixture(browserKind = 'chromium') {
     });
     await page.goto(published.url);
     const ids = await page.$$eval('.plumora', (roots) => roots.map((root) => root.id));
-    return Object.assign(view, {
-      page,
-      errors,
-      ids,
-      site: published,
-      browserKind,
-      // The player of the index-th widget on the page.
-      player: (index = 0) => player(page, ids[index]),
-      players: () => ids.map((id) => player(page, id)),
-      // The index-th match of a selector; acts when used, like the player's parts.
-      element: (selector, index = 0) => locate(page, selector, index),
-      count: (selector) => page.$$eval(selector, (found) => found.length),
-      async close() {
-        views.delete(view);
-        await context.close();
-      },
-    });
+    return Object.assign(view, { page, errors, ids, site: published, browserKind, fixture });
   }
 
   // Closes the pages this fixture opened and stops its server; the browser stays for the run.
@@ -131,5 +118,45 @@ export async function startFixture(browserKind = 'chromium') {
     fs.rmSync(scratch, { recursive: true, force: true });
   }
 
-  return { browserKind, media, origin: server.origin, publish, publishDemo, open, close };
+  const fixture = { browserKind, media, origin: server.origin, publish, publishDemo, open, close };
+  return fixture;
+}
+
+// What a test uses of an open page; page, errors, ids, site, browserKind and fixture are
+// filled in when it opens.
+function createView() {
+  const view = {
+    // The player of the index-th widget on the page.
+    player: (index = 0) => player(view, index),
+    players: () => view.ids.map((id, index) => player(view, index)),
+    // The index-th match of a selector; looked up when it acts, like the player's parts.
+    element: (selector, index = 0) => locate(view.page, selector, index),
+    count: (selector) => view.page.$$eval(selector, (found) => found.length),
+    // Emulates CSS media features, e.g. [{ name: 'forced-colors', value: 'active' }], through
+    // chromium's own protocol (puppeteer's emulateMediaFeatures refuses forced-colors).
+    // Resolves to false in Firefox, which offers no such emulation: skip the test then.
+    async emulateMedia(features) {
+      if (view.browserKind !== 'chromium') return false;
+      view.cdp ??= await view.page.createCDPSession();
+      await view.cdp.send('Emulation.setEmulatedMedia', { features });
+      return true;
+    },
+  };
+  return view;
+}
+
+// The usual set-up of a group: registers hooks that publish one page (`widgets` as for
+// publish, or 'demo' for the demo page) and open it before the group's tests, and close
+// everything after them. Returns the view at once; it is usable from the first test on,
+// and so are players taken from it now.
+export function publishedPage(browserKind, name, widgets, { publishFolders, ...openOptions } = {}) {
+  const view = createView();
+  let fixture;
+  before(async () => {
+    fixture = await startFixture(browserKind);
+    const site = widgets === 'demo' ? fixture.publishDemo(name) : fixture.publish(name, widgets, { publishFolders });
+    await fixture.open(site, openOptions, view);
+  });
+  after(() => fixture?.close());
+  return view;
 }

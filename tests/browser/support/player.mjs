@@ -37,16 +37,23 @@ function readState(id) {
   };
 }
 
-export function player(page, id) {
-  const state = () => page.evaluate(readState, id);
+// The index-th widget of a view. Made before the page opens if need be: it reads the page
+// and the widget's id from the view when it acts.
+export function player(view, index = 0) {
+  const id = () => view.ids[index];
+  const state = () => view.page.evaluate(readState, id());
   return {
-    id,
-    page,
+    get id() {
+      return id();
+    },
+    get page() {
+      return view.page;
+    },
     state,
     // The first element of this class inside the widget ("plm-cover img" reaches further in).
-    part: (cls) => locate(page, `#${id} .${cls}`),
-    item: (index) => locate(page, `#${id} .plm-playlist-item`, index),
-    button: (name) => locateButton(page, `#${id}`, name),
+    part: (cls) => locate(view.page, `#${id()} .${cls}`),
+    item: (item) => locate(view.page, `#${id()} .plm-playlist-item`, item),
+    button: (name) => locateButton(view.page, `#${id()}`, name),
 
     // Polls the state until the check holds; fails with the last state seen.
     async until(check, what = 'the expected state', timeout = 10000) {
@@ -57,7 +64,7 @@ export function player(page, id) {
         if (check(last)) return last;
         await new Promise((resolve) => setTimeout(resolve, 40));
       }
-      assert.fail(`#${id}: timed out waiting for ${what}; last state ${JSON.stringify(last)}`);
+      assert.fail(`#${id()}: timed out waiting for ${what}; last state ${JSON.stringify(last)}`);
     },
 
     waitForMetadata() {
@@ -66,9 +73,9 @@ export function player(page, id) {
 
     // Puts the playing position somewhere for a test to start from.
     async seek(seconds) {
-      await page.evaluate(([id, to]) => {
-        document.getElementById(id).querySelector('audio').currentTime = to;
-      }, [id, seconds]);
+      await view.page.evaluate(([widget, to]) => {
+        document.getElementById(widget).querySelector('audio').currentTime = to;
+      }, [id(), seconds]);
       return this.until((s) => Math.abs(s.time - seconds) < 0.01, `position ${seconds}`);
     },
   };
