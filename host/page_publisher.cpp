@@ -1,5 +1,8 @@
 #include "host/page_publisher.h"
 
+#include <sys/stat.h>
+#include <unistd.h>  // isatty
+
 #include <filesystem>
 #include <iostream>
 #include <set>
@@ -7,6 +10,7 @@
 
 #include "host/folder_options.h"
 #include "host/host_error.h"
+#include "host/publish_progress.h"
 #include "platform/files.h"
 #include "platform/wide_string.h"
 
@@ -22,17 +26,30 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? "." : path.substr(0, slash + 1);
 }
 
-// Tells the user what the widgets' copies did: each file written once, each failure once.
+// Tells the user what the widgets' copies did: each file written once, each failure once, and on a
+// terminal how far long copying has come.
 class PublishReport : public platform::FileObserver {
  public:
-  void Written(const std::string& /*source*/, const std::string& target, std::uint64_t /*bytes*/) override {
-    if (m_written.insert(target).second) std::cout << "wrote " << target << "\n";
+  explicit PublishReport(PublishProgress& progress) : m_progress(progress) {}
+  void Written(const std::string& source, const std::string& target, std::uint64_t /*bytes*/) override {
+    if (m_written.insert(target).second) {
+      m_progress.Clear();
+      std::cout << "wrote " << target << "\n";
+    }
+    m_progress.Finished(source, target);
+  }
+  void Current(const std::string& source, const std::string& target) override { m_progress.Finished(source, target); }
+  void Copying(const std::string& source, const std::string& /*target*/, std::uint64_t bytes) override {
+    m_progress.Copying(source, bytes);
   }
   void Failed(const std::string& source, const std::string& target, platform::FileFailure failure,
               const std::string& /*detail*/) override {
-    if (!m_failed.insert(source + '\n' + target).second) return;
-    std::cerr << "plumora publish: warning: " << (source.empty() ? target : source)
-              << " was not published: " << Why(source, target, failure) << "\n";
+    if (m_failed.insert(source + '\n' + target).second) {
+      m_progress.Clear();
+      std::cerr << "plumora publish: warning: " << (source.empty() ? target : source)
+                << " was not published: " << Why(source, target, failure) << "\n";
+    }
+    m_progress.Finished(source, target);
   }
 
  private:
@@ -47,9 +64,24 @@ class PublishReport : public platform::FileObserver {
     }
     return "cannot write " + target;
   }
+  PublishProgress& m_progress;
   std::set<std::string> m_written;
   std::set<std::string> m_failed;
 };
+
+// Counts into the progress line's total what the copies will handle: the local files that the
+// widgets' asset lists name (web addresses and missing files are no local files) and the two
+// resources that all widgets share.
+void ExpectFiles(const std::vector<Module::ObjectPtr>& widgets, PublishProgress& progress) {
+  for (const Module::ObjectPtr& w : widgets)
+    for (int i = 0; i < w->GetAssetCount(); ++i) {
+      std::string asset = ToUtf8(w->GetAssetFileName(i));
+      struct stat st {};
+      if (!asset.empty() && stat(asset.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        progress.Expect(asset, static_cast<std::uint64_t>(st.st_size));
+    }
+  progress.ExpectResources(2);
+}
 
 WideString ReplaceId(WideString text, const WideString& id) {
   static const WideString kPlaceholder = u"$ID$";
@@ -129,10 +161,13 @@ void PublishWidgets(const std::vector<Module::ObjectPtr>& widgets, const Publish
   if (!platform::WriteFileAtomic(index, page.data(), page.size(), &why)) throw HostError(why);
   std::cout << "wrote " << index << "\n";
 
-  PublishReport report;
+  PublishProgress progress(std::cerr, isatty(STDERR_FILENO) == 1);
+  if (progress.Shown()) ExpectFiles(widgets, progress);
+  PublishReport report(progress);
   platform::ScopedFileObserver observing(report);
   WideString folder = FromUtf8(out);
   for (const Module::ObjectPtr& w : widgets) w->CopyFiles(folder.c_str(), u"");
+  progress.Clear();
 }
 
 }  // namespace host

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>  // std::min
 #include <cerrno>
 #include <cstring>  // std::memcmp, std::strerror
 #include <utility>  // std::exchange
@@ -141,7 +142,11 @@ bool CopyFileAtomic(const std::string& source, const std::string& target, std::s
   bool ok = true;
   off_t left = st.st_size;
   while (ok && left > 0) {
-    ssize_t n = copy_file_range(in, nullptr, out, nullptr, static_cast<std::size_t>(left), 0);
+    // In steps, so that an observer hears how a long copy goes.
+    constexpr off_t kStep = 8 << 20;
+    if (g_observer != nullptr && left < st.st_size)
+      g_observer->Copying(source, target, static_cast<std::uint64_t>(st.st_size - left));
+    ssize_t n = copy_file_range(in, nullptr, out, nullptr, static_cast<std::size_t>(std::min(left, kStep)), 0);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       // Fall back to plain reads where the kernel cannot copy between these files.

@@ -39,6 +39,8 @@ class FileObserver {
   virtual void Written(const std::string& /*source*/, const std::string& /*target*/, std::uint64_t /*bytes*/) {}
   // A target was left as it is because it already holds what would be written.
   virtual void Current(const std::string& /*source*/, const std::string& /*target*/) {}
+  // A copy under way has copied bytes bytes so far.
+  virtual void Copying(const std::string& /*source*/, const std::string& /*target*/, std::uint64_t /*bytes*/) {}
   // An operation failed and left the target as it was; detail is the system's reason.
   virtual void Failed(const std::string& /*source*/, const std::string& /*target*/, FileFailure /*failure*/,
                       const std::string& /*detail*/) {}
