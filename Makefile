@@ -27,12 +27,20 @@ test-asan: deps
 	cmake --build build-asan -j $(JOBS)
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
-# Runs the icon map reader's fuzzer for a minute on a scratch copy of the seed corpus.
+# Runs each fuzzer for FUZZ_TIME seconds on a scratch copy of its seed corpus, under the address and
+# undefined-behaviour sanitizers. With the whole module instrumented, entropic scheduling's bookkeeping
+# cost the widget-file fuzzer two thirds of its executions (6,800 against 18,700 in 30 s): it is off.
+FUZZ_TIME ?= 60
+FUZZERS := icon_map widget_file
 fuzz: deps
 	cmake --preset fuzz
-	cmake --build build-fuzz -j $(JOBS) --target fuzz_icon_map
-	mkdir -p build-fuzz/corpus && cp tests/fuzz/corpus/* build-fuzz/corpus/
-	build-fuzz/fuzz_icon_map -max_total_time=60 build-fuzz/corpus
+	cmake --build build-fuzz -j $(JOBS) $(addprefix --target fuzz_,$(FUZZERS))
+	@for f in $(FUZZERS); do \
+	  rm -rf build-fuzz/corpus/$$f && mkdir -p build-fuzz/corpus && cp -r tests/fuzz/corpus/$$f build-fuzz/corpus/ && \
+	  build-fuzz/fuzz_$$f -max_total_time=$(FUZZ_TIME) -entropic=0 -print_final_stats=1 build-fuzz/corpus/$$f 2>build-fuzz/$$f.log; \
+	  status=$$?; grep -E '^(#[0-9]+.*DONE|stat::number_of_executed_units)' build-fuzz/$$f.log | sed "s/^/$$f: /"; \
+	  if [ $$status -ne 0 ]; then tail -n 40 build-fuzz/$$f.log; exit $$status; fi; \
+	done
 
 demo: build
 	build/plumora demo --out out/demo

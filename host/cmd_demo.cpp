@@ -62,11 +62,11 @@ int RunDemo(const Arguments& args) {
   if (!fs::is_directory(sources)) throw HostError(sources + ": cannot create the folder");
 
   // The demo widget goes through its archive, as the host would keep it in a project.
-  nlohmann::ordered_json settings = DecodeSettings(StoreObject(*TheModule().Create()), "the new widget");
+  nlohmann::ordered_json settings = nlohmann::ordered_json::object();
   AssignSetting(settings, "m_arrPlaylist", MakeDemoMedia(sources));
   AssignSetting(settings, "m_bShowPlaylist", 1);
   std::string widgetFile = out + "demo.plumora";
-  SaveSettings(widgetFile, settings);
+  SaveSettings(widgetFile, StoreObject(*TheModule().Create()), settings);
   std::cout << "wrote " << widgetFile << "\n";
 
   std::vector<Module::ObjectPtr> widgets;

@@ -9,7 +9,9 @@ namespace host {
 
 void WritePreview(CQuorvexExtension& object, int width, int height, int dpi, const std::string& out) {
   RenderPreviewPng(object, width, height, dpi, out);
-  std::cout << "preview: " << out << " (" << width << " x " << height << " at " << dpi << " dpi)\n";
+  // Standard output may carry the image itself.
+  (out == "-" ? std::cerr : std::cout) << "preview: " << out << " (" << width << " x " << height << " at " << dpi
+                                       << " dpi)\n";
 }
 
 int RunPreview(const Arguments& args) {

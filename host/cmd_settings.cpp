@@ -1,4 +1,5 @@
-#include <fstream>
+#include <sys/stat.h>
+
 #include <iostream>
 #include <sstream>
 
@@ -41,7 +42,8 @@ int RunInfo(const Arguments& args) {
 int RunNew(const Arguments& args) {
   args.RequirePositionals(1);
   const std::string& path = args.Positionals()[0];
-  if (!args.Has("--force") && platform::ReadWholeFile(path))
+  struct stat st {};
+  if (!args.Has("--force") && lstat(path.c_str(), &st) == 0)
     throw HostError(path + ": exists already (use --force to replace it)");
   auto object = TheModule().Create();
   WriteWidgetBytes(path, StoreObject(*object));
@@ -60,16 +62,18 @@ int RunSet(const Arguments& args) {
   if (args.Positionals().empty() || (args.Positionals().size() == 1 && !args.Has("--json")))
     throw HostError(args.WithHelp("nothing to set"));
   const std::string& path = args.Positionals()[0];
-  nlohmann::ordered_json settings = DecodeSettings(ReadWidgetBytes(path), path);
+  const std::vector<std::uint8_t> bytes = ReadWidgetBytes(path);
+  nlohmann::ordered_json settings = nlohmann::ordered_json::object();  // only what changes
   if (args.Has("--json")) {
     std::string source = args.Value("--json");
     std::stringstream text;
     if (source == "-") {
       text << std::cin.rdbuf();
     } else {
-      std::ifstream in(source);
-      if (!in) throw HostError(source + ": cannot read the JSON file");
-      text << in.rdbuf();
+      std::string why;
+      auto bytes = platform::ReadWholeFile(source, &why);
+      if (!bytes) throw HostError(source + ": cannot read the JSON file: " + why);
+      text.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
     }
     nlohmann::json object = nlohmann::json::parse(text.str(), nullptr, false);
     if (!object.is_object()) throw HostError(source + ": not a JSON object");
@@ -81,7 +85,7 @@ int RunSet(const Arguments& args) {
     if (eq == std::string::npos || eq == 0) throw HostError("expected NAME=VALUE, got " + assignment);
     AssignSetting(settings, assignment.substr(0, eq), ParseValueText(assignment.substr(eq + 1)));
   }
-  SaveSettings(path, settings);
+  SaveSettings(path, bytes, settings);
   return 0;
 }
 

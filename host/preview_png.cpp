@@ -1,5 +1,8 @@
 #include "host/preview_png.h"
 
+#include <iostream>
+#include <vector>
+
 #include "host/host_error.h"
 #include "platform/drawing/gui_application.h"
 #include "platform/drawing/raster_device_context.h"
@@ -23,7 +26,14 @@ void RenderPreviewPng(CQuorvexExtension& object, int width, int height, int dpi,
     RasterDeviceContext dc(width, height, dpi);
     const RECT rect{0, 0, width, height};
     object.Draw(&dc, &rect);
-    saved = dc.SavePng(path, &error);
+    if (path == "-") {
+      const std::vector<std::uint8_t> png = dc.EncodePng(&error);
+      std::cout.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+      saved = !png.empty() && std::cout.flush();
+      if (!png.empty() && !saved) error = "standard output cannot be written";
+    } else {
+      saved = dc.SavePng(path, &error);
+    }
   }
   // The harness draws nothing else with Qt; this frees what Qt keeps for fonts.
   platform::ReleaseGuiApplication();

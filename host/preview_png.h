@@ -12,8 +12,8 @@ constexpr int kDefaultPreviewHeight = 340;
 constexpr int kDefaultPreviewDpi = 96;
 
 // Draws the object's design preview as the host's canvas would, into a raster context of
-// width x height pixels at dpi dots per inch, and writes it as a PNG file. Throws HostError when the
-// size is not positive or the file cannot be written.
+// width x height pixels at dpi dots per inch, and writes it as a PNG file (path "-": to standard
+// output). Throws HostError when the size is not positive or the file cannot be written.
 void RenderPreviewPng(CQuorvexExtension& object, int width, int height, int dpi, const std::string& path);
 
 }  // namespace host

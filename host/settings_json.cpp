@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>  // std::snprintf
 #include <map>
+#include <span>
 
 #include "core/archive_layout.h"
 #include "host/host_error.h"
@@ -69,50 +70,122 @@ std::string TextOf(const std::string& name, const json& value) {
   BadValue(name, "expected a text");
 }
 
+[[noreturn]] void Truncated(const std::string& source, const platform::ArchiveEndOfData& e) {
+  throw HostError(source + ": truncated widget file: " + e.what());
+}
+
+// Reads one item; the version is only checked. The archive names the item in its errors.
+ordered_json DecodeItem(platform::SettingsArchive& archive, const ArchiveItem& item, const std::string& source) {
+  archive.SetItem(item.name);
+  switch (item.kind) {
+    case ArchiveItemKind::kVersion:
+      if (archive.ReadUInt32() > kPlausibleVersionLimit)
+        throw HostError(source + ": not a widget file (it does not start with a settings version)");
+      return {};
+    case ArchiveItemKind::kInt:
+      return static_cast<std::int32_t>(archive.ReadUInt32());
+    case ArchiveItemKind::kColor:
+      return ColorText(archive.ReadUInt32());
+    case ArchiveItemKind::kString:
+      return ToUtf8(archive.ReadString());
+    case ArchiveItemKind::kStringList: {
+      ordered_json list = ordered_json::array();
+      for (const WideString& s : archive.ReadStringList()) list.push_back(ToUtf8(s));
+      return list;
+    }
+    case ArchiveItemKind::kStringMap: {
+      StringMap map;
+      archive.ReadStringMapInto(map);
+      std::map<std::string, std::string> sorted;
+      for (const auto& [k, v] : map) sorted[ToUtf8(k)] = ToUtf8(v);
+      ordered_json object = ordered_json::object();
+      for (const auto& [k, v] : sorted) object[k] = v;
+      return object;
+    }
+  }
+  return {};
+}
+
+void EncodeItem(platform::SettingsArchive& archive, const ArchiveItem& item, const ordered_json& v) {
+  switch (item.kind) {
+    case ArchiveItemKind::kVersion:
+      archive.WriteUInt32(kArchiveVersion);
+      break;
+    case ArchiveItemKind::kInt:
+      archive.WriteUInt32(static_cast<std::uint32_t>(v.get<std::int32_t>()));
+      break;
+    case ArchiveItemKind::kColor: {
+      std::uint32_t c = 0;
+      ParseColor(v.get<std::string>(), c);
+      archive.WriteUInt32(c);
+      break;
+    }
+    case ArchiveItemKind::kString:
+      archive.WriteString(FromUtf8(v.get<std::string>()));
+      break;
+    case ArchiveItemKind::kStringList: {
+      StringList list;
+      for (const auto& e : v) list.push_back(FromUtf8(e.get<std::string>()));
+      archive.WriteStringList(list);
+      break;
+    }
+    case ArchiveItemKind::kStringMap: {
+      StringMap map;
+      for (const auto& [k, e] : v.items()) map[FromUtf8(k)] = FromUtf8(e.get<std::string>());
+      archive.WriteStringMap(map);
+      break;
+    }
+  }
+}
+
 }  // namespace
 
-ordered_json DecodeSettings(const std::vector<std::uint8_t>& bytes, const std::string& source) {
-  platform::SettingsArchive archive(bytes);
-  ordered_json out = ordered_json::object();
+void CheckWidgetHead(std::span<const std::uint8_t> head, std::uint64_t fileSize, const std::string& source) {
+  platform::SettingsArchive archive(head);
   try {
     for (const ArchiveItem& item : kArchiveItems) {
       archive.SetItem(item.name);
       switch (item.kind) {
-        case ArchiveItemKind::kVersion: {
-          std::uint32_t version = archive.ReadUInt32();
-          if (version > kPlausibleVersionLimit)
-            throw HostError(source + ": not a widget file (it does not start with a settings version)");
+        case ArchiveItemKind::kVersion:
+          DecodeItem(archive, item, source);
           break;
-        }
         case ArchiveItemKind::kInt:
-          out[item.name] = static_cast<std::int32_t>(archive.ReadUInt32());
-          break;
         case ArchiveItemKind::kColor:
-          out[item.name] = ColorText(archive.ReadUInt32());
+          archive.ReadUInt32();
           break;
         case ArchiveItemKind::kString:
-          out[item.name] = ToUtf8(archive.ReadString());
+          archive.SkipString();
           break;
-        case ArchiveItemKind::kStringList: {
-          ordered_json list = ordered_json::array();
-          for (const WideString& s : archive.ReadStringList()) list.push_back(ToUtf8(s));
-          out[item.name] = std::move(list);
-          break;
-        }
+        case ArchiveItemKind::kStringList:
         case ArchiveItemKind::kStringMap: {
-          StringMap map;
-          archive.ReadStringMapInto(map);
-          std::map<std::string, std::string> sorted;
-          for (const auto& [k, v] : map) sorted[ToUtf8(k)] = ToUtf8(v);
-          ordered_json object = ordered_json::object();
-          for (const auto& [k, v] : sorted) object[k] = v;
-          out[item.name] = std::move(object);
+          const std::uint64_t strings = archive.ReadCount() * (item.kind == ArchiveItemKind::kStringMap ? 2ull : 1ull);
+          for (std::uint64_t i = 0; i < strings; ++i) archive.SkipString();
           break;
         }
       }
     }
   } catch (const platform::ArchiveEndOfData& e) {
-    throw HostError(source + ": truncated widget file: " + e.what());
+    // The head ends inside an item: junk only when the file ends before that item could.
+    const std::uint64_t end = e.Offset() + e.Wanted();
+    if (end <= fileSize) return;
+    const auto missing = static_cast<std::size_t>(end - fileSize);
+    Truncated(source, platform::ArchiveEndOfData(static_cast<std::size_t>(fileSize), missing, e.Item(), e.Count()));
+  }
+  if (archive.Position() != fileSize)
+    throw HostError(source + ": not a widget file (" + std::to_string(fileSize - archive.Position()) +
+                    " unexpected bytes after the settings)");
+}
+
+ordered_json DecodeSettings(std::span<const std::uint8_t> bytes, const std::string& source) {
+  platform::SettingsArchive archive(bytes);
+  ordered_json out = ordered_json::object();
+  try {
+    for (const ArchiveItem& item : kArchiveItems) {
+      ordered_json value = DecodeItem(archive, item, source);
+      if (item.kind != ArchiveItemKind::kVersion) out[item.name] = std::move(value);
+    }
+  } catch (const platform::ArchiveEndOfData& e) {
+    Truncated(source, e);
   }
   if (archive.Remaining() != 0)
     throw HostError(source + ": not a widget file (" + std::to_string(archive.Remaining()) +
@@ -120,44 +193,20 @@ ordered_json DecodeSettings(const std::vector<std::uint8_t>& bytes, const std::s
   return out;
 }
 
-std::vector<std::uint8_t> EncodeSettings(const ordered_json& settings) {
-  platform::SettingsArchive archive;
+std::vector<std::uint8_t> ChangeSettings(std::span<const std::uint8_t> bytes, const ordered_json& changes,
+                                         const std::string& source) {
+  DecodeSettings(bytes, source);
+  platform::SettingsArchive in(bytes);
+  platform::SettingsArchive out;
   for (const ArchiveItem& item : kArchiveItems) {
-    if (item.kind == ArchiveItemKind::kVersion) {
-      archive.WriteUInt32(kArchiveVersion);
-      continue;
-    }
-    const ordered_json& v = settings.at(item.name);
-    switch (item.kind) {
-      case ArchiveItemKind::kVersion:
-        break;
-      case ArchiveItemKind::kInt:
-        archive.WriteUInt32(static_cast<std::uint32_t>(v.get<std::int32_t>()));
-        break;
-      case ArchiveItemKind::kColor: {
-        std::uint32_t c = 0;
-        ParseColor(v.get<std::string>(), c);
-        archive.WriteUInt32(c);
-        break;
-      }
-      case ArchiveItemKind::kString:
-        archive.WriteString(FromUtf8(v.get<std::string>()));
-        break;
-      case ArchiveItemKind::kStringList: {
-        StringList list;
-        for (const auto& e : v) list.push_back(FromUtf8(e.get<std::string>()));
-        archive.WriteStringList(list);
-        break;
-      }
-      case ArchiveItemKind::kStringMap: {
-        StringMap map;
-        for (const auto& [k, e] : v.items()) map[FromUtf8(k)] = FromUtf8(e.get<std::string>());
-        archive.WriteStringMap(map);
-        break;
-      }
-    }
+    const std::size_t start = in.Position();
+    DecodeItem(in, item, source);
+    if (item.kind != ArchiveItemKind::kVersion && changes.contains(item.name))
+      EncodeItem(out, item, changes.at(item.name));
+    else
+      out.WriteBytes(bytes.data() + start, in.Position() - start);
   }
-  return archive.Bytes();
+  return out.Bytes();
 }
 
 json ParseValueText(const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,17 @@ namespace host {
 // Decodes a settings archive into JSON keyed by member name (the version left out): ints as stored,
 // colours as "#RRGGBB", texts as strings, the playlist as an array, the breakpoint map as an object.
 // Throws HostError naming source when the bytes are truncated or not a settings archive.
-nlohmann::ordered_json DecodeSettings(const std::vector<std::uint8_t>& bytes, const std::string& source);
+nlohmann::ordered_json DecodeSettings(std::span<const std::uint8_t> bytes, const std::string& source);
 
-// Encodes JSON of that form back into archive bytes; every member must be present.
-std::vector<std::uint8_t> EncodeSettings(const nlohmann::ordered_json& settings);
+// Refuses, as DecodeSettings would, a file of fileSize bytes whose first bytes head already show that
+// it is not a settings archive: a foreign start, an item or count that the file cannot hold, or bytes
+// after the last item. Passing over the texts, it decides from a small head for most junk.
+void CheckWidgetHead(std::span<const std::uint8_t> head, std::uint64_t fileSize, const std::string& source);
+
+// Returns the archive with the members named in changes (JSON of the form above) stored anew and
+// every other item's bytes as they were. Throws HostError as DecodeSettings does.
+std::vector<std::uint8_t> ChangeSettings(std::span<const std::uint8_t> bytes, const nlohmann::ordered_json& changes,
+                                         const std::string& source);
 
 // Changes one member from a VALUE text: JSON when it parses, else a plain string. Throws HostError
 // for an unknown name (listing the valid ones) or a value of the wrong form.

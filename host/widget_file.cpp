@@ -1,8 +1,5 @@
 #include "host/widget_file.h"
 
-#include <cerrno>
-#include <cstring>  // std::strerror
-
 #include "host/host_error.h"
 #include "host/settings_json.h"
 #include "platform/files.h"
@@ -10,9 +7,25 @@
 
 namespace host {
 
+namespace {
+
+// Enough for the head of every item of a widget file with the usual texts.
+constexpr std::size_t kHeadBytes = 64 * 1024;
+
+}  // namespace
+
 std::vector<std::uint8_t> ReadWidgetBytes(const std::string& path) {
-  auto bytes = platform::ReadWholeFile(path);
-  if (!bytes) throw HostError(path + ": cannot read the widget file: " + std::strerror(errno));
+  // Junk is refused from its head, before a large file is read whole.
+  std::string why;
+  std::uint64_t size = 0;
+  auto bytes = platform::ReadFileHead(path, kHeadBytes, size, &why);
+  if (bytes) CheckWidgetHead(*bytes, size, path);
+  if (bytes && size > bytes->size()) {
+    bytes = platform::ReadWholeFile(path, &why);
+    // Junk behind long texts shows once the whole is there, before any text is copied out of it.
+    if (bytes) CheckWidgetHead(*bytes, bytes->size(), path);
+  }
+  if (!bytes) throw HostError(path + ": cannot read the widget file: " + why);
   return std::move(*bytes);
 }
 
@@ -22,7 +35,7 @@ Module::ObjectPtr OpenWidget(const std::string& path) {
   std::vector<std::uint8_t> bytes = ReadWidgetBytes(path);
   // Decoding first gives a precise message for damaged or foreign files before the module sees them.
   DecodeSettings(bytes, path);
-  platform::SettingsArchive archive(std::move(bytes));
+  platform::SettingsArchive archive(bytes);
   try {
     object->Serialize(archive);
   } catch (const platform::ArchiveEndOfData& e) {
@@ -37,11 +50,9 @@ std::vector<std::uint8_t> StoreObject(CQuorvexExtension& object) {
   return archive.Bytes();
 }
 
-void SaveSettings(const std::string& path, const nlohmann::ordered_json& settings) {
-  Module::ObjectPtr object = TheModule().Create();
-  platform::SettingsArchive archive(EncodeSettings(settings));
-  object->Serialize(archive);
-  WriteWidgetBytes(path, StoreObject(*object));
+void SaveSettings(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                  const nlohmann::ordered_json& changes) {
+  WriteWidgetBytes(path, ChangeSettings(bytes, changes, path));
 }
 
 void WriteWidgetBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {

@@ -19,9 +19,11 @@ Module::ObjectPtr OpenWidget(const std::string& path);
 // Stores the object's settings archive.
 std::vector<std::uint8_t> StoreObject(CQuorvexExtension& object);
 
-// Has the module read settings of the JSON form and store them again into a widget file, as the host
-// would save the object; throws HostError when the file cannot be written.
-void SaveSettings(const std::string& path, const nlohmann::ordered_json& settings);
+// Writes a widget file of the archive bytes with the members named in changes (JSON of the form that
+// `show` prints) set anew; every other stored value keeps its bytes. Throws HostError when the file
+// cannot be written.
+void SaveSettings(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                  const nlohmann::ordered_json& changes);
 
 // Writes bytes to a widget file atomically; throws HostError on failure (the old file stays).
 void WriteWidgetBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);

@@ -6,6 +6,7 @@
 
 #include <algorithm>  // std::min
 #include <cerrno>
+#include <cstdint>  // SIZE_MAX
 #include <cstring>  // std::memcmp, std::strerror
 #include <utility>  // std::exchange
 
@@ -15,6 +16,87 @@ namespace {
 
 std::string Reason(const char* what, const std::string& path) {
   return std::string(what) + " " + path + ": " + std::strerror(errno);
+}
+
+std::string NotRegular(mode_t mode) {
+  const char* kind = S_ISDIR(mode)    ? "a folder"
+                     : S_ISLNK(mode)  ? "a symbolic link"
+                     : S_ISFIFO(mode) ? "a FIFO"
+                     : S_ISCHR(mode)  ? "a character device"
+                     : S_ISBLK(mode)  ? "a block device"
+                     : S_ISSOCK(mode) ? "a socket"
+                                      : "of an unknown kind";
+  return std::string("is ") + kind + ", not a regular file";
+}
+
+// Opens a regular file for reading; -1 with reason set otherwise. The open does not block, so that a
+// FIFO without writer reaches the type check instead of waiting for one.
+int OpenRegular(const std::string& path, struct stat& st, std::string& reason) {
+  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    reason = std::strerror(errno);
+    return -1;
+  }
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    reason = S_ISREG(st.st_mode) ? std::strerror(errno) : NotRegular(st.st_mode);
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Appends up to limit bytes to bytes, in place; false on a read error.
+bool ReadUpTo(int fd, std::size_t limit, std::vector<std::uint8_t>& bytes) {
+  std::size_t got = bytes.size();
+  bytes.resize(got + limit);
+  const std::size_t end = bytes.size();
+  while (got < end) {
+    ssize_t n = read(fd, bytes.data() + got, end - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  bytes.resize(got);
+  return true;
+}
+
+constexpr std::size_t kWhole = SIZE_MAX;
+
+// Reads up to limit bytes of a regular file (kWhole: all of it) into one buffer, and its size.
+std::optional<std::vector<std::uint8_t>> ReadRegular(const std::string& path, std::size_t limit, std::uint64_t* size,
+                                                     std::string* error) {
+  struct stat st {};
+  std::string reason;
+  const int fd = OpenRegular(path, st, reason);
+  if (fd < 0) {
+    if (error) *error = reason;
+    return std::nullopt;
+  }
+  std::vector<std::uint8_t> bytes;
+  bool ok = ReadUpTo(fd, limit == kWhole ? static_cast<std::size_t>(st.st_size) : limit, bytes);
+  // Whatever a growing file, or one without a size (in /proc), holds beyond the size it told.
+  std::uint8_t more[4096];
+  for (ssize_t n = 1; limit == kWhole && ok && n != 0;) {
+    n = read(fd, more, sizeof more);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n >= 0;
+    if (n > 0) bytes.insert(bytes.end(), more, more + n);
+  }
+  if (!ok && error) *error = std::strerror(errno);
+  close(fd);
+  if (!ok) return std::nullopt;
+  if (size) *size = static_cast<std::uint64_t>(st.st_size);
+  return bytes;
+}
+
+// Renaming over a folder, link, FIFO or device would replace it (the system's own, for a user with
+// the rights): only a regular file or nothing may stand at a target.
+bool TargetIsReplaceable(const std::string& path, std::string& reason) {
+  struct stat st {};
+  if (lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return true;
+  reason = path + " " + NotRegular(st.st_mode) + "; it was left alone";
+  return false;
 }
 
 // The process's file creation mask, read once (reading it means setting it).
@@ -85,35 +167,19 @@ FileFailure TemporaryFailure() {
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    errno = EISDIR;
-    return std::nullopt;
-  }
-  std::vector<std::uint8_t> bytes;
-  bytes.reserve(static_cast<std::size_t>(st.st_size));
-  std::uint8_t buffer[65536];
-  for (;;) {
-    ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    bytes.insert(bytes.end(), buffer, buffer + n);
-  }
-  close(fd);
-  return bytes;
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::string* error) {
+  return ReadRegular(path, kWhole, nullptr, error);
+}
+
+std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::string& path, std::size_t limit, std::uint64_t& size,
+                                                      std::string* error) {
+  return ReadRegular(path, limit, &size, error);
 }
 
 bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size, std::string* error,
                      Durability durability) {
   std::string reason;
+  if (!TargetIsReplaceable(path, reason)) return Report(false, {}, path, 0, FileFailure::kTarget, reason, error);
   std::string temp;
   int fd = OpenTemporaryBeside(path, temp);
   if (fd < 0) return Report(false, {}, path, 0, TemporaryFailure(), Reason("cannot create a file beside", path), error);
@@ -124,12 +190,14 @@ bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size
 }
 
 bool CopyFileAtomic(const std::string& source, const std::string& target, std::string* error) {
-  int in = open(source.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) return Report(false, source, target, 0, FileFailure::kSource, Reason("cannot open", source), error);
   struct stat st {};
-  if (fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+  std::string refusal;
+  int in = OpenRegular(source, st, refusal);
+  if (in < 0)
+    return Report(false, source, target, 0, FileFailure::kSource, "cannot read " + source + ": " + refusal, error);
+  if (!TargetIsReplaceable(target, refusal)) {
     close(in);
-    return Report(false, source, target, 0, FileFailure::kSource, "not a file: " + source, error);
+    return Report(false, source, target, 0, FileFailure::kTarget, refusal, error);
   }
   std::string temp;
   int out = OpenTemporaryBeside(target, temp);

@@ -9,19 +9,28 @@
 
 namespace platform {
 
-// Reads a whole file; nothing when it cannot be opened or read.
-PLATFORM_API std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path);
+// Reads a whole regular file; nothing when it cannot be opened or read, or is a folder, a FIFO, a
+// device or a socket (which are never waited on). error, when given, receives the reason alone.
+PLATFORM_API std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path,
+                                                                    std::string* error = nullptr);
+
+// Reads at most limit bytes from the start of a regular file, as ReadWholeFile does, and sets size
+// to the whole file's size.
+PLATFORM_API std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::string& path, std::size_t limit,
+                                                                   std::uint64_t& size, std::string* error = nullptr);
 
 // How hard a write insists that the bytes reached the disk before the rename.
 enum class Durability { kFlushed, kCached };
 
 // Writes a file through a temporary file in the same folder and a rename, so that a failed or
-// interrupted write never damages the file that was there. On failure sets error and returns false.
+// interrupted write never damages the file that was there. Only a regular file is replaced: a
+// folder, link, FIFO, device or socket at path is refused and left alone. On failure sets error and
+// returns false.
 // kCached skips the flush: for output that is made again anyway, where waiting for the disk costs.
 PLATFORM_API bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size,
                                   std::string* error = nullptr, Durability durability = Durability::kFlushed);
 
-// Copies a file the same way; the previous target stays when the copy fails. The target gets the
+// Copies a regular file the same way; the previous target stays when the copy fails. The target gets the
 // source's modification time, which is what makes it current (below).
 PLATFORM_API bool CopyFileAtomic(const std::string& source, const std::string& target, std::string* error = nullptr);
 

@@ -8,15 +8,24 @@ namespace platform {
 
 namespace {
 
-std::string DescribeEnd(std::size_t offset, std::size_t wanted, const char* item) {
-  return "the data end at byte " + std::to_string(offset) + " while reading " + (*item ? item : "the archive") + " (" +
-         std::to_string(wanted) + " more bytes needed)";
+std::string DescribeEnd(std::size_t offset, std::size_t wanted, const char* item, std::uint32_t count) {
+  std::string text =
+      "the data end at byte " + std::to_string(offset) + " while reading " + (*item ? item : "the archive");
+  // A damaged count asks for billions of bytes: the count itself says more.
+  if (count != 0)
+    return text + " (it counts " + std::to_string(count) + " elements, but only " + std::to_string(count - wanted) +
+           " bytes follow)";
+  return text + " (" + std::to_string(wanted) + " more bytes needed)";
 }
 
 }  // namespace
 
-ArchiveEndOfData::ArchiveEndOfData(std::size_t offset, std::size_t wanted, const char* item)
-    : std::runtime_error(DescribeEnd(offset, wanted, item)), m_nOffset(offset), m_nWanted(wanted), m_pszItem(item) {}
+ArchiveEndOfData::ArchiveEndOfData(std::size_t offset, std::size_t wanted, const char* item, std::uint32_t count)
+    : std::runtime_error(DescribeEnd(offset, wanted, item, count)),
+      m_nOffset(offset),
+      m_nWanted(wanted),
+      m_pszItem(item),
+      m_nCount(count) {}
 
 // A widget's archive is about 2 KB; one allocation covers it.
 SettingsArchive::SettingsArchive() : m_mode(Mode::kStore) { m_bytes.reserve(4096); }
@@ -94,24 +103,31 @@ void SettingsArchive::WriteString(const WideString& text) {
   WriteBytes(text.data(), n * 2);
 }
 
-WideString SettingsArchive::ReadString() {
+std::uint32_t SettingsArchive::ReadStringLength(bool& wide) {
   // Length forms: byte; FF + word; FF FFFF + dword. A word of FFFE marks UTF-16 and restarts the length.
-  bool wide = false;
-  std::uint32_t length = 0;
+  wide = false;
   for (;;) {
     std::uint8_t b = ReadByte();
-    if (b < 0xFF) {
-      length = b;
-      break;
-    }
+    if (b < 0xFF) return b;
     std::uint16_t w = ReadUInt16();
     if (w == 0xFFFE && !wide) {
       wide = true;
       continue;
     }
-    length = w < 0xFFFF ? w : ReadUInt32();
-    break;
+    return w < 0xFFFF ? w : ReadUInt32();
   }
+}
+
+void SettingsArchive::SkipString() {
+  bool wide = false;
+  const std::size_t size = static_cast<std::size_t>(ReadStringLength(wide)) * (wide ? 2 : 1);
+  Require(size);
+  m_nPosition += size;
+}
+
+WideString SettingsArchive::ReadString() {
+  bool wide = false;
+  const std::uint32_t length = ReadStringLength(wide);
   std::size_t unit = wide ? 2 : 1;
   if (length > Remaining() / unit) Require(static_cast<std::size_t>(length) * unit);
   const std::uint8_t* p = m_pData + m_nPosition;
@@ -139,7 +155,7 @@ std::uint32_t SettingsArchive::ReadCount() {
   std::uint16_t w = ReadUInt16();
   std::uint32_t count = w < 0xFFFF ? w : ReadUInt32();
   // Every element takes at least one byte: a larger count cannot be satisfied.
-  if (count > Remaining()) Require(count);
+  if (count > Remaining()) throw ArchiveEndOfData(m_nSize, count - Remaining(), m_pszItem, count);
   return count;
 }
 

@@ -15,15 +15,18 @@ namespace platform {
 // Raised while loading when the data end before the item being read is complete.
 class PLATFORM_API ArchiveEndOfData : public std::runtime_error {
  public:
-  ArchiveEndOfData(std::size_t offset, std::size_t wanted, const char* item);
+  // count, when not 0, is the element count that the data cannot hold.
+  ArchiveEndOfData(std::size_t offset, std::size_t wanted, const char* item, std::uint32_t count = 0);
   std::size_t Offset() const { return m_nOffset; }
   std::size_t Wanted() const { return m_nWanted; }
   const char* Item() const { return m_pszItem; }
+  std::uint32_t Count() const { return m_nCount; }
 
  private:
   std::size_t m_nOffset;
   std::size_t m_nWanted;
   const char* m_pszItem;
+  std::uint32_t m_nCount;
 };
 
 // A sequential little-endian byte stream with a direction, as the host's project file holds it.
@@ -64,14 +67,20 @@ class PLATFORM_API SettingsArchive {
   // The class library's archive forms of strings, string lists and string maps.
   void WriteString(const WideString& text);
   WideString ReadString();
+  // Reads a string's length and passes over its text.
+  void SkipString();
   void WriteStringList(const StringList& list);
   StringList ReadStringList();
   void WriteStringMap(const StringMap& map);
   // Inserts every stored pair into map, a stored key replacing the entry with that key.
   void ReadStringMapInto(StringMap& map);
+  // Reads the element count of a list or map; raises the end-of-data error when fewer bytes remain
+  // than elements are counted.
+  std::uint32_t ReadCount();
 
  private:
-  std::uint32_t ReadCount();
+  // Reads a string's length form; wide tells whether its code units take two bytes.
+  std::uint32_t ReadStringLength(bool& wide);
   void WriteCount(std::size_t count);
 
   Mode m_mode;

@@ -107,7 +107,7 @@ void AppendIconFontMap(WideStringView library, WideStringView libraryFolder, Str
   } else if (platform::EqualsNoCase(library, u"glyphicons halflings")) {
     for (int i = 0; i < kGlyphiconsCodeCount; ++i)
       list.push_back(Hex4(GlyphiconsCodeTable[i]) + u"|" + Hex4(GlyphiconsCodeTable[i]));
-  } else {
+  } else if (IsIconLibraryName(library)) {
     // Folder texts from the host end with a separator; the library's own folder is joined here.
     const std::string folder = platform::ToUtf8(WideString(libraryFolder) + WideString(library));
     std::string file = FirstFileWithExtension(folder, ".json");

@@ -24,7 +24,12 @@ WideString LookupFontAwesomeGlyph(const char16_t* name) {
   return {};
 }
 
+bool IsIconLibraryName(WideStringView library) {
+  return library != u".." && library.find_first_of(u"/\\") == WideStringView::npos;
+}
+
 WideString IconFontFile(WideStringView fontLibraryFolder, WideStringView library) {
+  if (!IsIconLibraryName(library)) return {};
   // An empty library folder leaves the search relative to the current directory, as the host's does.
   const WideString folder = WideString(fontLibraryFolder) + WideString(library) + u"/";
   const std::string name = FirstFileWithExtension(platform::ToUtf8(folder), ".ttf");

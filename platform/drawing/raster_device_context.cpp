@@ -104,16 +104,24 @@ ColorRef RasterDeviceContext::GetPixel(int x, int y) const {
   return FromQRgb(m_impl->image.pixel(x, y));
 }
 
-bool RasterDeviceContext::SavePng(const std::string& path, std::string* error) const {
+std::vector<std::uint8_t> RasterDeviceContext::EncodePng(std::string* error) const {
   if (m_impl->image.isNull()) {
     if (error != nullptr) *error = "the surface is empty";
-    return false;
+    return {};
   }
   m_impl->Flush();
   QByteArray bytes;
   QBuffer buffer(&bytes);
-  if (!buffer.open(QIODevice::WriteOnly) || !m_impl->image.save(&buffer, "PNG")) return false;
-  return platform::WriteFileAtomic(path, bytes.constData(), static_cast<std::size_t>(bytes.size()), error);
+  if (!buffer.open(QIODevice::WriteOnly) || !m_impl->image.save(&buffer, "PNG")) {
+    if (error != nullptr) *error = "the image cannot be encoded";
+    return {};
+  }
+  return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
+bool RasterDeviceContext::SavePng(const std::string& path, std::string* error) const {
+  const std::vector<std::uint8_t> png = EncodePng(error);
+  return !png.empty() && platform::WriteFileAtomic(path, png.data(), png.size(), error);
 }
 
 HBITMAP RasterDeviceContext::SelectObject(HBITMAP bitmap) {

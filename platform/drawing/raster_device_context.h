@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/drawing/device_context.h"
 
@@ -19,6 +20,8 @@ class PLATFORM_API RasterDeviceContext : public DeviceContext {
   // Writes the surface as a PNG file that records the dots per inch, replacing the file only when the
   // whole image is written; on failure sets error and returns false.
   bool SavePng(const std::string& path, std::string* error = nullptr) const;
+  // Returns the surface as PNG bytes; empty with error set on failure.
+  std::vector<std::uint8_t> EncodePng(std::string* error = nullptr) const;
 
   using DeviceContext::SelectObject;
   HBITMAP SelectObject(HBITMAP bitmap) override;

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>  // makedev
+#include <unistd.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -130,6 +133,89 @@ TEST_F(Harness, BadInputGivesOneClearLineAndStatusTwo) {
 
   auto again = Plumora("new " + Quote(m_file));
   EXPECT_EQ(again.status, 2);  // no silent overwrite
+}
+
+TEST_F(Harness, SetChangesOnlyTheNamedMembers) {
+  ASSERT_EQ(Plumora("new " + Quote(m_file)).status, 0);
+  ASSERT_EQ(Plumora("set " + Quote(m_file) + " m_strLabelVolume=QQ").status, 0);
+  // An unpaired surrogate in one label, which no UTF-8 text can carry.
+  std::string bytes = ReadText(m_file);
+  const std::size_t label = bytes.find(std::string("Q\0Q\0", 4));
+  ASSERT_NE(label, std::string::npos);
+  bytes.replace(label, 4, std::string("\x00\xD8Q\0", 4));
+  std::ofstream(m_file, std::ios::binary) << bytes;
+
+  ASSERT_EQ(Plumora("set " + Quote(m_file) + " m_nFontSize=14").status, 0);
+  const std::string after = ReadText(m_file);
+  ASSERT_EQ(after.size(), bytes.size());
+  std::vector<std::size_t> changed;
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    if (after[i] != bytes[i]) changed.push_back(i);
+  ASSERT_EQ(changed.size(), 1u);  // the font size 12 became 14, and nothing else changed
+  EXPECT_EQ(after[changed[0]], 14);
+  EXPECT_EQ(bytes[changed[0]], 12);
+}
+
+TEST_F(Harness, JunkIsRefusedFromItsHead) {
+  ASSERT_EQ(Plumora("new " + Quote(m_file)).status, 0);
+  const std::string good = ReadText(m_file);
+  struct Case {
+    std::string name;
+    std::string bytes;
+    std::uint64_t size;  // sparse zeros up to this size
+    const char* why;
+  };
+  // A damaged playlist count: the new widget's five entries become 0xFFFFFFFF.
+  std::string count = good;
+  const std::size_t entries = count.find(std::string("\x05\x00\xFF\xFE\xFF", 5));
+  ASSERT_NE(entries, std::string::npos);
+  count.replace(entries, 2, std::string("\xFF\xFF\xFF\xFF\xFF\xFF", 6));
+  for (const Case& c : {
+           Case{"zeros", "", std::uint64_t{1} << 30, "not a widget file (1073741622 unexpected bytes after"},
+           Case{"tail", good, std::uint64_t{1} << 30, "unexpected bytes after the settings"},
+           Case{"foreign", "\xFF\xFF\xFF\xFF", std::uint64_t{1} << 30, "it does not start with a settings version"},
+           Case{"count", count, 0, "while reading m_arrPlaylist (it counts 4294967295 elements, but only"},
+       }) {
+    const std::string path = m_dir + "/" + c.name + ".plumora";
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    if (c.size != 0) fs::resize_file(path, c.size);
+    auto r = Plumora("show " + Quote(path));
+    EXPECT_EQ(r.status, 2) << c.name;
+    EXPECT_NE(r.err.find(c.why), std::string::npos) << c.name << ": " << r.err;
+    fs::remove(path);
+  }
+}
+
+// Each command meets a FIFO, a folder and (as root) an endless character device of its own, as
+// input and as output: it refuses with one line, waits for nothing and replaces nothing.
+TEST_F(Harness, SpecialFilesAreNeitherReadNorReplaced) {
+  ASSERT_EQ(Plumora("new " + Quote(m_file)).status, 0);
+  const std::string good = ReadText(m_file);
+  std::vector<std::string> specials = {m_dir + "/fifo", m_dir + "/folder"};
+  ASSERT_EQ(mkfifo(specials[0].c_str(), 0666), 0);
+  fs::create_directory(specials[1]);
+  if (geteuid() == 0) {
+    specials.push_back(m_dir + "/zero");
+    ASSERT_EQ(mknod(specials.back().c_str(), S_IFCHR | 0666, makedev(1, 5)), 0);
+  }
+  for (const std::string& special : specials) {
+    const auto type = fs::status(special).type();
+    const std::string q = Quote(special);
+    for (const std::string& args : {"show " + q, "set " + q + " m_nFontSize=3", "call " + q + " GetCSS",
+                                    "preview " + q + " -o " + q + ".png", "new " + q, "new " + q + " --force",
+                                    "preview " + Quote(m_file) + " -o " + q, "set " + Quote(m_file) + " --json " + q}) {
+      auto r = RunCommand("timeout 20 " + std::string(PLUMORA_HARNESS_PATH) + " " + args);
+      EXPECT_EQ(r.status, 2) << args << ": " << r.err;
+      EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
+      EXPECT_EQ(fs::status(special).type(), type) << args;
+    }
+  }
+  EXPECT_EQ(ReadText(m_file), good);
+  auto r = Plumora("show " + Quote(specials[0]));
+  EXPECT_EQ(r.err, "plumora show: " + specials[0] + ": cannot read the widget file: is a FIFO, not a regular file\n");
+  r = Plumora("new " + Quote(specials[1]) + " --force");
+  EXPECT_EQ(r.err, "plumora new: " + specials[1] + ": cannot save the widget file: " + specials[1] +
+                       " is a folder, not a regular file; it was left alone\n");
 }
 
 TEST_F(Harness, EveryCommandAnswersHelp) {

@@ -107,6 +107,19 @@ TEST_F(IconFontMap, ARejectedMapGivesTheFallBackOnlyToAnEmptyList) {
   EXPECT_EQ(list.size(), 637u);  // appended, not replaced
 }
 
+TEST_F(IconFontMap, LibraryNamesStayInsideTheFontLibrary) {
+  Write("outside/map.json", kHomeMap);
+  Write("outside/font.ttf", "");
+  EXPECT_EQ(Map(u"outside").size(), 2u);  // found while inside
+  EXPECT_FALSE(m_object.GetIconFontFileName(u"outside").empty());
+  m_object.SetFontLibraryFolder(FromUtf8(m_root + "/lib/").c_str(), u"");
+  for (const WideString& name : {WideString(u"../outside"), WideString(u"..\\outside"), WideString(u"x/../../outside"),
+                                 WideString(u".."), WideString(u"/") + FromUtf8(m_root) + u"/outside"}) {
+    EXPECT_EQ(Map(name.c_str()).size(), 94u) << ToUtf8(name);
+    EXPECT_EQ(m_object.GetIconFontFileName(name.c_str()), u"") << ToUtf8(name);
+  }
+}
+
 TEST_F(IconFontMap, GlyphLookUpIgnoresCaseAndIsCached) {
   EXPECT_EQ(m_object.GetIconFontGlyph(u"Material Icons", u"Home"), u"\uE88A");
   ASSERT_EQ(m_object.m_mapGlyphCache.count(u"Material Icons|Home"), 1u);

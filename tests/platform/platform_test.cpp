@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>  // makedev
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -157,6 +160,40 @@ TEST_F(Files, WritesOnlyWhatIsNotCurrent) {
                                 "current >" + a,
                                 "failed target >" + m_dir,
                             }));
+}
+
+// A folder, a FIFO, a link and (as root) a character device: never read, waited on or replaced.
+TEST_F(Files, OnlyRegularFilesAreReadOrReplaced) {
+  std::string file = m_dir + "/file.bin";
+  ASSERT_TRUE(platform::WriteFileAtomic(file, "good", 4));
+  std::vector<std::string> others = {m_dir + "/folder", m_dir + "/fifo", m_dir + "/link"};
+  fs::create_directory(others[0]);
+  ASSERT_EQ(mkfifo(others[1].c_str(), 0666), 0);
+  fs::create_symlink(file, others[2]);
+  if (geteuid() == 0) {
+    others.push_back(m_dir + "/zero");  // reads without end, like the system's
+    ASSERT_EQ(mknod(others.back().c_str(), S_IFCHR | 0666, makedev(1, 5)), 0);
+  }
+  for (const std::string& other : others) {
+    const auto type = fs::symlink_status(other).type();
+    std::string error;
+    EXPECT_FALSE(platform::WriteFileAtomic(other, "x", 1, &error)) << other;
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    EXPECT_FALSE(platform::CopyFileAtomic(file, other, &error)) << other;
+    EXPECT_EQ(fs::symlink_status(other).type(), type) << other;  // left as it was
+    if (type == fs::file_type::symlink) continue;                // reading follows a link to its file
+    EXPECT_FALSE(platform::ReadWholeFile(other, &error)) << other;
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    EXPECT_FALSE(platform::CopyFileAtomic(other, m_dir + "/copy.bin", &error)) << other;
+    std::uint64_t size = 0;
+    EXPECT_FALSE(platform::ReadFileHead(other, 16, size, &error)) << other;
+  }
+  EXPECT_EQ(platform::ReadWholeFile(others[2]), platform::ReadWholeFile(file));
+  EXPECT_EQ(Entries(), others.size() + 1);  // nothing copied, no temporary file left
+
+  std::uint64_t size = 0;
+  EXPECT_EQ(platform::ReadFileHead(file, 2, size), (std::vector<std::uint8_t>{'g', 'o'}));
+  EXPECT_EQ(size, 4u);
 }
 
 }  // namespace

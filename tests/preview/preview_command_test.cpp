@@ -47,6 +47,12 @@ TEST_F(PreviewCommand, WritesAPngOfTheAskedSize) {
   png = ReadText(out);
   EXPECT_EQ(Be32(png, 16), 400u);
   EXPECT_EQ(Be32(png, 20), 600u);
+
+  // "-" is standard output: the image alone, the report on standard error.
+  r = RunCommand(Harness() + " - -o - --size 400x600 --dpi 144");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, png);
+  EXPECT_EQ(r.err, "preview: - (400 x 600 at 144 dpi)\n");
 }
 
 TEST_F(PreviewCommand, RefusesBadArgumentsAndKeepsTheOldFile) {
