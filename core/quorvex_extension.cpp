@@ -22,8 +22,6 @@ CQuorvexExtension::~CQuorvexExtension() = default;
 
 int CQuorvexExtension::GetVersion() { return 11; }
 
-void CQuorvexExtension::Properties(HWND /*parent*/) {}
-
 void CQuorvexExtension::Move(const RECT* rect) {
   if (rect != nullptr) m_rcBounds = *rect;
 }

@@ -59,6 +59,16 @@ const std::vector<Command>& Commands() {
             {"--breakpoint-css", "N:MAXWIDTH", "add breakpoint N's rules under @media (max-width: MAXWIDTHpx)"},
             {"--size", "WxH", "the widgets' size on the page (default: their minimum size)"}}),
        RunPublish},
+      {"edit",
+       "FILE [--screenshot DIR]",
+       "edit a widget's settings in its property sheet",
+       "Opens the widget's property sheet in a window, as the builder does. OK saves FILE (atomically) and\n"
+       "prints \"saved\", Cancel leaves it untouched and prints \"unchanged\". Needs a display (DISPLAY, or\n"
+       "QT_QPA_PLATFORM=offscreen).\n",
+       {{"--screenshot", "DIR",
+         "write a PNG of each page and of the open colour popup into DIR and exit without "
+         "saving (FILE may be - for a new widget; needs no display)"}},
+       RunEdit},
       {"preview",
        "FILE -o OUT.png [--size WxH] [--dpi N]",
        "draw a widget's design preview into a PNG file",

@@ -18,6 +18,7 @@ int RunPublish(const Arguments& args);
 int RunDemo(const Arguments& args);
 int RunPreview(const Arguments& args);
 int RunIcons(const Arguments& args);
+int RunEdit(const Arguments& args);
 
 // The call command's list of operations, for its help.
 std::string CallOperationsHelp();

@@ -1,9 +1,10 @@
 #include "platform/drawing/gui_application.h"
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <cstdlib>  // std::getenv
 #include <string>
 
@@ -13,7 +14,7 @@ namespace {
 
 // The application object made here, if any. Deleting it from an exit handler would run after Qt's own
 // globals are gone, so its owner deletes it before leaving main.
-QGuiApplication* g_application = nullptr;
+QApplication* g_application = nullptr;
 
 // Qt wants a private runtime folder and complains on stderr without one (as under a plain shell or
 // in CI); give it the one it would fall back to, made private as it expects.
@@ -37,7 +38,40 @@ void EnsureGuiApplication() {
   static char name[] = "plumora";
   static char* argv[] = {name, nullptr};
   EnsureRuntimeFolder();
-  g_application = new QGuiApplication(argc, argv);
+  // The Widgets kind, so that a property sheet can follow whatever came first.
+  g_application = new QApplication(argc, argv);
+}
+
+bool DisplayAvailable(std::string* reason) {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (!platform.isEmpty() && !platform.startsWith("xcb")) return true;
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == 0) {
+    if (reason) *reason = "no display: set DISPLAY, or QT_QPA_PLATFORM=offscreen to run without one";
+    return false;
+  }
+  // Qt ends the process when it cannot reach the display; ask the X library first. It is there
+  // whenever Qt's X11 platform is.
+  void* xcb = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
+  if (xcb == nullptr) {
+    if (reason) *reason = "cannot load the X11 client library";
+    return false;
+  }
+  using Connect = void* (*)(const char*, int*);
+  using HasError = int (*)(void*);
+  using Disconnect = void (*)(void*);
+  auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
+  auto hasError = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
+  auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
+  bool ok = false;
+  if (connect && hasError && disconnect) {
+    void* connection = connect(display, nullptr);
+    ok = connection != nullptr && hasError(connection) == 0;
+    if (connection != nullptr) disconnect(connection);
+  }
+  dlclose(xcb);
+  if (!ok && reason) *reason = std::string("cannot open display ") + display;
+  return ok;
 }
 
 void ReleaseGuiApplication() {

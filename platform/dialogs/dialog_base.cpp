@@ -1,0 +1,310 @@
+#include "platform/dialogs/dialog_base.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <algorithm>  // std::max
+#include <charconv>   // std::from_chars
+#include <string>
+
+#include "platform/dialogs/controls.h"
+
+namespace platform {
+
+namespace {
+
+// Ends a data exchange that failed; caught by UpdateData.
+struct DataExchangeFailure {};
+
+constexpr const char* kControlIdProperty = "controlId";
+
+QWidget* CreateControl(const DialogControl& c, QWidget* parent) {
+  const QString caption = ToQString(c.caption);
+  if (c.className == "Button") {
+    switch (c.style & BS_TYPEMASK) {
+      case BS_AUTOCHECKBOX:
+        return new QCheckBox(caption, parent);
+      case BS_GROUPBOX:
+        return new QGroupBox(caption, parent);
+      default: {
+        auto* button = new QPushButton(caption, parent);
+        if ((c.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) button->setDefault(true);
+        return button;
+      }
+    }
+  }
+  if (c.className == "Static") return new QLabel(caption, parent);
+  if (c.className == "Edit") {
+    auto* edit = new QLineEdit(caption, parent);
+    edit->setFrame((c.style & WS_BORDER) != 0);
+    return edit;
+  }
+  if (c.className == "ComboBox") {
+    auto* combo = new QComboBox(parent);
+    SetComboSorted(*combo, (c.style & CBS_SORT) != 0);
+    return combo;
+  }
+  if (c.className == "SysListView32") {
+    auto* list = new QTreeWidget(parent);
+    list->setColumnCount(0);
+    list->setRootIsDecorated(false);
+    list->setItemsExpandable(false);
+    list->setUniformRowHeights(true);
+    list->setSortingEnabled(false);
+    list->setSelectionMode((c.style & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
+                                                     : QAbstractItemView::ExtendedSelection);
+    list->header()->setSectionsClickable((c.style & LVS_NOSORTHEADER) == 0);
+    list->header()->setSectionsMovable(false);
+    list->header()->setStretchLastSection(false);
+    list->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    list->setFrameShape((c.style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
+    return list;
+  }
+  if (c.className == "msctls_updown32") return new UpDownControl(parent);
+  return new QWidget(parent);
+}
+
+}  // namespace
+
+BaseUnits DialogBaseUnits(const QFont& font) {
+  QFontMetrics metrics(font);
+  const int width = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  return {(width / 26 + 1) / 2, metrics.height()};
+}
+
+QFont DialogFont(const DialogTemplate& dialog) {
+  QFont font(ToQString(dialog.fontName));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSize(dialog.fontSize > 0 ? dialog.fontSize : 8);
+  return font;
+}
+
+QRect MapDialogRect(const BaseUnits& units, int x, int y, int width, int height) {
+  const int left = x * units.x / 4;
+  const int top = y * units.y / 8;
+  const int right = (x + width) * units.x / 4;
+  const int bottom = (y + height) * units.y / 8;
+  return QRect(left, top, right - left, bottom - top);
+}
+
+CDialogBase::CDialogBase(int templateId)
+    : m_nTemplateId(templateId),
+      m_template(LoadDialogTemplate(templateId)),
+      m_units(DialogBaseUnits(DialogFont(m_template))) {}
+
+CDialogBase::~CDialogBase() = default;
+
+void CDialogBase::DoDataExchange(CDataExchange* /*dx*/) {}
+
+QSize CDialogBase::TemplateSize() const {
+  return MapDialogRect(m_units, 0, 0, m_template.width, m_template.height).size();
+}
+
+void CDialogBase::CreateControls() {
+  if (m_bControlsCreated) return;
+  m_bControlsCreated = true;
+  QWidget* window = Window();
+  const QFont font = DialogFont(m_template);
+  window->setFont(font);
+  m_controls.clear();
+  for (const DialogControl& c : m_template.controls) {
+    QWidget* widget = CreateControl(c, window);
+    widget->setProperty(kControlIdProperty, c.id);
+    QRect rect = MapDialogRect(m_units, c.x, c.y, c.width, c.height);
+    if (c.className == "ComboBox") {
+      // The template's height includes the open list; the closed box is as high as the font needs.
+      auto* combo = static_cast<QComboBox*>(widget);
+      const int boxHeight = combo->sizeHint().height();
+      combo->setMaxVisibleItems(std::max(5, (rect.height() - boxHeight) / std::max(1, boxHeight - 6)));
+      rect.setHeight(boxHeight);
+    }
+    widget->setGeometry(rect);
+    if (widget->focusPolicy() != Qt::NoFocus)
+      widget->setFocusPolicy((c.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    widget->setEnabled((c.style & WS_DISABLED) == 0);
+    widget->setVisible((c.style & WS_VISIBLE) != 0);
+    m_controls.push_back(widget);
+  }
+  FinishControls();
+}
+
+void CDialogBase::FinishControls() {
+  QWidget* previous = nullptr;
+  for (size_t i = 0; i < m_controls.size(); ++i) {
+    QWidget* widget = m_controls[i];
+    const DialogControl& c = m_template.controls[i];
+    if (auto* upDown = dynamic_cast<UpDownControl*>(widget); upDown && upDown->Buddy() == nullptr) {
+      auto* buddy = i > 0 && (c.style & UDS_AUTOBUDDY) ? dynamic_cast<QLineEdit*>(m_controls[i - 1]) : nullptr;
+      if (buddy != nullptr) {
+        upDown->SetBuddy(buddy, (c.style & UDS_ARROWKEYS) != 0);
+        if (c.style & UDS_ALIGNRIGHT) {
+          // The buddy gives up its right end to the arrows.
+          QRect edit = buddy->geometry();
+          const int width = widget->width();
+          edit.setWidth(edit.width() - width);
+          buddy->setGeometry(edit);
+          widget->setGeometry(edit.right() + 1, edit.top(), width, edit.height());
+        }
+      }
+    }
+    if (auto* label = dynamic_cast<QLabel*>(widget); label && label->text().contains('&')) {
+      for (size_t j = i + 1; j < m_controls.size(); ++j) {
+        if (m_template.controls[j].style & WS_TABSTOP) {
+          label->setBuddy(m_controls[j]);
+          break;
+        }
+      }
+    }
+    if ((c.style & WS_TABSTOP) && widget->focusPolicy() != Qt::NoFocus) {
+      if (previous != nullptr) QWidget::setTabOrder(previous, widget);
+      previous = widget;
+    }
+  }
+}
+
+bool CDialogBase::BindControl(int id, QWidget& control) {
+  for (size_t i = 0; i < m_controls.size(); ++i) {
+    if (m_template.controls[i].id != id) continue;
+    QWidget* placeholder = m_controls[i];
+    if (placeholder == &control) return false;
+    control.setParent(placeholder->parentWidget());
+    control.setGeometry(placeholder->geometry());
+    control.setProperty(kControlIdProperty, id);
+    control.setFocusPolicy(placeholder->focusPolicy());
+    control.setEnabled(placeholder->isEnabled());
+    if (auto* button = dynamic_cast<QAbstractButton*>(&control))
+      button->setText(ToQString(m_template.controls[i].caption));
+    if (auto* combo = dynamic_cast<QComboBox*>(&control)) {
+      auto* old = static_cast<QComboBox*>(placeholder);
+      SetComboSorted(*combo, IsComboSorted(*old));
+      combo->setMaxVisibleItems(old->maxVisibleItems());
+    }
+    control.setVisible(!placeholder->isHidden());
+    control.stackUnder(placeholder);
+    m_controls[i] = &control;
+    delete placeholder;
+    FinishControls();
+    return true;
+  }
+  return false;
+}
+
+QWidget* CDialogBase::GetDlgItem(int id) const {
+  for (size_t i = 0; i < m_controls.size(); ++i)
+    if (m_template.controls[i].id == id) return m_controls[i];
+  return nullptr;
+}
+
+void CDialogBase::SetDlgItemText(int id, const WideString& text) {
+  QWidget* widget = GetDlgItem(id);
+  if (auto* button = dynamic_cast<QAbstractButton*>(widget))
+    button->setText(ToQString(text));
+  else if (auto* edit = dynamic_cast<QLineEdit*>(widget))
+    edit->setText(ToQString(text));
+  else if (auto* label = dynamic_cast<QLabel*>(widget))
+    label->setText(ToQString(text));
+  else if (auto* group = dynamic_cast<QGroupBox*>(widget))
+    group->setTitle(ToQString(text));
+}
+
+WideString CDialogBase::GetDlgItemText(int id) const {
+  QWidget* widget = GetDlgItem(id);
+  if (auto* button = dynamic_cast<QAbstractButton*>(widget)) return FromQString(button->text());
+  if (auto* edit = dynamic_cast<QLineEdit*>(widget)) return FromQString(edit->text());
+  if (auto* label = dynamic_cast<QLabel*>(widget)) return FromQString(label->text());
+  return {};
+}
+
+bool CDialogBase::UpdateData(bool saveAndValidate) {
+  CDataExchange dx(this, saveAndValidate);
+  try {
+    DoDataExchange(&dx);
+  } catch (const DataExchangeFailure&) {
+    return false;
+  }
+  return true;
+}
+
+QWidget* CDataExchange::PrepareCtrl(int id) {
+  m_pLastControl = m_pDlgWnd->GetDlgItem(id);
+  m_bEditLastControl = false;
+  return m_pLastControl;
+}
+
+QWidget* CDataExchange::PrepareEditCtrl(int id) {
+  PrepareCtrl(id);
+  m_bEditLastControl = true;
+  return m_pLastControl;
+}
+
+void CDataExchange::Fail() {
+  if (m_pLastControl != nullptr) {
+    m_pLastControl->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = dynamic_cast<QLineEdit*>(m_pLastControl); edit && m_bEditLastControl) edit->selectAll();
+  }
+  throw DataExchangeFailure{};
+}
+
+void DDX_Text(CDataExchange* dx, int id, WideString& value) {
+  auto* edit = dynamic_cast<QLineEdit*>(dx->PrepareEditCtrl(id));
+  if (edit == nullptr) return;
+  if (dx->m_bSaveAndValidate)
+    value = FromQString(edit->text());
+  else
+    edit->setText(ToQString(value));
+}
+
+void DDX_Text(CDataExchange* dx, int id, int& value) {
+  auto* edit = dynamic_cast<QLineEdit*>(dx->PrepareEditCtrl(id));
+  if (edit == nullptr) return;
+  if (!dx->m_bSaveAndValidate) {
+    edit->setText(QString::number(value));
+    return;
+  }
+  // A decimal integer with an optional sign, spaces around it allowed.
+  const std::string text = edit->text().trimmed().toStdString();
+  const char* begin = text.data();
+  if (!text.empty() && text[0] == '+') ++begin;
+  int parsed = 0;
+  auto [end, ec] = std::from_chars(begin, text.data() + text.size(), parsed);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
+    AfxMessageBox(edit, u"Please enter an integer.");
+    dx->Fail();
+  }
+  value = parsed;
+}
+
+void DDX_Check(CDataExchange* dx, int id, int& value) {
+  auto* check = dynamic_cast<QCheckBox*>(dx->PrepareCtrl(id));
+  if (check == nullptr) return;
+  if (dx->m_bSaveAndValidate) {
+    const Qt::CheckState state = check->checkState();
+    value = state == Qt::Checked ? 1 : state == Qt::PartiallyChecked ? 2 : 0;
+  } else {
+    check->setCheckState(value == 0 ? Qt::Unchecked : value == 2 ? Qt::PartiallyChecked : Qt::Checked);
+  }
+}
+
+void DDV_MinMaxInt(CDataExchange* dx, int value, int min, int max) {
+  if (!dx->m_bSaveAndValidate || (value >= min && value <= max)) return;
+  const std::string text =
+      "Please enter an integer between " + std::to_string(min) + " and " + std::to_string(max) + ".";
+  AfxMessageBox(dx->m_pDlgWnd->Window(), Widen(text));
+  dx->Fail();
+}
+
+void AfxMessageBox(QWidget* owner, const WideString& text) {
+  QWidget* window = owner != nullptr ? owner->window() : nullptr;
+  QMessageBox box(QMessageBox::Warning, window != nullptr ? window->windowTitle() : QStringLiteral("Plumora"),
+                  ToQString(text), QMessageBox::Ok, window);
+  box.exec();
+}
+
+}  // namespace platform

@@ -1,0 +1,303 @@
+#include "platform/dialogs/property_sheet.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+#include <algorithm>  // std::max
+
+#include "platform/dialogs/controls.h"
+#include "platform/files.h"
+
+namespace platform {
+
+namespace {
+
+std::string g_screenshotFolder;
+std::vector<std::string> g_screenshotsWritten;
+std::string g_screenshotError;
+
+// Gives the focus to the first enabled tab stop of a page.
+void FocusFirstControl(CDialogBase& page) {
+  for (const DialogControl& c : page.Template().controls) {
+    QWidget* widget = page.GetDlgItem(c.id);
+    if ((c.style & WS_TABSTOP) && widget != nullptr && widget->isEnabled() && widget->isVisible()) {
+      widget->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+}
+
+std::string FileNamePart(const WideString& caption) {
+  std::string name;
+  for (char16_t c : caption) {
+    if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')) name += static_cast<char>(c);
+    if (c >= u'A' && c <= u'Z') name += static_cast<char>(c - u'A' + u'a');
+  }
+  return name;
+}
+
+}  // namespace
+
+bool ScreenshotWriter::Save(const QImage& image, const std::string& name) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (image.isNull() || !image.save(&buffer, "PNG")) {
+    m_error = name + ": cannot encode the picture";
+    return false;
+  }
+  const std::string path = m_folder + "/" + name;
+  std::string error;
+  if (!WriteFileAtomic(path, bytes.constData(), static_cast<size_t>(bytes.size()), &error, Durability::kCached)) {
+    m_error = path + ": " + error;
+    return false;
+  }
+  m_written.push_back(path);
+  return true;
+}
+
+void SetScreenshotFolder(const std::string& folder) { g_screenshotFolder = folder; }
+
+std::vector<std::string> ScreenshotsWritten() { return g_screenshotsWritten; }
+
+std::string ScreenshotError() { return g_screenshotError; }
+
+QImage GrabWindow(QWidget* window) {
+  QCoreApplication::processEvents();
+  const QRect origin = window->geometry();
+  QRect area(QPoint(0, 0), origin.size());
+  std::vector<QWidget*> popups;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top == window || !top->isVisible()) continue;
+    const Qt::WindowType type = top->windowType();
+    if (type != Qt::Popup && type != Qt::ToolTip && type != Qt::Tool) continue;
+    popups.push_back(top);
+    area |= top->geometry().translated(-origin.topLeft());
+  }
+  QImage image(area.size(), QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.drawPixmap(-area.topLeft(), window->grab());
+  for (QWidget* popup : popups)
+    painter.drawPixmap(popup->geometry().topLeft() - origin.topLeft() - area.topLeft(), popup->grab());
+  return image;
+}
+
+CPropertyPage::CPropertyPage(int templateId) : QWidget(nullptr), CDialogBase(templateId) {}
+
+bool CPropertyPage::OnSetActive() {
+  if (!HasControls()) {
+    CreateControls();
+    OnInitDialog();
+  }
+  return true;
+}
+
+bool CPropertyPage::OnInitDialog() {
+  UpdateData(false);
+  return true;
+}
+
+bool CPropertyPage::OnKillActive() { return UpdateData(true); }
+
+void CPropertyPage::OnOK() {}
+
+void CPropertyPage::OnCancel() {}
+
+bool CPropertyPage::OnNotify(int /*code*/) { return false; }
+
+void CPropertyPage::OnScreenshot(ScreenshotWriter& /*writer*/) {}
+
+CPropertySheet::CPropertySheet(const WideString& caption, QWidget* parent, int startPage)
+    : QDialog(parent), m_strCaption(caption), m_nStartPage(startPage) {
+  setWindowTitle(ToQString(caption));
+}
+
+CPropertySheet::~CPropertySheet() {
+  // The pages belong to their creator, not to the sheet's window.
+  for (CPropertyPage* page : m_pages) {
+    page->setParent(nullptr);
+    page->m_pSheet = nullptr;
+  }
+}
+
+void CPropertySheet::AddPage(CPropertyPage* page) {
+  page->m_pSheet = this;
+  m_pages.push_back(page);
+}
+
+QPushButton* CPropertySheet::Button(int id) const {
+  for (QPushButton* button : findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+    if (ControlId(button) == id) return button;
+  return nullptr;
+}
+
+void CPropertySheet::Build() {
+  if (m_bBuilt) return;
+  m_bBuilt = true;
+  if (!m_pages.empty()) setFont(DialogFont(m_pages.front()->Template()));
+
+  m_pTabs = new QTabBar(this);
+  m_pTabs->setExpanding(false);
+  m_pTabs->setDrawBase(false);
+  m_pStack = new QStackedWidget(this);
+  m_pStack->setFrameShape(QFrame::StyledPanel);
+  QSize pageSize(0, 0);
+  for (CPropertyPage* page : m_pages) {
+    m_pTabs->addTab(ToQString(page->Template().caption));
+    m_pStack->addWidget(page);
+    pageSize = pageSize.expandedTo(page->TemplateSize());
+  }
+  const int frame = m_pStack->frameWidth();
+  m_pStack->setFixedSize(pageSize + QSize(2 * frame, 2 * frame));
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  const BaseUnits units = m_pages.empty() ? BaseUnits{6, 13} : m_pages.front()->Units();
+  const QSize buttonSize = MapDialogRect(units, 0, 0, 50, 14).size();
+  auto addButton = [&](int id, const char* text) {
+    auto* button = new QPushButton(QString::fromUtf8(text), this);
+    button->setProperty("controlId", id);
+    button->setMinimumSize(buttonSize);
+    buttons->addWidget(button);
+    return button;
+  };
+  QPushButton* ok = addButton(IDOK, "OK");
+  ok->setDefault(true);
+  QPushButton* cancel = addButton(IDCANCEL, "Cancel");
+  connect(ok, &QPushButton::clicked, this, [this] { PressOK(); });
+  connect(cancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+  if ((m_psh.dwFlags & PSH_NOAPPLYNOW) == 0) addButton(kIdApply, "&Apply")->setEnabled(false);
+  if (m_psh.dwFlags & PSH_HASHELP) {
+    QPushButton* help = addButton(kIdHelp, "Help");
+    connect(help, &QPushButton::clicked, this, [this] { PressHelp(); });
+  }
+
+  auto* layout = new QVBoxLayout(this);
+  const int margin = MapDialogRect(units, 0, 0, 7, 7).width();
+  layout->setContentsMargins(margin, margin, margin, margin);
+  layout->setSpacing(0);
+  layout->addWidget(m_pTabs);
+  layout->addWidget(m_pStack);
+  layout->addSpacing(margin);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(m_pTabs, &QTabBar::currentChanged, this, [this](int index) {
+    if (index != m_nActive && !SetActivePage(index)) {
+      QSignalBlocker block(m_pTabs);
+      m_pTabs->setCurrentIndex(m_nActive);
+    }
+  });
+  auto addShortcut = [this](QKeySequence keys, int step) {
+    auto* shortcut = new QShortcut(keys, this);
+    connect(shortcut, &QShortcut::activated, this, [this, step] {
+      const int count = GetPageCount();
+      if (count == 0) return;
+      if (SetActivePage((m_nActive + step + count) % count)) FocusFirstControl(*GetActivePage());
+    });
+  };
+  addShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), 1);
+  addShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
+  addShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1);
+  addShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1);
+  addShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
+
+  const int start = m_nStartPage >= 0 && m_nStartPage < GetPageCount() ? m_nStartPage : 0;
+  if (!m_pages.empty()) SetActivePage(start);
+}
+
+bool CPropertySheet::SetActivePage(int index) {
+  if (index < 0 || index >= GetPageCount()) return false;
+  if (index == m_nActive) return true;
+  CPropertyPage* current = GetActivePage();
+  if (current != nullptr && !current->OnKillActive()) return false;
+  CPropertyPage* page = GetPage(index);
+  if (!page->OnSetActive()) return false;
+  m_nActive = index;
+  m_pStack->setCurrentWidget(page);
+  {
+    QSignalBlocker block(m_pTabs);
+    m_pTabs->setCurrentIndex(index);
+  }
+  if (QPushButton* help = Button(kIdHelp)) help->setEnabled((page->m_psp.dwFlags & PSP_HASHELP) != 0);
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr || !focus->isVisible() || (focus->window() == this && !focus->isVisibleTo(this)))
+    FocusFirstControl(*page);
+  return true;
+}
+
+void CPropertySheet::PressOK() {
+  CPropertyPage* current = GetActivePage();
+  if (current != nullptr && !current->OnKillActive()) return;
+  for (CPropertyPage* page : m_pages)
+    if (page->HasControls()) page->OnOK();
+  m_bEnding = true;
+  QDialog::done(QDialog::Accepted);
+  m_bEnding = false;
+}
+
+void CPropertySheet::PressHelp() {
+  if (CPropertyPage* page = GetActivePage()) page->OnNotify(PSN_HELP);
+}
+
+// Escape and the close box end here: they cancel, as the Cancel button does.
+void CPropertySheet::done(int result) {
+  if (m_bEnding) {
+    QDialog::done(result);
+    return;
+  }
+  if (result == QDialog::Accepted) {
+    PressOK();
+    return;
+  }
+  for (CPropertyPage* page : m_pages)
+    if (page->HasControls()) page->OnCancel();
+  m_bEnding = true;
+  QDialog::done(QDialog::Rejected);
+  m_bEnding = false;
+}
+
+void CPropertySheet::Create() {
+  Build();
+  show();
+  if (CPropertyPage* page = GetActivePage()) FocusFirstControl(*page);
+}
+
+int CPropertySheet::DoModal() {
+  Build();
+  if (!g_screenshotFolder.empty()) {
+    RunScreenshots(g_screenshotFolder);
+    return IDCANCEL;
+  }
+  // The start page's first control has the focus once the window is up.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (CPropertyPage* page = GetActivePage()) FocusFirstControl(*page);
+      },
+      Qt::QueuedConnection);
+  return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+}
+
+void CPropertySheet::RunScreenshots(const std::string& folder) {
+  ScreenshotWriter writer(folder);
+  show();
+  for (int i = 0; i < GetPageCount() && writer.Error().empty(); ++i) {
+    SetActivePage(i);
+    CPropertyPage* page = GetPage(i);
+    std::string name = "page" + std::to_string(i + 1) + "-" + FileNamePart(page->Template().caption) + ".png";
+    if (writer.Save(GrabWindow(this), name)) page->OnScreenshot(writer);
+  }
+  g_screenshotsWritten = writer.Written();
+  g_screenshotError = writer.Error();
+  done(QDialog::Rejected);
+}
+
+}  // namespace platform

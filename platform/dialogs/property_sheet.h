@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/dialogs/dialog_base.h"
+#include "platform/dialogs/screenshots.h"
+
+class QDialogButtonBox;
+class QPushButton;
+class QStackedWidget;
+class QTabBar;
+
+// Property sheet and page flags.
+constexpr std::uint32_t PSH_NOAPPLYNOW = 0x00000080;
+constexpr std::uint32_t PSH_HASHELP = 0x00000200;
+constexpr std::uint32_t PSP_HASHELP = 0x00000020;
+
+// The sheet's help notification.
+constexpr int PSN_HELP = -205;
+
+namespace platform {
+
+class CPropertySheet;
+
+// Writes the pictures of a sheet run in screenshot mode.
+class PLATFORM_API ScreenshotWriter {
+ public:
+  explicit ScreenshotWriter(std::string folder) : m_folder(std::move(folder)) {}
+  // Writes name (a PNG file name) into the folder; false, and the reason kept, on failure.
+  bool Save(const QImage& image, const std::string& name);
+  const std::vector<std::string>& Written() const { return m_written; }
+  const std::string& Error() const { return m_error; }
+
+ private:
+  std::string m_folder;
+  std::vector<std::string> m_written;
+  std::string m_error;
+};
+
+// Captures a window, together with the pop-up windows above it, as the screen would show them.
+PLATFORM_API QImage GrabWindow(QWidget* window);
+
+// One page of a property sheet, built from its template when it is first shown.
+class PLATFORM_API CPropertyPage : public QWidget, public CDialogBase {
+ public:
+  explicit CPropertyPage(int templateId);
+
+  QWidget* Window() override { return this; }
+  CPropertySheet* GetParentSheet() const { return m_pSheet; }
+
+  // The page's header flags; PSP_HASHELP enables the sheet's Help button on this page.
+  struct {
+    std::uint32_t dwFlags = 0;
+  } m_psp;
+
+  // Called when the page comes to the front; builds it the first time. False keeps it from showing.
+  virtual bool OnSetActive();
+  // Called when the user leaves the page or presses OK: saves and validates.
+  virtual bool OnKillActive();
+  // Called on OK for every page that was built, after the page in front passed OnKillActive.
+  virtual void OnOK();
+  virtual void OnCancel();
+  // Notifications from the sheet, such as PSN_HELP. Returns true when handled.
+  virtual bool OnNotify(int code);
+  // Lets a page add its own pictures in screenshot mode, after the sheet captured it.
+  virtual void OnScreenshot(ScreenshotWriter& writer);
+
+ protected:
+  // Fills the controls from the members (UpdateData(FALSE)).
+  virtual bool OnInitDialog();
+
+ private:
+  friend class CPropertySheet;
+  CPropertySheet* m_pSheet = nullptr;
+};
+
+// A modal property sheet: tabs over its pages, OK, Cancel, Apply unless PSH_NOAPPLYNOW, Help with
+// PSH_HASHELP.
+class PLATFORM_API CPropertySheet : public QDialog {
+ public:
+  CPropertySheet(const WideString& caption, QWidget* parent = nullptr, int startPage = 0);
+  ~CPropertySheet() override;
+
+  struct {
+    std::uint32_t dwFlags = 0;
+  } m_psh;
+
+  void AddPage(CPropertyPage* page);
+  int GetPageCount() const { return static_cast<int>(m_pages.size()); }
+  CPropertyPage* GetPage(int index) const { return m_pages[static_cast<size_t>(index)]; }
+  int GetActiveIndex() const { return m_nActive; }
+  CPropertyPage* GetActivePage() const { return m_nActive < 0 ? nullptr : GetPage(m_nActive); }
+  // Brings a page to the front as a click on its tab does; false when the page in front refused.
+  bool SetActivePage(int index);
+
+  // Builds the sheet and runs it modally; returns IDOK or IDCANCEL.
+  int DoModal();
+
+  // Builds and shows the sheet without a modal loop, for tests and benchmarks; OK and Cancel close it.
+  void Create();
+
+  QTabBar* TabBar() const { return m_pTabs; }
+  QPushButton* Button(int id) const;
+  static constexpr int kIdHelp = 9;
+  static constexpr int kIdApply = 12321;
+
+ protected:
+  void done(int result) override;
+
+ private:
+  void Build();
+  void PressOK();
+  void PressHelp();
+  void RunScreenshots(const std::string& folder);
+
+  WideString m_strCaption;
+  int m_nStartPage;
+  int m_nActive = -1;
+  bool m_bBuilt = false;
+  bool m_bEnding = false;
+  std::vector<CPropertyPage*> m_pages;
+  QTabBar* m_pTabs = nullptr;
+  QStackedWidget* m_pStack = nullptr;
+  QDialogButtonBox* m_pButtons = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
+
+#include "platform/dialogs/controls.h"
+#include "tests/ui/sheet_driver.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kLabelsPage = 2;
+constexpr int kVolumeEdit = 5126;
+
+struct VolumeCase {
+  const char* typed;
+  int stored;           // the setting after the run; 50 (unchanged) when refused
+  const char* message;  // what the refusal says, or nullptr when accepted
+};
+
+class DefaultVolumeTest : public testing::TestWithParam<VolumeCase> {};
+
+TEST_P(DefaultVolumeTest, IsTakenOnlyAsAnIntegerFrom0To100) {
+  const VolumeCase& c = GetParam();
+  CQuorvexExtension object;
+  object.m_settings.m_nDefaultVolume = 50;
+  QStringList messages;
+  bool keptOnPage = false;
+  int focus = 0;
+  ModalScript script;
+  script.Then([&](QWidget* modal) {
+    Sheet(modal)->TabBar()->setCurrentIndex(kLabelsPage);
+    auto* edit = Control<QLineEdit>(modal, kVolumeEdit);
+    edit->setFocus();
+    edit->selectAll();
+    Press(Qt::Key_Delete);
+    Type(c.typed);
+    Click(Sheet(modal)->Button(platform::IDOK));
+    if (!modal->isVisible()) return;
+    keptOnPage = Sheet(modal)->GetActiveIndex() == kLabelsPage;
+    focus = platform::ControlId(modal->focusWidget());
+    // Leaving for another page is refused the same way.
+    script.Then([&](QWidget* box) { messages << Answer(box); });
+    Sheet(modal)->TabBar()->setCurrentIndex(0);
+    keptOnPage = keptOnPage && Sheet(modal)->GetActiveIndex() == kLabelsPage;
+    Press(Qt::Key_Escape);
+  });
+  if (c.message != nullptr) script.Then([&](QWidget* box) { messages << Answer(box); });
+  script.Run([&] { object.Properties(nullptr); });
+
+  EXPECT_EQ(object.m_settings.m_nDefaultVolume, c.stored);
+  if (c.message == nullptr) {
+    EXPECT_TRUE(messages.isEmpty());
+  } else {
+    EXPECT_THAT(messages, ElementsAre(c.message, c.message));
+    EXPECT_TRUE(keptOnPage);
+    EXPECT_EQ(focus, kVolumeEdit);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, DefaultVolumeTest,
+                         testing::Values(VolumeCase{"0", 0, nullptr}, VolumeCase{"100", 100, nullptr},
+                                         VolumeCase{" 7 ", 7, nullptr},
+                                         VolumeCase{"101", 50, "Please enter an integer between 0 and 100."},
+                                         VolumeCase{"-1", 50, "Please enter an integer between 0 and 100."},
+                                         VolumeCase{"", 50, "Please enter an integer."},
+                                         VolumeCase{"5%", 50, "Please enter an integer."},
+                                         VolumeCase{"99999999999", 50, "Please enter an integer."}));
+
+TEST(LabelsPageTest, ClearedLabelStaysEmptyAndTheArrowsStopAtTheRange) {
+  CQuorvexExtension object;
+  object.m_settings.m_nDefaultVolume = 99;
+  QStringList volumes;
+  ModalScript()
+      .Then([&](QWidget* modal) {
+        Sheet(modal)->TabBar()->setCurrentIndex(kLabelsPage);
+        Control<QLineEdit>(modal, 5119)->clear();  // Play
+        auto* edit = Control<QLineEdit>(modal, kVolumeEdit);
+        auto arrows = Control(modal, 5127)->findChildren<QToolButton*>();
+        ASSERT_EQ(arrows.size(), 2);
+        Click(arrows[0]);
+        Click(arrows[0]);
+        volumes << edit->text();
+        edit->setFocus();
+        edit->setText("3");
+        for (int i = 0; i < 5; ++i) Press(Qt::Key_Down);
+        volumes << edit->text();
+        Click(Sheet(modal)->Button(platform::IDOK));
+      })
+      .Run([&] { object.Properties(nullptr); });
+  EXPECT_THAT(volumes, ElementsAre("100", "0"));
+  EXPECT_EQ(object.m_settings.m_strLabelPlay, u"");
+  EXPECT_EQ(object.m_settings.m_nDefaultVolume, 0);
+}
+
+}  // namespace

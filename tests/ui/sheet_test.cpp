@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTreeWidget>
+
+#include "platform/dialogs/controls.h"
+#include "platform/dialogs/shell.h"
+#include "settings/presets.h"
+#include "tests/ui/sheet_driver.h"
+#include "ui/help_page.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+// Closes the sheet in one of the ways that cancel it.
+enum class CancelBy { kButton, kEscape, kCloseBox };
+
+class SheetCancelTest : public testing::TestWithParam<CancelBy> {};
+
+TEST_P(SheetCancelTest, LeavesEverySettingAsItWas) {
+  CQuorvexExtension object;
+  object.m_settings.m_nPreset = 0;
+  const std::vector<std::uint8_t> before = ArchiveBytes(object);
+  ModalScript()
+      .Then([](QWidget* modal) {
+        Click(Control(modal, 303));  // Remove All
+        Sheet(modal)->TabBar()->setCurrentIndex(1);
+        auto* preset = Control<QComboBox>(modal, 5097);
+        ASSERT_NE(preset, nullptr);
+        preset->setCurrentIndex(1);
+        emit preset->activated(1);
+        Sheet(modal)->TabBar()->setCurrentIndex(2);
+        Control(modal, 5118)->setFocus();
+        Type("changed");
+        switch (GetParam()) {
+          case CancelBy::kButton:
+            Click(Sheet(modal)->Button(platform::IDCANCEL));
+            break;
+          case CancelBy::kEscape:
+            Press(Qt::Key_Escape);
+            break;
+          case CancelBy::kCloseBox:
+            modal->close();
+            break;
+        }
+      })
+      .Run([&] { object.Properties(nullptr); });
+  EXPECT_EQ(ArchiveBytes(object), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SheetCancelTest,
+                         testing::Values(CancelBy::kButton, CancelBy::kEscape, CancelBy::kCloseBox));
+
+struct VolumeCase {
+  int stored;
+  int expected;
+};
+
+class SheetOkTest : public testing::TestWithParam<VolumeCase> {};
+
+// Enter on the list that has the focus at the start presses OK, the default button.
+TEST_P(SheetOkTest, WithoutOpeningPagesClampsVolumeReappliesPresetAndRecordsBreakpoint) {
+  CQuorvexExtension object;
+  object.m_settings.m_nDefaultVolume = GetParam().stored;
+  object.m_settings.m_nPreset = 1;
+  object.m_settings.m_clrBackground = 0x123456;
+  object.m_settings.m_nFontSize = 21;
+  object.m_mapBreakpoints.clear();
+  object.m_nCurrentBreakpoint = 2;
+  ModalScript().Then([](QWidget*) { Press(Qt::Key_Return); }).Run([&] { object.Properties(nullptr); });
+  EXPECT_EQ(object.m_settings.m_nDefaultVolume, GetParam().expected);
+  EXPECT_EQ(object.m_settings.m_clrBackground, kColorPresets[1].background);
+  EXPECT_EQ(object.m_settings.m_nFontSize, 21);
+  ASSERT_EQ(object.m_mapBreakpoints.count(u"2"), 1u);
+  EXPECT_EQ(platform::ToUtf8(object.m_mapBreakpoints[u"2"]).substr(0, 3), "21|");
+}
+
+INSTANTIATE_TEST_SUITE_P(Volumes, SheetOkTest,
+                         testing::Values(VolumeCase{150, 100}, VolumeCase{-5, 0}, VolumeCase{40, 40}));
+
+TEST(SheetTest, EntriesComeBackWithExactlyFourFields) {
+  CQuorvexExtension object;
+  object.m_settings.m_arrPlaylist = {u"a.mp3", u"b.mp3|B", u"c.mp3|C|Cara|c.png|extra"};
+  ModalScript().Then([](QWidget* modal) { Click(Sheet(modal)->Button(platform::IDOK)); }).Run([&] {
+    object.Properties(nullptr);
+  });
+  EXPECT_THAT(object.m_settings.m_arrPlaylist, ElementsAre(u"a.mp3|||", u"b.mp3|B||", u"c.mp3|C|Cara|c.png"));
+}
+
+TEST(SheetTest, KeyboardAloneMovesBetweenPages) {
+  CQuorvexExtension object;
+  std::vector<int> pages;
+  std::vector<int> focus;
+  auto note = [&](QWidget* modal) {
+    pages.push_back(Sheet(modal)->GetActiveIndex());
+    focus.push_back(platform::ControlId(QApplication::focusWidget()));
+  };
+  ModalScript()
+      .Then([&](QWidget* modal) {
+        note(modal);
+        Press(Qt::Key_Tab, Qt::ControlModifier);
+        note(modal);
+        Press(Qt::Key_Tab, Qt::ControlModifier);
+        note(modal);
+        Press(Qt::Key_Tab, Qt::ControlModifier);
+        note(modal);
+        Press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        note(modal);
+        Press(Qt::Key_Escape);
+      })
+      .Run([&] { object.Properties(nullptr); });
+  EXPECT_THAT(pages, ElementsAre(0, 1, 2, 0, 2));
+  // The first control of each page: the track list, the font list, the first label.
+  EXPECT_THAT(focus, ElementsAre(287, 5043, 5118, 287, 5118));
+}
+
+TEST(SheetTest, EnterPressesThePushButtonThatHasTheFocus) {
+  CQuorvexExtension object;
+  ModalScript()
+      .Then([](QWidget* modal) {
+        Control(modal, 303)->setFocus();  // Remove All
+        Press(Qt::Key_Return);
+        EXPECT_TRUE(modal->isVisible());
+        EXPECT_EQ(Control<QTreeWidget>(modal, 287)->topLevelItemCount(), 0);
+        Control(modal, 287)->setFocus();
+        Press(Qt::Key_Return);
+      })
+      .Run([&] { object.Properties(nullptr); });
+  EXPECT_TRUE(object.m_settings.m_arrPlaylist.empty());
+}
+
+TEST(SheetTest, HelpOpensTheManualBesideTheModuleAndStaysOnThePage) {
+  CQuorvexExtension object;
+  std::vector<WideString> opened;
+  platform::SetShellOpenHandler([&](const WideString& path) {
+    opened.push_back(path);
+    return true;
+  });
+  static const char kHere = 0;
+  ModalScript()
+      .Then([](QWidget* modal) {
+        Press(Qt::Key_Tab, Qt::ControlModifier);
+        Click(Sheet(modal)->Button(platform::CPropertySheet::kIdHelp));
+        EXPECT_TRUE(modal->isVisible());
+        EXPECT_EQ(Sheet(modal)->GetActiveIndex(), 1);
+        Press(Qt::Key_Escape);
+      })
+      .Run([&] { object.Properties(nullptr); });
+  platform::SetShellOpenHandler({});
+  EXPECT_THAT(opened, ElementsAre(HelpFilePath(platform::GetModuleFileName(&kHere))));
+}
+
+TEST(HelpFileTest, ReplacesTheModuleSuffixesWithPdf) {
+  const std::pair<const char16_t*, const char16_t*> cases[] = {
+      {u"/opt/b/plumora.qxx64", u"/opt/b/plumora.pdf"},   {u"/opt/b/plumora.qxx", u"/opt/b/plumora.pdf"},
+      {u"/opt/b/plumora.uqxx", u"/opt/b/plumora.pdf"},    {u"/x.qxx64/y.qxx", u"/x.pdf/y.pdf"},
+      {u"/opt/b/plumora.QXX64", u"/opt/b/plumora.QXX64"}, {u"/opt/b/plumora.so", u"/opt/b/plumora.so"},
+  };
+  for (const auto& [path, expected] : cases) EXPECT_EQ(HelpFilePath(path), expected) << platform::ToUtf8(path);
+}
+
+}  // namespace

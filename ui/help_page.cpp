@@ -1,0 +1,22 @@
+#include "ui/help_page.h"
+
+#include "platform/dialogs/shell.h"
+
+WideString HelpFilePath(WideString modulePath) {
+  for (const char16_t* suffix : {u".qxx64", u".qxx", u".uqxx"}) {
+    const WideString from(suffix);
+    for (size_t at = modulePath.find(from); at != WideString::npos; at = modulePath.find(from, at + 4))
+      modulePath.replace(at, from.size(), u".pdf");
+  }
+  return modulePath;
+}
+
+void OpenHelpFile() {
+  static const char kInThisModule = 0;
+  platform::ShellOpen(HelpFilePath(platform::GetModuleFileName(&kInThisModule)));
+}
+
+bool CHelpPage::OnNotify(int code) {
+  if (code == PSN_HELP) OpenHelpFile();
+  return CPropertyPage::OnNotify(code);
+}

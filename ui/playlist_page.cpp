@@ -1,0 +1,126 @@
+#include "ui/playlist_page.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <array>
+
+#include "settings/player_settings.h"
+#include "ui/track_dialog.h"
+
+using platform::CDataExchange;
+
+namespace {
+
+constexpr int kTemplateId = 31951;
+constexpr int kColumns = 4;
+
+using Row = std::array<WideString, kColumns>;
+
+Row ReadRow(const platform::CListCtrl& list, int index) {
+  Row row;
+  for (int column = 0; column < kColumns; ++column) row[column] = list.GetItemText(index, column);
+  return row;
+}
+
+void InsertRow(platform::CListCtrl& list, int index, const Row& row) {
+  index = list.InsertItem(index, row[0]);
+  for (int column = 1; column < kColumns; ++column) list.SetItemText(index, column, row[column]);
+}
+
+}  // namespace
+
+CPlumoraDlg::CPlumoraDlg() : CHelpPage(kTemplateId) {}
+
+void CPlumoraDlg::DoDataExchange(CDataExchange* dx) {
+  CHelpPage::DoDataExchange(dx);
+  platform::DDX_Control(dx, 287, m_listTracks);
+}
+
+bool CPlumoraDlg::OnInitDialog() {
+  CHelpPage::OnInitDialog();
+  SetDlgItemText(1239, u"Add...");
+
+  const int width = (m_listTracks.GetClientWidth() - 4 * SM_CXBORDER) / 3;
+  m_listTracks.InsertColumn(0, u"Filename", LVCFMT_LEFT, width);
+  m_listTracks.InsertColumn(1, u"Title", LVCFMT_LEFT, width);
+  m_listTracks.InsertColumn(2, u"Artist", LVCFMT_LEFT, width);
+  m_listTracks.InsertColumn(3, u"Image", LVCFMT_LEFT, 0);
+  m_listTracks.SetExtendedStyle(m_listTracks.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
+
+  for (const WideString& entry : m_arrPlaylist) {
+    Row row;
+    for (int field = 0; field < kColumns; ++field) row[field] = platform::SplitField(entry, u'|', field);
+    InsertRow(m_listTracks, m_listTracks.GetItemCount(), row);
+  }
+
+  const std::pair<int, void (CPlumoraDlg::*)()> buttons[] = {
+      {1239, &CPlumoraDlg::OnAdd},      {1240, &CPlumoraDlg::OnEdit},  {1347, &CPlumoraDlg::OnRemove},
+      {303, &CPlumoraDlg::OnRemoveAll}, {291, &CPlumoraDlg::OnMoveUp}, {292, &CPlumoraDlg::OnMoveDown},
+  };
+  for (const auto& [id, handler] : buttons)
+    connect(dynamic_cast<QAbstractButton*>(GetDlgItem(id)), &QAbstractButton::clicked, this, handler);
+  // A double-click edits, on a row or on empty space alike.
+  m_listTracks.GetWidget()->viewport()->installEventFilter(this);
+  return true;
+}
+
+bool CPlumoraDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (m_listTracks.IsBound() && watched == m_listTracks.GetWidget()->viewport() &&
+      event->type() == QEvent::MouseButtonDblClick) {
+    OnEdit();
+    return true;
+  }
+  return CHelpPage::eventFilter(watched, event);
+}
+
+void CPlumoraDlg::OnAdd() {
+  CTrackDlg dialog;
+  if (dialog.DoModal() != platform::IDOK) return;
+  InsertRow(m_listTracks, m_listTracks.GetItemCount(),
+            {dialog.m_strFilename, dialog.m_strTitle, dialog.m_strArtist, dialog.m_strImage});
+}
+
+void CPlumoraDlg::OnEdit() {
+  const int index = m_listTracks.GetNextItem(-1, LVNI_SELECTED);
+  if (index < 0) return;
+  CTrackDlg dialog;
+  const Row row = ReadRow(m_listTracks, index);
+  dialog.m_strFilename = row[kFieldAudio];
+  dialog.m_strTitle = row[kFieldTitle];
+  dialog.m_strArtist = row[kFieldArtist];
+  dialog.m_strImage = row[kFieldCover];
+  if (dialog.DoModal() != platform::IDOK) return;
+  m_listTracks.SetItemText(index, kFieldAudio, dialog.m_strFilename);
+  m_listTracks.SetItemText(index, kFieldTitle, dialog.m_strTitle);
+  m_listTracks.SetItemText(index, kFieldArtist, dialog.m_strArtist);
+  m_listTracks.SetItemText(index, kFieldCover, dialog.m_strImage);
+}
+
+void CPlumoraDlg::OnRemove() {
+  for (int index; (index = m_listTracks.GetNextItem(-1, LVNI_SELECTED)) != -1;) m_listTracks.DeleteItem(index);
+}
+
+void CPlumoraDlg::OnRemoveAll() { m_listTracks.DeleteAllItems(); }
+
+void CPlumoraDlg::OnMoveUp() { MoveSelected(-1); }
+
+void CPlumoraDlg::OnMoveDown() { MoveSelected(1); }
+
+void CPlumoraDlg::MoveSelected(int offset) {
+  const int index = m_listTracks.GetNextItem(-1, LVNI_SELECTED);
+  const int target = index + offset;
+  if (index < 0 || target < 0 || target >= m_listTracks.GetItemCount()) return;
+  const Row row = ReadRow(m_listTracks, index);
+  m_listTracks.DeleteItem(index);
+  InsertRow(m_listTracks, target, row);
+  m_listTracks.SetItemState(target, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+}
+
+void CPlumoraDlg::OnOK() {
+  m_arrPlaylist.clear();
+  for (int index = 0; index < m_listTracks.GetItemCount(); ++index) {
+    const Row row = ReadRow(m_listTracks, index);
+    m_arrPlaylist.push_back(row[0] + u'|' + row[1] + u'|' + row[2] + u'|' + row[3]);
+  }
+  CHelpPage::OnOK();
+}

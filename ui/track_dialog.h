@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/dialogs/dialog.h"
+
+// The dialog that adds or edits one track: the four fields of a playlist entry.
+class CTrackDlg : public platform::CDialog {
+ public:
+  explicit CTrackDlg(QWidget* parent = nullptr);
+
+  WideString m_strFilename;
+  WideString m_strImage;
+  WideString m_strTitle;
+  WideString m_strArtist;
+
+ protected:
+  void DoDataExchange(platform::CDataExchange* dx) override;
+  bool OnInitDialog() override;
+  // Keeps the dialog open while a field holds "|", which would split the entry differently.
+  void OnOK() override;
+
+ private:
+  void OnBrowseFilename();
+  void OnBrowseImage();
+  void Browse(WideString& member, const char16_t* filter);
+};
