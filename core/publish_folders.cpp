@@ -5,6 +5,7 @@
 #include <system_error>  // std::error_code
 
 #include "core/quorvex_extension.h"
+#include "output/published_names.h"
 
 void CreateFolderPath(WideStringView path) {
   // Both separators lead to real folders here, so that paths written on the original platform work.
@@ -34,6 +35,7 @@ WideString CQuorvexExtension::GetSharedFolder() { return m_strSharedFolder; }
 
 WideString CQuorvexExtension::ResolveMediaUrl(const WideString& path) {
   WideString url;
-  MediaUrlRule(m_arrPublishFolders, GetSharedFolder()).Write(path, url);
+  const PublishedNames names(m_settings.m_arrPlaylist);
+  MediaUrlRule(m_arrPublishFolders, GetSharedFolder(), &names).Write(path, url);
   return url;
 }

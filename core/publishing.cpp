@@ -7,6 +7,7 @@
 #include "core/publish_folders.h"
 #include "core/quorvex_extension.h"
 #include "output/html_escape.h"
+#include "output/published_names.h"
 #include "platform/files.h"
 
 namespace {
@@ -32,16 +33,27 @@ class TargetFolders {
     if (m_prepared.insert(folder).second) CreateFolderPath(folder);
     return sub.empty() ? WideString() : sub + u"/";
   }
+  // Returns the target of a file published under name, without creating its folder.
+  WideString Target(const WideString& root, WideStringView path, WideStringView name) const {
+    WideString sub = m_rule.SubFolder(path);
+    return root + (sub.empty() ? sub : sub + u"/") + WideString(name);
+  }
 
  private:
   MediaUrlRule m_rule;
   std::unordered_set<WideString> m_prepared;
 };
 
-// Copies one local playlist file below root unless the copy there is current; a failure leaves the
-// target as it was.
-void PublishPlaylistFile(TargetFolders& folders, const WideString& root, const WideString& path) {
-  WideString target = root + folders.Prepare(root, path) + ExtractFileName(path);
+// Copies one local playlist file below root, under its published name, unless the copy there is
+// current; a failure leaves the target as it was. Only media files are taken from the user's disk.
+void PublishPlaylistFile(TargetFolders& folders, const WideString& root, const WideString& path,
+                         const PublishedNames& names) {
+  if (!IsPublishedMediaType(path)) {
+    platform::ReportRefused(ToUtf8(path), ToUtf8(folders.Target(root, path, ExtractFileName(path))),
+                            "not an audio or image file");
+    return;
+  }
+  WideString target = root + folders.Prepare(root, path) + names.Of(path);
   platform::CopyFileUnlessCurrent(ToUtf8(path), ToUtf8(target));
 }
 
@@ -87,10 +99,11 @@ int CQuorvexExtension::CopyFiles(const char16_t* outputFolder, const char16_t* /
   WideString output = outputFolder ? outputFolder : u"";
   WideString root = GetPublishRoot(output.c_str());
   TargetFolders folders(m_arrPublishFolders);
+  const PublishedNames names(m_settings.m_arrPlaylist);
   // In asset order, so that what the copies report reads as the asset list does.
   for (int i = 0; i < GetAssetCount(); ++i) {
     WideString file = GetAssetFileName(i);
-    if (!file.empty() && !IsWebAddress(file)) PublishPlaylistFile(folders, root, file);
+    if (!file.empty() && !IsWebAddress(file)) PublishPlaylistFile(folders, root, file, names);
   }
   WriteResourceFile(u"PLUMORA.MIN.JS", u"JS", output + folders.Prepare(output, u"x.js"));
   WriteResourceFile(u"PLUMORA.CSS", u"CSS", output + folders.Prepare(output, u"x.css"));

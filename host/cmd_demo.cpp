@@ -77,7 +77,7 @@ int RunDemo(const Arguments& args) {
   options.width = 480;
   options.height = 720;
   options.out = out;
-  PublishWidgets(widgets, options);
+  const int status = PublishWidgets(widgets, options);
 
   try {
     WritePreview(*OpenWidget(widgetFile), options.width, options.height, kDefaultPreviewDpi, out + "preview.png");
@@ -85,7 +85,7 @@ int RunDemo(const Arguments& args) {
     std::cout << "preview skipped: " << e.what() << "\n";
   }
   std::cout << "open " << FileAddress(out + "index.html") << "\n";
-  return 0;
+  return status;
 }
 
 }  // namespace host

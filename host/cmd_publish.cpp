@@ -17,8 +17,7 @@ int RunPublish(const Arguments& args) {
   for (const std::string& b : args.Values("--breakpoint-css")) options.breakpoints.push_back(ParseBreakpointCss(b));
   std::vector<Module::ObjectPtr> widgets;
   for (const std::string& file : args.Positionals()) widgets.push_back(OpenWidget(file));
-  PublishWidgets(widgets, options);
-  return 0;
+  return PublishWidgets(widgets, options);
 }
 
 }  // namespace host

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <set>
 #include <system_error>  // std::error_code
 
@@ -26,47 +27,87 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? "." : path.substr(0, slash + 1);
 }
 
-// Tells the user what the widgets' copies did: each file written once, each failure once, and on a
-// terminal how far long copying has come.
+// Tells the user what the widgets' copies did: each file written once, each failure once, files of
+// two widgets that meet at one target, and on a terminal how far long copying has come. Keeps what
+// did not arrive for the closing summary.
 class PublishReport : public platform::FileObserver {
  public:
   explicit PublishReport(PublishProgress& progress) : m_progress(progress) {}
+  // Names the widget, counted from 1, whose files are copied next.
+  void SetWidget(std::size_t widget) { m_nWidget = widget; }
   void Written(const std::string& source, const std::string& target, std::uint64_t /*bytes*/) override {
     if (m_written.insert(target).second) {
       m_progress.Clear();
       std::cout << "wrote " << target << "\n";
     }
+    Arrived(source, target, true);
     m_progress.Finished(source, target);
   }
-  void Current(const std::string& source, const std::string& target) override { m_progress.Finished(source, target); }
+  void Current(const std::string& source, const std::string& target) override {
+    Arrived(source, target, false);
+    m_progress.Finished(source, target);
+  }
   void Copying(const std::string& source, const std::string& /*target*/, std::uint64_t bytes) override {
     m_progress.Copying(source, bytes);
   }
   void Failed(const std::string& source, const std::string& target, platform::FileFailure failure,
-              const std::string& /*detail*/) override {
+              const std::string& detail) override {
+    m_files.insert(source + '\n' + target);
     if (m_failed.insert(source + '\n' + target).second) {
       m_progress.Clear();
-      std::cerr << "plumora publish: warning: " << (source.empty() ? target : source)
-                << " was not published: " << Why(source, target, failure) << "\n";
+      std::cerr << "plumora publish: warning: " << NameOf(source, target)
+                << " was not published: " << Why(source, target, failure, detail) << "\n";
+      m_missing.push_back(NameOf(source, target));
     }
     m_progress.Finished(source, target);
   }
+  // The files that publishing handled, and those of them that did not arrive, in order.
+  std::size_t Files() const { return m_files.size(); }
+  const std::vector<std::string>& Missing() const { return m_missing; }
 
  private:
-  static std::string Why(const std::string& source, const std::string& target, platform::FileFailure failure) {
+  struct Origin {
+    std::size_t widget;
+    std::string source;
+  };
+  static std::string NameOf(const std::string& source, const std::string& target) {
+    return source.empty() ? target : source;
+  }
+  static std::string Why(const std::string& source, const std::string& target, platform::FileFailure failure,
+                         const std::string& detail) {
     switch (failure) {
       case platform::FileFailure::kSource:
         return "cannot read " + source;
       case platform::FileFailure::kFolder:
         return "the folder " + FolderOf(target) + " cannot be created";
+      case platform::FileFailure::kRefused:
+        return detail;
       case platform::FileFailure::kTarget:
         break;
     }
     return "cannot write " + target;
   }
+  // A widget names its files apart; two widgets may still bring different files of one name.
+  void Arrived(const std::string& source, const std::string& target, bool replaced) {
+    if (!m_files.insert(source + '\n' + target).second || source.empty()) return;
+    auto [origin, added] = m_origins.emplace(target, Origin{m_nWidget, source});
+    if (added || origin->second.source == source) return;
+    m_progress.Clear();
+    std::cerr << "plumora publish: warning: widget " << origin->second.widget << " (" << origin->second.source
+              << ") and widget " << m_nWidget << " (" << source << ") both publish " << target
+              << "; it holds only one of them\n";
+    // The file there is the later one when it was copied, else still the earlier one.
+    m_missing.push_back(replaced ? origin->second.source : source);
+    if (replaced) origin->second = {m_nWidget, source};
+  }
+
   PublishProgress& m_progress;
+  std::size_t m_nWidget = 0;
   std::set<std::string> m_written;
   std::set<std::string> m_failed;
+  std::set<std::string> m_files;
+  std::map<std::string, Origin> m_origins;  // target to the widget and file that it holds
+  std::vector<std::string> m_missing;
 };
 
 // Counts into the progress line's total what the copies will handle: the local files that the
@@ -146,11 +187,18 @@ std::string AsFolder(const std::string& folder) {
   return folder.empty() || folder.back() == '/' ? folder : folder + "/";
 }
 
-void PublishWidgets(const std::vector<Module::ObjectPtr>& widgets, const PublishOptions& options) {
+int PublishWidgets(const std::vector<Module::ObjectPtr>& widgets, const PublishOptions& options) {
   std::string out = AsFolder(options.out);
   std::error_code error;
   std::filesystem::create_directories(out, error);
-  if (!std::filesystem::is_directory(out)) throw HostError(out + ": cannot create the folder");
+  if (!std::filesystem::is_directory(out)) {
+    // Naming the first part of the path that is in the way says more than the system's reason.
+    std::filesystem::path blocking = out;
+    while (!blocking.empty() && !std::filesystem::exists(blocking)) blocking = blocking.parent_path();
+    if (!blocking.empty() && !std::filesystem::is_directory(blocking))
+      throw HostError(out + ": cannot create the folder: " + blocking.string() + " is a file, not a folder");
+    throw HostError(out + ": cannot create the folder: " + error.message());
+  }
 
   for (const Module::ObjectPtr& w : widgets) ApplyFolderOptions(options.folders, *w);
   for (std::size_t i = 0; i < widgets.size(); ++i) widgets[i]->SetID(static_cast<int>(i + 1));
@@ -164,10 +212,22 @@ void PublishWidgets(const std::vector<Module::ObjectPtr>& widgets, const Publish
   PublishProgress progress(std::cerr, isatty(STDERR_FILENO) == 1);
   if (progress.Shown()) ExpectFiles(widgets, progress);
   PublishReport report(progress);
-  platform::ScopedFileObserver observing(report);
-  WideString folder = FromUtf8(out);
-  for (const Module::ObjectPtr& w : widgets) w->CopyFiles(folder.c_str(), u"");
+  {
+    platform::ScopedFileObserver observing(report);
+    WideString folder = FromUtf8(out);
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+      report.SetWidget(i + 1);
+      widgets[i]->CopyFiles(folder.c_str(), u"");
+    }
+  }
   progress.Clear();
+  if (report.Missing().empty()) return 0;
+  std::string missing;
+  for (const std::string& name : report.Missing()) missing += (missing.empty() ? "" : ", ") + name;
+  // The page itself arrived: some of the site was published.
+  std::cerr << "plumora publish: " << report.Missing().size() << " of " << report.Files() + 1
+            << " files were not published: " << missing << "\n";
+  return 1;
 }
 
 }  // namespace host

@@ -31,8 +31,9 @@ struct PublishOptions {
 
 // Builds out/index.html from the widgets as the host does (header lines, one style element, each
 // widget's markup in its wrapper) and then lets each widget copy its files. Prints what was written
-// and warns on stderr once per file that could not be, as the copies report it.
-// Throws HostError when the folder or the page itself cannot be written.
-void PublishWidgets(const std::vector<Module::ObjectPtr>& widgets, const PublishOptions& options);
+// and warns on stderr once per file that could not be, as the copies report it, and about files of
+// two widgets that meet at one target. Returns 0 when every file arrived, else 1 after a summary of
+// what is missing. Throws HostError when the folder or the page itself cannot be written.
+int PublishWidgets(const std::vector<Module::ObjectPtr>& widgets, const PublishOptions& options);
 
 }  // namespace host

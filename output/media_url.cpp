@@ -5,6 +5,7 @@
 #include <string>
 
 #include "output/char_scan.h"
+#include "output/published_names.h"
 #include "output/url_path.h"
 
 namespace {
@@ -50,7 +51,8 @@ WideString PublishSubFolder(const StringList& publishFolders, WideStringView pat
   return MediaUrlRule(publishFolders, {}).SubFolder(path);
 }
 
-MediaUrlRule::MediaUrlRule(const StringList& publishFolders, WideStringView sharedFolder) : m_strShared(sharedFolder) {
+MediaUrlRule::MediaUrlRule(const StringList& publishFolders, WideStringView sharedFolder, const PublishedNames* names)
+    : m_strShared(sharedFolder), m_pNames(names) {
   m_arrFolders.reserve(publishFolders.size());
   for (const WideString& entry : publishFolders) {
     WideStringView fields[2];
@@ -111,5 +113,6 @@ void MediaUrlRule::Write(WideStringView path, WideString& url) const {
   if (const Folder* folder = FolderFor(name)) url.append(folder->m_strAddress);
   // Sub-folder and file name are encoded as path segments, so that "#", "?", "%", spaces and
   // non-ASCII names reach the file the copy put there; the shared prefix is the host's and stays.
-  AppendUrlPathSegment(url, name);
+  const WideString* renamed = m_pNames ? m_pNames->Renamed(path) : nullptr;
+  AppendUrlPathSegment(url, renamed ? WideStringView(*renamed) : name);
 }

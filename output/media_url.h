@@ -4,6 +4,8 @@
 
 #include "platform/wide_string.h"
 
+class PublishedNames;
+
 // Returns whether a playlist path is already a web address: "http:" or "https:" anywhere, in any case.
 bool IsWebAddress(WideStringView text);
 // Returns the text after the last "/" or "\", or the whole text when it holds neither.
@@ -16,9 +18,10 @@ WideString PublishSubFolder(const StringList& publishFolders, WideStringView pat
 // The address rule for one state of the folders, prepared once for the many addresses of a page.
 class MediaUrlRule {
  public:
-  MediaUrlRule(const StringList& publishFolders, WideStringView sharedFolder);
+  // names, when given, must outlive the rule.
+  MediaUrlRule(const StringList& publishFolders, WideStringView sharedFolder, const PublishedNames* names = nullptr);
   // Replaces url by the address of a playlist file: a web address as it is, otherwise the shared
-  // prefix, the encoded sub-folder and "/", and the encoded file name.
+  // prefix, the encoded sub-folder and "/", and the encoded file name (the published one, with names).
   void Write(WideStringView path, WideString& url) const;
   // Returns the lower-case sub-folder for the path's extension, or empty text.
   WideString SubFolder(WideStringView path) const;
@@ -34,4 +37,5 @@ class MediaUrlRule {
   // One entry per extension, holding the last entry of the list for it.
   std::vector<Folder> m_arrFolders;
   WideString m_strShared;
+  const PublishedNames* m_pNames;
 };

@@ -238,6 +238,10 @@ bool CopyFileAtomic(const std::string& source, const std::string& target, std::s
 
 FileObserver* SetFileObserver(FileObserver* observer) { return std::exchange(g_observer, observer); }
 
+void ReportRefused(const std::string& source, const std::string& target, const std::string& reason) {
+  if (g_observer != nullptr) g_observer->Failed(source, target, FileFailure::kRefused, reason);
+}
+
 bool IsCurrentCopy(const std::string& source, const std::string& target) {
   struct stat from {};
   struct stat to {};

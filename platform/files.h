@@ -35,8 +35,8 @@ PLATFORM_API bool WriteFileAtomic(const std::string& path, const void* data, std
 PLATFORM_API bool CopyFileAtomic(const std::string& source, const std::string& target, std::string* error = nullptr);
 
 // Which part of a file operation failed: reading its source, finding the target's folder (missing,
-// or not a folder), or writing the target.
-enum class FileFailure { kSource, kFolder, kTarget };
+// or not a folder), or writing the target; or the caller refused the source before reading it.
+enum class FileFailure { kSource, kFolder, kTarget, kRefused };
 
 // Hears what the atomic writes and copies did, so that whoever started them can tell the user
 // without checking the files afterwards. Every method has an empty default: an observer overrides
@@ -57,6 +57,9 @@ class FileObserver {
 
 // Installs the observer of this process's file operations (nullptr for none) and returns the one before.
 PLATFORM_API FileObserver* SetFileObserver(FileObserver* observer);
+
+// Tells the observer that the caller refused to copy source to target, for the reason given.
+PLATFORM_API void ReportRefused(const std::string& source, const std::string& target, const std::string& reason);
 
 // Installs an observer for one scope.
 class ScopedFileObserver {

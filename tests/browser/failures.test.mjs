@@ -14,7 +14,7 @@ for (const browserKind of browserKinds) {
       'broken.wav|Broken|Nobody|',
       '|No audio|Nobody|b.png',
       'b.wav|Title B|Artist B|b.png',
-    ]), 'm_bShowPlaylist=1']]);
+    ]), 'm_bShowPlaylist=1']], { missingFiles: true });
     const player = view.player();
 
     // Firefox keeps a track that failed to load unpaused, so the button stays on Pause.

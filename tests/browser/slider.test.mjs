@@ -128,7 +128,9 @@ for (const browserKind of browserKinds) {
 for (const browserKind of browserKinds) {
   describe(`progress slider without a duration (${browserKind})`, { timeout: 60000 }, () => {
     // The track never arrives, so the duration stays unknown.
-    const view = publishedPage(browserKind, 'unknown', [[playlist(['missing.wav|Gone|Nobody|'])]]);
+    const view = publishedPage(browserKind, 'unknown', [[playlist(['missing.wav|Gone|Nobody|'])]], {
+      missingFiles: true,
+    });
     const player = view.player();
     before(() => player.until((x) => x.src === 'missing.wav'));
 

@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <cstring>
+#include <functional>
 
 #include "tests/publishing/publishing_fixture.h"
 #include "tests/support/run_command.h"
@@ -34,8 +37,10 @@ TEST_F(PublishCommand, BuildsOnePageWithAPlayerPerWidgetAndWarnsAboutMissingFile
   auto r = Plumora(
       "publish one.plumora two.plumora two.plumora --out site --publish-folder wav\\|media"
       " --breakpoint-css -1:600");
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "plumora publish: warning: src/missing.wav was not published: cannot read src/missing.wav\n");
+  ASSERT_EQ(r.status, 1) << r.err;
+  EXPECT_EQ(r.err,
+            "plumora publish: warning: src/missing.wav was not published: cannot read src/missing.wav\n"
+            "plumora publish: 1 of 5 files were not published: src/missing.wav\n");
   EXPECT_EQ(r.out,
             "wrote site/index.html\n"
             "wrote site/plumora.min.js\n"
@@ -83,9 +88,10 @@ TEST_F(PublishCommand, PublishesBelowTheRootAndWarnsAboutFoldersThatCannotBeMade
   EXPECT_EQ(Read("pub/tone.wav"), "RIFF tone");
 
   r = Plumora("publish w.plumora --out site --root . --publish-folder 'wav|blocked'");
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err,
-            "plumora publish: warning: src/tone.wav was not published: the folder ./blocked/ cannot be created\n");
+            "plumora publish: warning: src/tone.wav was not published: the folder ./blocked/ cannot be created\n"
+            "plumora publish: 1 of 4 files were not published: src/tone.wav\n");
   EXPECT_TRUE(fs::exists(Path("site/index.html")));
 }
 
@@ -102,8 +108,111 @@ TEST_F(PublishCommand, PublishingAgainWritesOnlyThePageAndKeepsTheCopyOfAVanishe
 
   fs::remove(Path("src/tone.wav"));
   r = Plumora("publish w.plumora --out site");
-  EXPECT_EQ(r.err, "plumora publish: warning: src/tone.wav was not published: cannot read src/tone.wav\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "plumora publish: warning: src/tone.wav was not published: cannot read src/tone.wav\n"
+            "plumora publish: 1 of 4 files were not published: src/tone.wav\n");
   EXPECT_EQ(Read("site/tone.wav"), "RIFF tone");
+}
+
+// Each way a file can fail to arrive: the exit status says so, the rest is still published, and what
+// an earlier publish left there stays whole.
+TEST_F(PublishCommand, ExitStatusTellsWhetherEverythingArrived) {
+  ASSERT_EQ(Plumora("new w.plumora").status, 0);
+  ASSERT_EQ(Plumora(R"(set w.plumora 'm_arrPlaylist=["src/tone.wav|T", "src/other.wav|O"]')").status, 0);
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+    int status;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a missing source", [&] { fs::remove(Path("src/tone.wav")); }, 1,
+       "plumora publish: 1 of 5 files were not published: src/tone.wav\n"},
+      {"a folder as source", [&] { fs::remove(Path("src/tone.wav")), fs::create_directory(Path("src/tone.wav")); }, 1,
+       "src/tone.wav was not published: cannot read src/tone.wav\n"},
+      {"a FIFO as source", [&] { fs::remove(Path("src/tone.wav")), mkfifo(Path("src/tone.wav").c_str(), 0666); }, 1,
+       "src/tone.wav was not published: cannot read src/tone.wav\n"},
+      {"a folder where the copy goes",
+       [&] { fs::remove(Path("site/tone.wav")), fs::create_directory(Path("site/tone.wav")); }, 1,
+       "src/tone.wav was not published: cannot write site/tone.wav\n"},
+      {"a folder where the page goes",
+       [&] { fs::remove(Path("site/index.html")), fs::create_directory(Path("site/index.html")); }, 2,
+       "plumora publish: site/index.html is a folder, not a regular file; it was left alone\n"},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(Path("site"));
+    fs::remove_all(Path("src"));
+    Write("src/tone.wav", "RIFF tone");
+    Write("src/other.wav", "RIFF other");
+    ASSERT_EQ(Plumora("publish w.plumora --out site").status, 0) << c.what;
+    const std::string page = Read("site/index.html");
+    c.spoil();
+    auto r = RunCommand("cd " + Quote(m_dir) + " && timeout 20 " + Quote(PLUMORA_HARNESS_PATH) +
+                        " publish w.plumora --out site");
+    EXPECT_EQ(r.status, c.status) << c.what << ": " << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.what << ": " << r.err;
+    EXPECT_EQ(Read("site/other.wav"), "RIFF other") << c.what;
+    if (c.status == 1) {
+      EXPECT_EQ(Read("site/index.html"), page) << c.what;
+    }
+    if (fs::is_regular_file(Path("site/tone.wav"))) {
+      EXPECT_EQ(Read("site/tone.wav"), "RIFF tone") << c.what;
+    }
+  }
+}
+
+// Two files of one name: each entry plays its own, within one widget; across widgets a warning.
+TEST_F(PublishCommand, SameNamesFromDifferentFoldersStayApart) {
+  Write("a/song.wav", "RIFF a");
+  Write("b/song.wav", "RIFF b");
+  Write("a/cover.png", "PNG a");
+  Write("b/cover.png", "PNG b");
+  ASSERT_EQ(Plumora("new w.plumora").status, 0);
+  ASSERT_EQ(
+      Plumora(R"(set w.plumora 'm_arrPlaylist=["a/song.wav|A||a/cover.png", "b/song.wav|B||b/cover.png"]')").status, 0);
+  auto r = Plumora("publish w.plumora --out site --publish-folder 'wav|media'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Read("site/media/song.wav"), "RIFF a");
+  EXPECT_EQ(Read("site/media/song-2.wav"), "RIFF b");
+  EXPECT_EQ(Read("site/cover.png"), "PNG a");
+  EXPECT_EQ(Read("site/cover-2.png"), "PNG b");
+  const std::string page = Read("site/index.html");
+  EXPECT_NE(page.find("data-src=\"media/song.wav\" data-cover=\"cover.png\"><span class=\"plm-track-title\">A<"),
+            std::string::npos);
+  EXPECT_NE(page.find("data-src=\"media/song-2.wav\" data-cover=\"cover-2.png\"><span class=\"plm-track-title\">B<"),
+            std::string::npos);
+  EXPECT_NE(page.find("<audio preload=\"metadata\" src=\"media/song.wav\">"), std::string::npos);
+
+  ASSERT_EQ(Plumora("new a.plumora").status, 0);
+  ASSERT_EQ(Plumora("new b.plumora").status, 0);
+  ASSERT_EQ(Plumora(R"(set a.plumora 'm_arrPlaylist=["a/song.wav|A"]')").status, 0);
+  ASSERT_EQ(Plumora(R"(set b.plumora 'm_arrPlaylist=["b/song.wav|B"]')").status, 0);
+  r = Plumora("publish a.plumora b.plumora --out across");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "plumora publish: warning: widget 1 (a/song.wav) and widget 2 (b/song.wav) both publish across/song.wav; "
+            "it holds only one of them\n"
+            "plumora publish: 1 of 5 files were not published: a/song.wav\n");
+  EXPECT_EQ(Read("across/song.wav"), "RIFF b");
+}
+
+// A received widget file may name any file on the disk: only audio and image files are copied.
+TEST_F(PublishCommand, OnlyMediaFilesAreCopied) {
+  Write("secret/id_rsa", "PRIVATE KEY");
+  Write("notes.TXT", "notes");
+  ASSERT_EQ(Plumora("new w.plumora").status, 0);
+  ASSERT_EQ(Plumora(R"(set w.plumora 'm_arrPlaylist=["secret/id_rsa|Key", "src/song.mp3|Song||notes.TXT"]')").status,
+            0);
+  auto r = Plumora("publish w.plumora --out site");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "plumora publish: warning: secret/id_rsa was not published: not an audio or image file\n"
+            "plumora publish: warning: notes.TXT was not published: not an audio or image file\n"
+            "plumora publish: 2 of 6 files were not published: secret/id_rsa, notes.TXT\n");
+  EXPECT_EQ(FilesBelow("site"), (std::set<std::string>{"index.html", "plumora.css", "plumora.min.js", "song.mp3"}));
+  // The page names them as it would have: nothing else changes.
+  EXPECT_NE(Read("site/index.html").find("data-src=\"id_rsa\" data-cover=\"\""), std::string::npos);
 }
 
 TEST_F(PublishCommand, RefusesBadArguments) {
@@ -114,7 +223,8 @@ TEST_F(PublishCommand, RefusesBadArguments) {
       {"publish one.plumora --out site --breakpoint-css 600", "--breakpoint-css expects N:MAXWIDTH, got 600"},
       {"publish one.plumora --out site --breakpoint-css 1:0", "MAXWIDTH must be positive"},
       {"publish none.plumora --out site", "none.plumora"},
-      {"publish one.plumora --out one.plumora", "cannot create the folder"},
+      {"publish one.plumora --out one.plumora", "cannot create the folder: one.plumora is a file, not a folder"},
+      {"publish one.plumora --out one.plumora/x", "cannot create the folder: one.plumora is a file, not a folder"},
   };
   for (const auto& [args, message] : bad) {
     auto r = Plumora(args);

@@ -68,8 +68,9 @@ export async function startFixture(browserKind = 'chromium') {
 
   const site = (name, report) => ({ name, dir: path.join(sites, name), url: `${server.origin}/${name}/index.html`, report });
 
-  // Publishes one page from widgets given as lists of `plumora set` arguments.
-  function publish(name, widgets, { publishFolders = [] } = {}) {
+  // Publishes one page from widgets given as lists of `plumora set` arguments; `missingFiles`
+  // when their playlists name files that are not there on purpose.
+  function publish(name, widgets, { publishFolders = [], missingFiles = false } = {}) {
     const files = widgets.map((settings, index) => {
       const file = path.join(media, `${name}-${index + 1}.plumora`);
       runHarness(['new', file], media);
@@ -77,7 +78,8 @@ export async function startFixture(browserKind = 'chromium') {
       return file;
     });
     const folders = publishFolders.flatMap((entry) => ['--publish-folder', entry]);
-    return site(name, runHarness(['publish', ...files, '--out', path.join(sites, name), ...folders], media));
+    const args = ['publish', ...files, '--out', path.join(sites, name), ...folders];
+    return site(name, runHarness(args, media, { partial: missingFiles }));
   }
 
   // Publishes the project's own demo page, as `make demo` does.
@@ -149,12 +151,12 @@ function createView() {
 // publish, or 'demo' for the demo page) and open it before the group's tests, and close
 // everything after them. Returns the view at once; it is usable from the first test on,
 // and so are players taken from it now.
-export function publishedPage(browserKind, name, widgets, { publishFolders, ...openOptions } = {}) {
+export function publishedPage(browserKind, name, widgets, { publishFolders, missingFiles, ...openOptions } = {}) {
   const view = createView();
   let fixture;
   before(async () => {
     fixture = await startFixture(browserKind);
-    const site = widgets === 'demo' ? fixture.publishDemo(name) : fixture.publish(name, widgets, { publishFolders });
+    const site = widgets === 'demo' ? fixture.publishDemo(name) : fixture.publish(name, widgets, { publishFolders, missingFiles });
     await fixture.open(site, openOptions, view);
   });
   after(() => fixture?.close());
