@@ -3,6 +3,8 @@
 //    plus the same page without local media, and publishing again unchanged (time and bytes written);
 //  - one widget with 10,000 small local tracks: publishing again into the existing folder against
 //    publishing into an empty one, and the system calls per entry (strace -c).
+// Goals: ratio <= 1.2 for the first publish; publishing again <= 50 ms with media_MB 0; and
+// existing_over_empty <= 1 for the many tracks.
 // PLUMORA_BASELINE=/path/to/other/build/plumora measures that harness too, side by side in the same
 // run. Scratch files go below PLUMORA_BENCH_DIR (default: the system's temporary folder).
 #include <benchmark/benchmark.h>
@@ -212,6 +214,7 @@ void SharedTrackFirstPublish(benchmark::State& state, const std::string& harness
   std::string cpOut = s.dir + "/cp-out";
   std::string log = s.dir + "/shared-first.log";
   std::vector<double> ratios;
+  std::vector<double> times;
   double cpPlusPage = 0;
   for (auto _ : state) {
     fs::remove_all(out);
@@ -222,10 +225,12 @@ void SharedTrackFirstPublish(benchmark::State& state, const std::string& harness
     double cp = Timed(state, {"cp", s.bigTrack, cpOut + "/"}, log);
     double pageOnly = Timed(state, Publish(harness, s.webWidget, kWidgets, page), log);
     state.SetIterationTime(publish);
+    times.push_back(publish);
     cpPlusPage += cp + pageOnly;
     ratios.push_back(publish / (cp + pageOnly));
   }
   state.counters["cp_plus_page_ms"] = cpPlusPage * 1000 / static_cast<double>(state.iterations());
+  state.counters["median_ms"] = Median(times) * 1000;
   state.counters["ratio"] = Median(ratios);
   fs::remove_all(out);
   Report(state, CountWritten(state, Publish(harness, s.sharedWidget, kWidgets, out), out, log), "");
@@ -239,7 +244,12 @@ void SharedTrackPublishAgain(benchmark::State& state, const std::string& harness
   fs::remove_all(out);
   std::vector<std::string> argv = Publish(harness, s.sharedWidget, kWidgets, out);
   if (Run(argv, log) < 0) state.SkipWithError(("first publish failed: " + ReadText(log)).c_str());
-  for (auto _ : state) state.SetIterationTime(Timed(state, argv, log));
+  std::vector<double> times;
+  for (auto _ : state) {
+    times.push_back(Timed(state, argv, log));
+    state.SetIterationTime(times.back());
+  }
+  state.counters["median_ms"] = Median(times) * 1000;
   Report(state, CountWritten(state, argv, out, log), "");
 }
 
@@ -250,16 +260,19 @@ void ManyTracks(benchmark::State& state, const std::string& harness) {
   std::string log = s.dir + "/many.log";
   std::vector<std::string> argv = Publish(harness, s.manyWidget, 1, out);
   std::vector<double> ratios;
-  double emptyTotal = 0;
+  std::vector<double> empties;
+  std::vector<double> times;
   for (auto _ : state) {
     fs::remove_all(out);
     double empty = Timed(state, argv, log);
     double existing = Timed(state, argv, log);
     state.SetIterationTime(existing);
-    emptyTotal += empty;
+    empties.push_back(empty);
+    times.push_back(existing);
     ratios.push_back(existing / empty);
   }
-  state.counters["empty_ms"] = emptyTotal * 1000 / static_cast<double>(state.iterations());
+  state.counters["median_empty_ms"] = Median(empties) * 1000;
+  state.counters["median_ms"] = Median(times) * 1000;
   state.counters["existing_over_empty"] = Median(ratios);
   // Per entry: beyond what the same harness spends on a page without local files in the same state.
   std::string base = s.dir + "/many-base";
