@@ -78,6 +78,9 @@ class PickerWindow {
   std::vector<std::string> log;
 };
 
+// Names each parameterised case after its `name` field.
+const auto CaseName = [](const auto& info) { return std::string(info.param.name); };
+
 constexpr ColorRef kTeal = RGB(0x00, 0x80, 0x80);  // cell 23
 constexpr ColorRef kOffPalette = RGB(0x12, 0x34, 0x56);
 
@@ -139,8 +142,7 @@ TEST_P(PopupGeometryTest, ScalesCellsAndMarginWithTheScreensDpi) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PopupGeometryTest,
-                         testing::Values(DpiCase{"At96", 0, 96, 18, 2}, DpiCase{"At120", 1280, 120, 23, 3}),
-                         [](const testing::TestParamInfo<DpiCase>& info) { return info.param.name; });
+                         testing::Values(DpiCase{"At96", 0, 96, 18, 2}, DpiCase{"At120", 1280, 120, 23, 3}), CaseName);
 
 TEST(ColorPopupTest, MarksTheCellOfTheOpeningColourOrElseTheEntry) {
   const QColor fill(0xFC, 0xF1, 0xC2);
@@ -224,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                                [](CColorGridPopup* p) {
                                  QTest::mouseRelease(p, Qt::LeftButton, Qt::NoModifier, QPoint(p->width(), 40));
                                }}),
-    [](const testing::TestParamInfo<CancelCase>& info) { return info.param.name; });
+    CaseName);
 
 struct WalkCase {
   std::vector<Qt::Key> keys;
@@ -303,7 +305,7 @@ TEST_P(ColorDialogTest, MoreColorsEndsWithTheDialogsAnswer) {
 INSTANTIATE_TEST_SUITE_P(Answers, ColorDialogTest,
                          testing::Values(DialogCase{"Ok", true, "ok #123456 151"},
                                          DialogCase{"Cancel", false, "cancel #008080 151"}),
-                         [](const testing::TestParamInfo<DialogCase>& info) { return info.param.name; });
+                         CaseName);
 
 struct PlacementCase {
   const char* name;
@@ -339,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(Corners, PopupPlacementTest,
                                          PlacementCase{"LeftOfTheRightEdge", QPoint(1200, 100), false, true},
                                          PlacementCase{"OnTheSecondScreensRightEdge", QPoint(1280 + 1200, 100), false,
                                                        true}),
-                         [](const testing::TestParamInfo<PlacementCase>& info) { return info.param.name; });
+                         CaseName);
 
 TEST(ColorPickerTest, SizesItselfAndDrawsTheSwatchOrTheButtonFaceWhenDisabled) {
   PickerWindow w;
