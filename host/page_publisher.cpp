@@ -131,8 +131,21 @@ WideString ReplaceId(WideString text, const WideString& id) {
   return text;
 }
 
+// Adds the header's elements that the page does not hold yet: every widget repeats the stylesheet
+// link and the script tag. A script element over several lines counts as one.
+void AppendHeaderOnce(WideString& head, std::set<WideString>& seen, const WideString& header) {
+  for (std::size_t at = 0, end = 0; at < header.size(); at = end) {
+    std::size_t close = header.compare(at, 7, u"<script") == 0 ? header.find(u"</script>", at) : at;
+    end = header.find(u'\n', close == WideString::npos ? at : close);
+    end = end == WideString::npos ? header.size() : end + 1;
+    WideString element = header.substr(at, end - at);
+    if (seen.insert(element).second) head += element;
+  }
+}
+
 std::string BuildPage(const std::vector<Module::ObjectPtr>& widgets, const PublishOptions& options) {
   WideString head;
+  std::set<WideString> headerElements;
   WideString css;
   WideString body;
   for (std::size_t i = 0; i < widgets.size(); ++i) {
@@ -149,10 +162,11 @@ std::string BuildPage(const std::vector<Module::ObjectPtr>& widgets, const Publi
       RECT bounds{0, 0, width, height};
       w.Move(&bounds);
     }
-    head += ReplaceId(w.GetHeaderHtml(), id);
+    AppendHeaderOnce(head, headerElements, ReplaceId(w.GetHeaderHtml(), id));
     css += ReplaceId(w.GetCSS(), id);
-    body += u"<div id=\"qx_" + id + u"\" style=\"width:" + FromUtf8(std::to_string(width)) + u"px;min-height:" +
-            FromUtf8(std::to_string(height)) + u"px\">\r\n" + ReplaceId(w.GetHtml(u""), id) + u"</div>\r\n";
+    body += u"<div id=\"qx_" + id + u"\" style=\"width:" + FromUtf8(std::to_string(width)) +
+            u"px;max-width:100%;min-height:" + FromUtf8(std::to_string(height)) + u"px\">\r\n" +
+            ReplaceId(w.GetHtml(u""), id) + u"</div>\r\n";
   }
   for (const BreakpointCss& b : options.breakpoints) {
     css += u"@media (max-width: " + FromUtf8(std::to_string(b.maxWidth)) + u"px)\r\n{\r\n";

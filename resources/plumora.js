@@ -2,26 +2,24 @@
 (function (window, document) {
   'use strict';
 
+  // Every widget repeats the script tag: a second evaluation keeps the first definition.
+  if (window.Plumora) return;
+
+  // The players on the page, so that starting one pauses the others.
+  const players = [];
   // The player that last started playing owns the system media controls.
-  var sessionOwner = null;
+  let sessionOwner = null;
 
-  function noop() {}
+  // The player's elements and the class each is found by.
+  const noop = () => {};
 
-  function clamp(value, low, high) {
-    return Math.min(high, Math.max(low, value));
-  }
+  const clamp = (value, low, high) => Math.min(high, Math.max(low, value));
 
-  function hasLength(audio) {
-    return isFinite(audio.duration) && audio.duration > 0;
-  }
+  const hasLength = (audio) => isFinite(audio.duration) && audio.duration > 0;
 
-  function find(parent, cls) {
-    return parent.querySelector('.' + cls);
-  }
+  const find = (parent, cls) => parent.querySelector('.' + cls);
 
-  function text(element) {
-    return element ? element.textContent : '';
-  }
+  const text = (element) => (element ? element.textContent : '');
 
   // Writes only what changed: most updates leave the texts as they were, and each write
   // costs the page a style pass.
@@ -34,25 +32,20 @@
   }
 
   function on(element, events, handler) {
-    if (!element) return;
-    events.split(' ').forEach(function (name) {
-      element.addEventListener(name, handler, name === 'touchstart' ? { passive: true } : false);
+    events.split(' ').forEach((name) => {
+      element?.addEventListener(name, handler);
     });
   }
 
-  function pad(value) {
-    return (value < 10 ? '0' : '') + value;
-  }
+  const pad = (value) => String(Math.floor(value)).padStart(2, '0');
 
   function formatTime(seconds) {
-    if (typeof seconds !== 'number' || !isFinite(seconds) || seconds < 0) return '00:00';
-    return pad(Math.floor(seconds / 60)) + ':' + pad(Math.floor(seconds % 60));
+    return Number.isFinite(seconds) && seconds >= 0 ? pad(seconds / 60) + ':' + pad(seconds % 60) : '00:00';
   }
 
   // A refused play request is not an error: the play and pause events keep the icons right.
   function start(audio) {
-    var request = audio.play();
-    if (request && request.catch) request.catch(noop);
+    audio.play()?.catch?.(noop);
   }
 
   function setSwitch(button, isOn) {
@@ -60,329 +53,336 @@
     button.setAttribute('aria-pressed', String(isOn));
   }
 
-  function markCurrent(items, index) {
-    items.forEach(function (item, i) {
-      item.classList.toggle('active', i === index);
-      if (i === index) item.setAttribute('aria-current', 'true');
-      else item.removeAttribute('aria-current');
-    });
+  // Media that fail to load are marked in the markup. Listening from the start on the whole
+  // document also catches the failures that come before the players are made.
+  function markBroken({ target }) {
+    const root = target.closest?.('.plumora');
+    const audio = target.tagName === 'AUDIO';
+    const broken = root && (audio ? find(root, 'plm-playlist-item.active') : target.parentNode);
+    broken?.classList.add('broken');
+    if (audio) broken?.setAttribute('aria-disabled', 'true');
   }
 
+  document.addEventListener('error', markBroken, true);
+
   function Plumora(selector) {
-    var root = document.querySelector(selector);
+    const root = document.querySelector(selector);
     if (!root) return;
-    var play = find(root, 'plm-play');
-    var cover = find(root, 'plm-cover');
     this.root = root;
     this.audio = root.querySelector('audio');
-    this.play = play;
-    this.playLabel = (play && play.getAttribute('data-label-play')) || 'Play';
-    this.pauseLabel = (play && play.getAttribute('data-label-pause')) || 'Pause';
+    this.playButton = find(root, 'plm-play');
     this.playIcon = find(root, 'plm-play-icon');
     this.pauseIcon = find(root, 'plm-pause-icon');
-    this.progressWrap = find(root, 'plm-audio-control');
-    this.progress = find(root, 'plm-audio-progress');
-    this.current = find(root, 'plm-current');
-    this.duration = find(root, 'plm-duration');
-    this.repeat = find(root, 'plm-repeat');
-    this.previous = find(root, 'plm-previous');
-    this.next = find(root, 'plm-next');
-    this.randomize = find(root, 'plm-randomize');
-    this.volume = find(root, 'plm-volume');
-    this.title = find(root, 'plm-title');
-    this.artist = find(root, 'plm-artist');
-    this.cover = cover;
-    this.coverImage = cover && cover.querySelector('img');
-    this.playlist = Array.prototype.slice.call(root.querySelectorAll('.plm-playlist-item'));
+    this.slider = find(root, 'plm-audio-control');
+    this.progressBar = find(root, 'plm-audio-progress');
+    this.currentText = find(root, 'plm-current');
+    this.durationText = find(root, 'plm-duration');
+    this.repeatButton = find(root, 'plm-repeat');
+    this.previousButton = find(root, 'plm-previous');
+    this.nextButton = find(root, 'plm-next');
+    this.randomizeButton = find(root, 'plm-randomize');
+    this.volumeInput = find(root, 'plm-volume');
+    this.titleText = find(root, 'plm-title');
+    this.artistText = find(root, 'plm-artist');
+    this.cover = find(root, 'plm-cover');
+    this.playlist = find(root, 'plm-playlist');
+    this.playLabel = this.playButton?.getAttribute('data-label-play') || 'Play';
+    this.pauseLabel = this.playButton?.getAttribute('data-label-pause') || 'Pause';
+    this.coverImage = this.cover?.querySelector('img');
+    this.items = Array.from(root.querySelectorAll('.plm-playlist-item'));
     this.currentTrack = 0;
     this.isRepeat = false;
     this.isRandomize = false;
-    this.bind();
-    this.update();
+    // Whether the track that ended was playing; an end reached by seeking a paused player
+    // does not start the next one.
+    this.endedPlaying = false;
+    bind(this);
   }
 
-  var proto = Plumora.prototype;
-
-  proto.bind = function () {
-    if (!this.audio) return;
-    markCurrent(this.playlist, this.currentTrack);
-    bindButtons(this);
-    bindSlider(this);
-    bindVolume(this);
-    bindAudio(this);
-    this.playlist.forEach(function (item, index) {
-      on(item, 'click', this.selectTrack.bind(this, index, true));
-    }, this);
-    bindPressed(this.root);
-  };
+  function bind(player) {
+    const audio = player.audio;
+    if (!audio) return;
+    players.push(player);
+    markCurrent(player, 0);
+    bindButtons(player);
+    bindSlider(player);
+    bindVolume(player);
+    bindAudio(player);
+    // One listener serves every item, however long the list.
+    on(player.playlist, 'click', (event) => {
+      const index = player.items.indexOf(event.target.closest('.plm-playlist-item'));
+      if (index >= 0) selectTrack(player, index, true);
+    });
+    bindPressed(player.root);
+    update(player);
+  }
 
   function bindButtons(player) {
-    var audio = player.audio;
-    on(player.play, 'click', function () {
+    const audio = player.audio;
+    on(player.playButton, 'click', () => {
       if (audio.paused) start(audio);
       else audio.pause();
-      player.updatePlayState();
+      updatePlayState(player);
     });
-    on(player.repeat, 'click', function () {
+    on(player.repeatButton, 'click', () => {
       player.isRepeat = !player.isRepeat;
       audio.loop = player.isRepeat;
-      setSwitch(player.repeat, player.isRepeat);
+      setSwitch(player.repeatButton, player.isRepeat);
     });
-    on(player.randomize, 'click', function () {
+    on(player.randomizeButton, 'click', () => {
       player.isRandomize = !player.isRandomize;
-      setSwitch(player.randomize, player.isRandomize);
-      if (player.isRandomize && player.playlist.length > 1) player.selectRandomTrack(true);
+      setSwitch(player.randomizeButton, player.isRandomize);
+      if (player.isRandomize && player.items.length > 1) selectRandomTrack(player, true);
     });
-    on(player.previous, 'click', stepBack.bind(null, player));
-    on(player.next, 'click', stepForward.bind(null, player));
+    on(player.previousButton, 'click', () => stepBack(player));
+    on(player.nextButton, 'click', () => stepForward(player, true));
   }
 
   function bindAudio(player) {
-    var audio = player.audio;
-    on(audio, 'play', claimSession.bind(null, player));
-    on(audio, 'play pause', player.updatePlayState.bind(player));
-    on(audio, 'loadedmetadata timeupdate', player.update.bind(player));
-    on(audio, 'ended', function () {
-      if (!player.isRepeat && player.playlist.length > 1) stepForward(player);
-      else player.updatePlayState();
+    const audio = player.audio;
+    on(audio, 'play', () => {
+      for (const other of players) if (other !== player) other.audio.pause();
+      claimSession(player);
+    });
+    on(audio, 'pause', () => {
+      player.endedPlaying = audio.ended;
+    });
+    on(audio, 'play pause error', () => updatePlayState(player));
+    on(audio, 'loadedmetadata timeupdate', () => update(player));
+    on(audio, 'ended', () => {
+      const resume = player.endedPlaying;
+      player.endedPlaying = false;
+      if (!player.isRepeat && player.items.length > 1) stepForward(player, resume);
+      else updatePlayState(player);
     });
   }
 
+  // Pointer drags seek while they move; the capture keeps the drag when it leaves the bar.
   function bindSlider(player) {
-    var audio = player.audio;
-    var slider = player.progressWrap;
-    on(slider, 'click', function (event) {
-      var box = slider.getBoundingClientRect();
-      if (box.width > 0 && isFinite(audio.duration)) {
-        audio.currentTime = audio.duration * clamp((event.clientX - box.left) / box.width, 0, 1);
-      }
+    const audio = player.audio;
+    const slider = player.slider;
+    const seek = (event) => {
+      const box = slider.getBoundingClientRect();
+      if (box.width > 0 && hasLength(audio)) seekTo(player, (audio.duration * (event.clientX - box.left)) / box.width);
+    };
+    on(slider, 'pointerdown', (event) => {
+      if (event.button) return;
+      slider.setPointerCapture(event.pointerId);
+      seek(event);
     });
-    on(slider, 'keydown', function (event) {
+    on(slider, 'pointermove pointerup', (event) => {
+      if (slider.hasPointerCapture(event.pointerId)) seek(event);
+    });
+    on(slider, 'keydown', (event) => {
       if (!hasLength(audio)) return;
-      var target = sliderTarget(event.key, audio.currentTime, audio.duration);
-      if (target === null) return;
+      // Key names never name what every object inherits, so a plain object serves.
+      const step = keySteps(audio.currentTime, audio.duration)[event.key];
+      if (step === undefined) return;
       event.preventDefault();
-      audio.currentTime = clamp(target, 0, audio.duration);
-      player.update();
+      seekTo(player, audio.currentTime + step);
     });
   }
 
-  // Returns the position a slider key asks for, or null for keys the slider leaves alone.
-  function sliderTarget(key, position, length) {
-    if (key === 'ArrowLeft' || key === 'ArrowDown') return position - 5;
-    if (key === 'ArrowRight' || key === 'ArrowUp') return position + 5;
-    if (key === 'Home') return 0;
-    if (key === 'End') return length;
-    return null;
+  function seekTo(player, target) {
+    player.audio.currentTime = clamp(target, 0, player.audio.duration);
+    update(player);
+  }
+
+  // The move each slider key asks for, from the position in a track of the length.
+  function keySteps(position, length) {
+    return {
+      ArrowLeft: -5,
+      ArrowDown: -5,
+      ArrowRight: 5,
+      ArrowUp: 5,
+      PageDown: -length / 10,
+      PageUp: length / 10,
+      Home: -position,
+      End: length - position,
+    };
   }
 
   function bindVolume(player) {
-    var input = player.volume;
+    const input = player.volumeInput;
     if (!input) return;
-    var apply = function () {
-      // A value that is not a number would make the audio element throw.
-      player.audio.volume = clamp(Number(input.value) / 100, 0, 1) || 0;
-    };
+    // A value that is not a number would make the audio element throw.
+    const apply = () => (player.audio.volume = clamp(Number(input.value) / 100, 0, 1) || 0);
     on(input, 'input', apply);
     apply();
   }
 
-  // One set of listeners on the root serves all pressable buttons of the widget.
+  // One set of listeners on the root serves all pressable buttons of the widget, for mouse,
+  // touch and pen alike; leaving the button, not moving onto its icon, ends the press.
   function bindPressed(root) {
-    var pressable = function (event) {
-      var target = event.target;
-      var button = target && target.closest ? target.closest('.plm-pressable') : null;
-      return button && root.contains(button) ? button : null;
-    };
-    on(root, 'mousedown touchstart', function (event) {
-      var button = pressable(event);
-      if (button) button.classList.add('pressed');
-    });
-    on(root, 'mouseup touchend', function (event) {
-      var button = pressable(event);
-      if (button) button.classList.remove('pressed');
-    });
-    // Leaving the button, not moving onto its icon, ends the press.
-    on(root, 'mouseout', function (event) {
-      var button = pressable(event);
-      if (button && !button.contains(event.relatedTarget)) button.classList.remove('pressed');
+    on(root, 'pointerdown pointerup pointercancel pointerout', (event) => {
+      const button = event.target.closest('.plm-pressable');
+      if (!button || !root.contains(button)) return;
+      const type = event.type;
+      if (type === 'pointerdown') button.classList.add('pressed');
+      else if (type !== 'pointerout' || !button.contains(event.relatedTarget)) button.classList.remove('pressed');
     });
   }
 
-  function playable(item) {
-    return !!item.getAttribute('data-src');
-  }
+  const playable = (item) => !!item.getAttribute('data-src') && !item.classList.contains('broken');
 
-  // Returns the nearest item in the direction of step that has audio, so that an item
-  // without any cannot stop previous, next or the end of a track.
+  // Returns the nearest item in the direction of step that can play, so that an item
+  // without audio or with audio that failed cannot stop previous, next or the end of a track.
   function neighbour(player, step) {
-    var count = player.playlist.length;
-    var index = player.currentTrack;
-    for (var tries = 0; tries < count; tries++) {
+    const count = player.items.length;
+    let index = player.currentTrack;
+    for (let tries = 0; tries < count; tries++) {
       index = (index + step + count) % count;
-      if (playable(player.playlist[index])) break;
+      if (playable(player.items[index])) break;
     }
     return index;
   }
 
   function stepBack(player) {
-    var audio = player.audio;
-    if (player.playlist.length > 1) player.selectTrack(neighbour(player, -1), true);
+    const audio = player.audio;
+    if (player.items.length > 1) selectTrack(player, neighbour(player, -1), true);
     else audio.currentTime = Math.max(0, audio.currentTime - 10);
   }
 
-  function stepForward(player) {
-    var audio = player.audio;
-    if (player.playlist.length > 1) {
-      if (player.isRandomize) player.selectRandomTrack(true);
-      else player.selectTrack(neighbour(player, 1), true);
+  function stepForward(player, autoplay) {
+    const audio = player.audio;
+    if (player.items.length > 1) {
+      if (player.isRandomize) selectRandomTrack(player, autoplay);
+      else selectTrack(player, neighbour(player, 1), autoplay);
     } else if (isFinite(audio.duration)) {
       audio.currentTime = Math.min(audio.duration, audio.currentTime + 10);
     }
   }
 
-  proto.update = function () {
-    var audio = this.audio;
-    if (!audio) return;
-    var position = audio.currentTime;
-    var length = audio.duration;
-    var percent = hasLength(audio) ? (position / length) * 100 : 0;
-    var width = percent + '%';
-    if (this.progress && this.progress.style.width !== width) this.progress.style.width = width;
-    setAttribute(this.progressWrap, 'aria-valuenow', String(Math.round(percent)));
-    setAttribute(this.progressWrap, 'aria-valuetext', formatTime(position) + ' / ' + formatTime(length));
-    setText(this.current, formatTime(position));
-    setText(this.duration, formatTime(length));
-    if (sessionOwner === this) updatePosition(audio);
-  };
+  function update(player) {
+    const audio = player.audio;
+    const position = audio.currentTime;
+    const length = audio.duration;
+    const percent = hasLength(audio) ? (position / length) * 100 : 0;
+    const width = percent + '%';
+    const bar = player.progressBar;
+    if (bar && bar.style.width !== width) bar.style.width = width;
+    setAttribute(player.slider, 'aria-valuenow', String(Math.round(percent)));
+    setAttribute(player.slider, 'aria-valuetext', formatTime(position) + ' / ' + formatTime(length));
+    setText(player.currentText, formatTime(position));
+    setText(player.durationText, formatTime(length));
+    if (sessionOwner === player) updatePosition(audio);
+  }
 
-  proto.updatePlayState = function () {
-    var playing = !!this.audio && !this.audio.paused;
-    if (this.playIcon) this.playIcon.classList.toggle('hide', playing);
-    if (this.pauseIcon) this.pauseIcon.classList.toggle('hide', !playing);
-    setAttribute(this.play, 'aria-label', playing ? this.pauseLabel : this.playLabel);
-  };
+  function updatePlayState(player) {
+    const audio = player.audio;
+    const playing = !audio.paused && !audio.error;
+    player.playIcon?.classList.toggle('hide', playing);
+    player.pauseIcon?.classList.toggle('hide', !playing);
+    setAttribute(player.playButton, 'aria-label', playing ? player.pauseLabel : player.playLabel);
+  }
 
-  proto.selectTrack = function (index, autoplay) {
-    var audio = this.audio;
-    var item = this.playlist[index];
-    if (!audio || !item) return;
-    var src = item.getAttribute('data-src');
-    var cover = item.getAttribute('data-cover') || '';
-    if (!src) return;
-    this.currentTrack = index;
-    markCurrent(this.playlist, index);
-    var itemTitle = find(item, 'plm-track-title');
-    var itemArtist = find(item, 'plm-track-artist');
-    if (itemTitle) setText(this.title, itemTitle.textContent);
-    if (itemArtist) setText(this.artist, itemArtist.textContent);
-    showCover(this, cover, text(itemTitle));
+  // Moves the current mark; only the two items concerned are touched, however long the list.
+  function markCurrent(player, index) {
+    const previous = player.items[player.currentTrack];
+    const item = player.items[index];
+    previous?.classList.remove('active');
+    previous?.removeAttribute('aria-current');
+    item?.classList.add('active');
+    item?.setAttribute('aria-current', 'true');
+    player.currentTrack = index;
+  }
+
+  function selectTrack(player, index, autoplay) {
+    const audio = player.audio;
+    const item = player.items[index];
+    if (!item || !playable(item)) return;
+    const src = item.getAttribute('data-src');
+    const itemTitle = find(item, 'plm-track-title');
+    const itemArtist = find(item, 'plm-track-artist');
+    markCurrent(player, index);
+    if (itemTitle) setText(player.titleText, itemTitle.textContent);
+    if (itemArtist) setText(player.artistText, itemArtist.textContent);
+    showCover(player, item.getAttribute('data-cover') || '', text(itemTitle));
     if (audio.getAttribute('src') !== src) {
       audio.setAttribute('src', src);
       audio.load();
     }
     audio.currentTime = 0;
-    this.update();
+    update(player);
     if (autoplay) start(audio);
-    this.updatePlayState();
-  };
+    updatePlayState(player);
+  }
 
   function showCover(player, cover, alt) {
-    var image = player.coverImage;
+    const image = player.coverImage;
+    const box = player.cover;
     if (image) {
+      // The same address keeps the outcome of its last load, broken or not.
+      if (image.getAttribute('src') !== cover) box.classList.remove('broken');
       if (cover) image.setAttribute('src', cover);
       else image.removeAttribute('src');
       image.setAttribute('alt', alt);
     }
-    if (player.cover) player.cover.classList.toggle('hide', !cover);
+    box?.classList.toggle('hide', !cover);
   }
 
-  proto.selectRandomTrack = function (autoplay) {
-    var count = this.playlist.length;
-    var audio = this.audio;
-    if (count < 2) {
-      if (audio && hasLength(audio)) audio.currentTime = Math.random() * audio.duration;
+  function selectRandomTrack(player, autoplay) {
+    const audio = player.audio;
+    if (player.items.length < 2) {
+      if (hasLength(audio)) audio.currentTime = Math.random() * audio.duration;
       return;
     }
-    var current = this.currentTrack;
-    var others = this.playlist.filter(function (item, i) {
-      return i !== current && playable(item);
+    const candidates = [];
+    player.items.forEach((item, index) => {
+      if (index !== player.currentTrack && playable(item)) candidates.push(index);
     });
-    if (!others.length) return;
-    var index;
-    do {
-      index = Math.floor(Math.random() * count);
-    } while (index === current || !playable(this.playlist[index]));
-    this.selectTrack(index, autoplay);
-  };
-
-  function mediaSession() {
-    return window.navigator.mediaSession;
+    if (candidates.length) selectTrack(player, candidates[Math.floor(Math.random() * candidates.length)], autoplay);
   }
+
+  const mediaSession = () => window.navigator.mediaSession;
 
   // Hands the system media controls to the player; some browsers drop the handlers on
   // each start of playback, so this runs every time.
   function claimSession(player) {
-    var session = mediaSession();
+    const session = mediaSession();
     if (!session) return;
     sessionOwner = player;
     if (window.MediaMetadata) session.metadata = new window.MediaMetadata(trackInfo(player));
-    var audio = player.audio;
-    var handlers = {
-      play: function () {
-        start(audio);
-        player.updatePlayState();
-      },
-      pause: function () {
-        audio.pause();
-        player.updatePlayState();
-      },
-      previoustrack: function () {
-        stepBack(player);
-      },
-      nexttrack: function () {
-        stepForward(player);
-      },
-      seekto: function (details) {
-        if (!hasLength(audio) || !isFinite(details.seekTime)) return;
-        audio.currentTime = clamp(details.seekTime, 0, audio.duration);
-        player.update();
-      }
+    const audio = player.audio;
+    const handlers = {
+      play: () => start(audio),
+      pause: () => audio.pause(),
+      previoustrack: () => stepBack(player),
+      nexttrack: () => stepForward(player, true),
+      seekto: (details) => hasLength(audio) && isFinite(details.seekTime) && seekTo(player, details.seekTime),
     };
-    Object.keys(handlers).forEach(function (action) {
+    for (const action in handlers) {
       try {
         session.setActionHandler(action, handlers[action]);
-      } catch (unsupported) {
+      } catch {
         // Older browsers know only some of the actions.
       }
-    });
+    }
     updatePosition(audio);
   }
 
+  // The heading's texts, or the current item's where the heading is hidden.
   function trackInfo(player) {
-    var item = player.playlist[player.currentTrack];
-    var image = player.coverImage;
-    var pick = function (element, cls) {
-      return element ? element.textContent : item ? text(find(item, cls)) : '';
-    };
-    var cover = image && image.getAttribute('src') ? image.src : '';
+    const item = player.items[player.currentTrack];
+    const image = player.coverImage;
+    const pick = (element, cls) => text(element || (item && find(item, cls)));
     return {
-      title: pick(player.title, 'plm-track-title') || (image ? image.alt : ''),
-      artist: pick(player.artist, 'plm-track-artist'),
-      artwork: cover ? [{ src: cover }] : []
+      title: pick(player.titleText, 'plm-track-title') || image?.alt || '',
+      artist: pick(player.artistText, 'plm-track-artist'),
+      artwork: image?.getAttribute('src') ? [{ src: image.src }] : [],
     };
   }
 
   function updatePosition(audio) {
-    var session = mediaSession();
-    if (!session || !session.setPositionState || !hasLength(audio)) return;
+    const session = mediaSession();
+    if (!session?.setPositionState || !hasLength(audio)) return;
     try {
       session.setPositionState({
         duration: audio.duration,
         playbackRate: audio.playbackRate || 1,
-        position: clamp(audio.currentTime, 0, audio.duration)
+        position: clamp(audio.currentTime, 0, audio.duration),
       });
-    } catch (rejected) {
+    } catch {
       // A state the browser refuses must not break the player.
     }
   }

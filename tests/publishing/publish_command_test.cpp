@@ -58,9 +58,10 @@ TEST_F(PublishCommand, BuildsOnePageWithAPlayerPerWidgetAndWarnsAboutMissingFile
       "   var plumora3 = new Plumora('#plumora3');\r\n",
       "</script>\r\n<style>\r\n",
       "@media (max-width: 600px)\r\n{\r\n",
-      "}\r\n</style>\r\n</head>\r\n<body>\r\n<div id=\"qx_plumora1\" style=\"width:320px;min-height:340px\">\r\n",
-      "<div id=\"qx_plumora2\" style=\"width:320px;min-height:340px\">\r\n",
-      "<div id=\"qx_plumora3\" style=\"width:320px;min-height:340px\">\r\n",
+      "}\r\n</style>\r\n</head>\r\n<body>\r\n<div id=\"qx_plumora1\" "
+      "style=\"width:320px;max-width:100%;min-height:340px\">\r\n",
+      "<div id=\"qx_plumora2\" style=\"width:320px;max-width:100%;min-height:340px\">\r\n",
+      "<div id=\"qx_plumora3\" style=\"width:320px;max-width:100%;min-height:340px\">\r\n",
       "</div>\r\n</body>\r\n</html>\r\n",
   };
   std::size_t at = 0;
@@ -73,6 +74,10 @@ TEST_F(PublishCommand, BuildsOnePageWithAPlayerPerWidgetAndWarnsAboutMissingFile
   EXPECT_EQ(at, page.size());
   EXPECT_EQ(Count(page, "<style>"), 1u);
   EXPECT_EQ(Count(page, "$ID$"), 0u);
+  // The header elements that every widget repeats stand once; each widget's start-up script stays.
+  EXPECT_EQ(Count(page, "<link rel=\"stylesheet\" href=\"plumora.css\">"), 1u);
+  EXPECT_EQ(Count(page, "src=\"plumora.min.js\""), 1u);
+  EXPECT_EQ(Count(page, "document.addEventListener('DOMContentLoaded'"), 3u);
 }
 
 TEST_F(PublishCommand, PublishesBelowTheRootAndWarnsAboutFoldersThatCannotBeMade) {
