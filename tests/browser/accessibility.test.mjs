@@ -3,6 +3,7 @@
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
+import { measureContrast } from './support/contrast.mjs';
 import { fourTracks, playlist, startFixture } from './support/fixture.mjs';
 
 const kAxe = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
@@ -24,43 +25,15 @@ function PresetSettings([index, , background, info, text, track, active, accent]
 
 // The texts and icons of a widget, each with its colour and the colour behind it.
 const kParts = [
-  ['title', '.plm-title'],
-  ['artist', '.plm-artist'],
-  ['time row', '.plm-current'],
-  ['volume label', '.plm-volume-row span'],
-  ['repeat icon', '.plm-repeat'],
-  ['play icon', '.plm-play svg path'],
-  ['active item', '.plm-playlist-item.active'],
-  ['other item', '.plm-playlist-item:not(.active)'],
+  { name: 'title', selector: '.plm-title' },
+  { name: 'artist', selector: '.plm-artist' },
+  { name: 'time row', selector: '.plm-current' },
+  { name: 'volume label', selector: '.plm-volume-row span' },
+  { name: 'repeat icon', selector: '.plm-repeat' },
+  { name: 'play icon', selector: '.plm-play svg path', property: 'fill', on: '.plm-play' },
+  { name: 'active item', selector: '.plm-playlist-item.active' },
+  { name: 'other item', selector: '.plm-playlist-item:not(.active)' },
 ];
-
-// Computes, inside the page, the WCAG contrast ratio of each part on its background.
-function MeasureContrast([id, parts]) {
-  const parse = (value) => value.match(/[\d.]+/g).map(Number);
-  const luminance = ([r, g, b]) => {
-    const channel = (c) => {
-      const s = c / 255;
-      return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
-    };
-    return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
-  };
-  const behind = (element) => {
-    for (let node = element; node; node = node.parentElement) {
-      const colour = parse(getComputedStyle(node).backgroundColor);
-      if (colour.length < 4 || colour[3] > 0) return colour;
-    }
-    return [255, 255, 255];
-  };
-  const hex = (rgb) => rgb.slice(0, 3).map((c) => c.toString(16).padStart(2, '0')).join('');
-  return parts.map(([name, selector]) => {
-    const element = document.getElementById(id).querySelector(selector);
-    const style = getComputedStyle(element);
-    const fore = parse(element instanceof SVGElement ? style.fill : style.color);
-    const back = behind(element instanceof SVGElement ? element.closest('button') : element);
-    const [light, dark] = [luminance(fore), luminance(back)].sort((a, b) => b - a);
-    return { name, fore: hex(fore), back: hex(back), ratio: Math.round(((light + 0.05) / (dark + 0.05)) * 100) / 100 };
-  });
-}
 
 describe('accessibility', { timeout: 120000 }, () => {
   let fixture;
@@ -94,7 +67,7 @@ describe('accessibility', { timeout: 120000 }, () => {
   test('the default look with a playlist has no violations', async (t) => {
     const { view, violations } = await Audit(fixture.publish('default-list', [[playlist(fourTracks), 'm_bShowPlaylist=1']]));
     assert.deepEqual(violations, []);
-    for (const part of await view.page.evaluate(MeasureContrast, [view.ids[0], kParts])) {
+    for (const part of await view.page.evaluate(measureContrast, [view.ids[0], kParts])) {
       t.diagnostic(`contrast Default ${part.name}: ${part.fore} on ${part.back} = ${part.ratio}:1`);
     }
     await view.close();
@@ -105,7 +78,7 @@ describe('accessibility', { timeout: 120000 }, () => {
       const site = fixture.publish(`preset-${preset[0]}`, [[playlist(fourTracks), 'm_bShowPlaylist=1', ...PresetSettings(preset)]]);
       const { view, violations } = await Audit(site);
       assert.deepEqual(violations, []);
-      const parts = await view.page.evaluate(MeasureContrast, [view.ids[0], kParts]);
+      const parts = await view.page.evaluate(measureContrast, [view.ids[0], kParts]);
       for (const part of parts) {
         t.diagnostic(`contrast ${preset[1]} ${part.name}: ${part.fore} on ${part.back} = ${part.ratio}:1`);
       }

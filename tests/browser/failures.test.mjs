@@ -17,62 +17,79 @@ for (const browserKind of browserKinds) {
     ]), 'm_bShowPlaylist=1']], { missingFiles: true });
     const player = view.player();
 
-    // Firefox keeps a track that failed to load unpaused, so the button stays on Pause.
-    const unpausedOnFailure = browserKind === 'firefox' && 'the player does not yet handle a failed load';
-    test('a missing or undecodable track leaves previous, next and the playlist working', { todo: unpausedOnFailure }, async () => {
+    test('a track that fails to load is marked, stops, and is passed over from then on', async () => {
       await player.button('Next').click();
-      let s = await player.until((x) => x.src === 'missing.wav' && x.paused && x.playLabel === 'Play',
-        'the missing track, not playing');
-      assert.equal(s.title, 'Missing');
-      assert.equal(s.durationText, '00:00');
+      let s = await player.until((x) => x.src === 'missing.wav' && x.broken.includes(1) && x.playLabel === 'Play',
+        'the missing track marked, not playing');
+      assert.deepEqual([s.title, s.durationText, s.playIconHidden, s.disabled], ['Missing', '00:00', false, [1]]);
       await player.button('Next').click();
-      s = await player.until((x) => x.src === 'broken.wav' && x.paused && x.playLabel === 'Play',
-        'the broken track, not playing');
+      s = await player.until((x) => x.src === 'broken.wav' && x.broken.includes(2) && x.playLabel === 'Play',
+        'the undecodable track marked, not playing');
       assert.equal(s.title, 'Broken');
-      await player.button('Play').click();
-      await player.until((x) => x.paused && x.playIconHidden === false, 'the refused play');
-      await player.item(4).click();
-      s = await player.until((x) => x.src === 'b.wav' && !x.paused, 'the good track playing');
-      assert.equal(s.title, 'Title B');
-      await player.button('Previous').click();
-      s = await player.until((x) => x.src === 'broken.wav', 'back over the item without audio');
-      assert.deepEqual(s.active, [2]);
+      // On over the item without audio.
       await player.button('Next').click();
-      s = await player.until((x) => x.src === 'b.wav', 'on over the item without audio');
+      s = await player.until((x) => x.src === 'b.wav' && !x.paused, 'the good track playing');
       assert.deepEqual(s.active, [4]);
+      // Back over the item without audio and both failed ones.
       await player.button('Previous').click();
-      await player.until((x) => x.src === 'broken.wav');
-      await player.item(1).click();
-      await player.until((x) => x.src === 'missing.wav');
-      await player.button('Previous').click();
-      await player.until((x) => x.src === 'a.wav' && !x.paused, 'the first track playing');
+      s = await player.until((x) => x.src === 'a.wav' && !x.paused, 'the first track playing');
+      assert.deepEqual(s.active, [0]);
+      await player.button('Next').click();
+      s = await player.until((x) => x.src === 'b.wav', 'on over every item that cannot play');
+      assert.deepEqual([s.active, s.broken, s.disabled], [[4], [1, 2], [1, 2]]);
       await player.button('Pause').click();
       assert.deepEqual(view.errors, []);
     });
 
-    test('random mode never draws an item without audio', async () => {
-      await player.item(2).click();
-      await player.until((x) => x.src === 'broken.wav');
-      // The first draw lands on the item without audio, the second on the last item.
+    test('an item without audio or with failed audio cannot be selected', async () => {
+      for (const index of [1, 2, 3]) {
+        const before = await player.state();
+        await player.item(index).click();
+        const s = await player.state();
+        assert.deepEqual([s.src, s.active, s.title], [before.src, before.active, before.title], `item ${index}`);
+      }
+      assert.deepEqual(view.errors, []);
+    });
+
+    test('random mode draws only among the items that can play', async () => {
+      await player.item(0).click();
+      await player.until((x) => x.src === 'a.wav');
+      // Whatever the draw, the one other item that can play is chosen.
       await view.page.evaluate(() => {
-        const draws = [0.7, 0.9];
+        const draws = [0, 0.99];
         Math.random = () => draws.shift();
       });
       await player.button('Randomize').click();
-      const s = await player.state();
-      assert.equal(s.src, 'b.wav');
-      assert.deepEqual(s.active, [4]);
+      let s = await player.state();
+      assert.deepEqual([s.src, s.active], ['b.wav', [4]]);
+      await player.button('Next').click();
+      s = await player.state();
+      assert.deepEqual([s.src, s.active], ['a.wav', [0]]);
       await player.button('Randomize').click();
       await player.button('Pause').click();
     });
+  });
 
-    test('an item without audio cannot be selected', async () => {
-      const before = await player.state();
-      await player.item(3).click();
-      const s = await player.state();
-      assert.equal(s.src, before.src);
-      assert.deepEqual(s.active, before.active);
-      assert.equal(s.title, before.title);
+  describe(`a cover that fails to load (${browserKind})`, { timeout: 60000 }, () => {
+    const view = publishedPage(browserKind, 'cover', [[playlist(['a.wav|Title A|Artist A|missing.png',
+      'b.wav|Title B|Artist B|b.png', 'c.wav|Title C|Artist C|missing.png'])]]);
+    const player = view.player();
+
+    test('shows the placeholder picture in place of its alternative text, until a cover loads', async () => {
+      let s = await player.until((x) => x.coverBroken, 'the first cover marked');
+      assert.equal(await player.part('plm-cover img').isVisible(), false);
+      const placeholder = await view.page.evaluate((id) => {
+        const style = getComputedStyle(document.querySelector(`#${id} .plm-cover`), '::after');
+        return { image: style.backgroundImage.slice(0, 27), rendering: style.imageRendering };
+      }, player.id);
+      assert.deepEqual(placeholder, { image: 'url("data:image/png;base64,', rendering: 'pixelated' });
+      await player.button('Next').click();
+      s = await player.until((x) => x.src === 'b.wav', 'the second track');
+      assert.equal(s.coverBroken, false);
+      assert.equal(await player.part('plm-cover img').isVisible(), true);
+      await player.button('Next').click();
+      await player.until((x) => x.src === 'c.wav' && x.coverBroken, 'the third cover marked');
+      await player.button('Pause').click();
       assert.deepEqual(view.errors, []);
     });
   });

@@ -2,6 +2,7 @@
 // the widget's generated rules win over it wherever both set a property.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
+import { measureContrast } from './support/contrast.mjs';
 import { fourTracks, playlist, startFixture } from './support/fixture.mjs';
 
 // Reads computed properties of the first match of each selector inside the widget.
@@ -100,8 +101,14 @@ describe('look', { timeout: 60000 }, () => {
     await fixture?.close();
   });
 
+  // Wide enough for the buttons at their full size.
+  const widen = (view) => view.page.evaluate(() => {
+    for (const wrapper of document.querySelectorAll('[id^="qx_"]')) wrapper.style.width = '600px';
+  });
+
   test('the base stylesheet alone gives the default look', async () => {
     const view = await fixture.open(site);
+    await widen(view);
     await view.page.evaluate(() => document.querySelectorAll('style').forEach((style) => style.remove()));
     await AssertStyles(view.page, view.ids[0], kBaseLook);
     await view.close();
@@ -109,6 +116,7 @@ describe('look', { timeout: 60000 }, () => {
 
   test('the generated rules win over the base stylesheet', async () => {
     const view = await fixture.open(site);
+    await widen(view);
     await AssertStyles(view.page, view.ids[1], kGeneratedLook);
     // Loaded after the generated rules, the base rules still lose.
     await view.page.evaluate(() => {
@@ -160,35 +168,41 @@ describe('look', { timeout: 60000 }, () => {
     await view.close();
   });
 
-  test('keyboard focus outlines every control in its text colour', async () => {
+  // Inside the page: the focused element's name, its ring, the ring's colour against the
+  // surface it is drawn on, and whether a scrolling ancestor cuts the ring off.
+  function readFocusRing() {
+    const element = document.activeElement;
+    const style = getComputedStyle(element);
+    const offset = parseFloat(style.outlineOffset);
+    const reach = offset + parseFloat(style.outlineWidth);
+    const box = element.getBoundingClientRect();
+    const scroller = element.closest('.plm-playlist');
+    const clip = scroller && scroller.getBoundingClientRect();
+    const clipped = !!clip && (box.left - reach < clip.left || box.right + reach > clip.right ||
+      box.top - reach < clip.top || box.bottom + reach > clip.bottom);
+    const name = element.getAttribute('aria-label') || element.textContent || element.className;
+    return { name, ring: `${style.outlineStyle} ${style.outlineWidth}`, inside: offset < 0, clipped };
+  }
+
+  test('keyboard focus rings stand out from the surface they are drawn on and are never cut off', async () => {
     const view = await fixture.open(site);
-    const [plain] = view.ids;
     const page = view.page;
-    const focused = [];
-    await view.element(`#${plain} .plm-repeat`).focus();
-    for (let i = 0; i < 12; i++) {
-      focused.push(await page.evaluate(() => {
-        const element = document.activeElement;
-        const style = getComputedStyle(element);
-        const name = element.getAttribute('aria-label') || element.textContent || element.className;
-        return `${name}|${style.outlineStyle} ${style.outlineWidth} ${style.outlineOffset}|${style.outlineColor === style.color}`;
-      }));
-      await page.keyboard.press('Tab');
+    for (const id of view.ids) {
+      await view.element(`#${id} .plm-repeat`).focus();
+      for (let i = 0; i < 11; i++) {
+        const ring = await page.evaluate(readFocusRing);
+        // A ring outside the element lies on the panel; one inside, on the element's own surface.
+        const on = ring.inside ? null : '.plm-player';
+        const [contrast] = await page.evaluate(measureContrast, [id, [{ name: ring.name, property: 'outline-color', on,
+          selector: ':focus' }]]);
+        assert.equal(ring.ring, 'solid 2px', ring.name);
+        assert.ok(contrast.ratio >= 3, `${id} ${ring.name}: ${contrast.fore} on ${contrast.back} = ${contrast.ratio}:1`);
+        assert.equal(ring.clipped, false, `${id} ${ring.name} cut off`);
+        // The last item sits at the bottom of the list, where the ring would be cut.
+        if (i === 10) assert.equal(ring.name, 'Title DArtist D');
+        await page.keyboard.press('Tab');
+      }
     }
-    assert.deepEqual(focused, [
-      'Repeat|solid 2px 4px|true',
-      'Previous|solid 2px 4px|true',
-      'Play|solid 2px 4px|true',
-      'Next|solid 2px 4px|true',
-      'Randomize|solid 2px 4px|true',
-      'Playback progress|solid 2px 4px|true',
-      'plm-volume|solid 2px 4px|true',
-      'Title AArtist A|solid 2px 4px|true',
-      'Title BArtist B|solid 2px 4px|true',
-      'Title CArtist C|solid 2px 4px|true',
-      'Title DArtist D|solid 2px 4px|true',
-      'Repeat|solid 2px 4px|true',
-    ]);
     await view.close();
   });
 

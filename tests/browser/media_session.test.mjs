@@ -92,14 +92,14 @@ describe('media session', { timeout: 60000 }, () => {
     await music.button('Pause').click();
   });
 
-  test('the player that starts last takes the controls over', async () => {
-    // Looping, the first player keeps playing without starting again, which would take the
-    // controls back.
+  test('the player that starts last pauses the other and takes the controls over', async () => {
+    // Looping, the first player would go on playing by itself.
     await music.button('Repeat').click();
     await music.button('Play').click();
     await music.until((x) => !x.paused);
     await quiet.button('Play').click();
     await quiet.until((x) => !x.paused && x.time > 0.3);
+    assert.equal((await music.state()).paused, true, 'the first player paused');
     await view.page.evaluate(() => { window.sessionLog.positions = []; });
     await quiet.until((x) => x.time > 0.8);
     const s = await session();
@@ -109,7 +109,6 @@ describe('media session', { timeout: 60000 }, () => {
     assert.ok(durations.length > 0);
     assert.deepEqual([...new Set(durations)], [30]);
     // Paused, the first player stays put; the handlers now belong to the second.
-    await music.button('Pause').click();
     const before = await music.state();
     await call('nexttrack');
     await quiet.until((x) => x.src === 'c.wav');

@@ -65,10 +65,10 @@ for (const browserKind of browserKinds) {
       await view.page.mouse.move(0, 0);
       assert.equal(await pressed('plm-next'), false, 'leaving the button releases it');
       await view.page.mouse.up();
-      const next = player.part('plm-next');
-      await next.dispatchEvent('touchstart');
+      const touch = await player.part('plm-next').boundingBox();
+      await view.page.touchscreen.touchStart(touch.x + touch.width / 2, touch.y + touch.height / 2);
       assert.equal(await pressed('plm-next'), true, 'while touched');
-      await next.dispatchEvent('touchend');
+      await view.page.touchscreen.touchEnd();
       assert.equal(await pressed('plm-next'), false, 'after the touch');
       await player.part('plm-repeat').hover();
       await view.page.mouse.down();

@@ -85,19 +85,21 @@ for (const browserKind of browserKinds) {
       assert.equal(s.paused, true);
     });
 
-    test('a random draw of the current track is drawn again', async () => {
-      // Draws that land on track 0, 0 again, then track 2.
+    test('one random draw picks among the other tracks', async () => {
+      // From track 0, the draws land on the first and the last of tracks 1 to 3.
       await view.page.evaluate(() => {
-        const draws = [0.1, 0.2, 0.6];
+        const draws = [0, 0.99];
         window.drawCount = 0;
         Math.random = () => draws[window.drawCount++];
       });
       await player.button('Randomize').click();
       // The switch happens within the click, before the audio element could end anything.
-      const s = await player.state();
-      assert.equal(s.src, 'c.wav');
-      assert.deepEqual(s.active, [2]);
-      assert.equal(await view.page.evaluate(() => window.drawCount), 3);
+      let s = await player.state();
+      assert.deepEqual([s.src, s.active], ['b.wav', [1]]);
+      await player.button('Next').click();
+      s = await player.state();
+      assert.deepEqual([s.src, s.active], ['d.wav', [3]]);
+      assert.equal(await view.page.evaluate(() => window.drawCount), 2);
     });
 
     test('in random mode next never repeats the current track, previous goes back in order', async () => {

@@ -6,6 +6,7 @@ import { createRequire } from 'node:module';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
+import zlib from 'node:zlib';
 import { startFixture } from './support/fixture.mjs';
 
 const require = createRequire(import.meta.url);
@@ -37,23 +38,72 @@ describe('resources', () => {
     const blank = lines.flatMap((line, i) => (line === '' ? [i] : []));
     assert.equal(blank.length, 1, 'one empty line');
     assert.equal(lines[blank[0] + 1], '.plm-button:focus-visible,');
-    let rules = 0;
+    // Rules at the top level and, indented once more, inside media blocks.
+    let depth = 0;
     let inRule = false;
+    let media = 0;
     for (const line of lines.filter((l) => l !== '')) {
+      const indent = ' '.repeat(3 * depth);
       if (inRule) {
-        if (line === '}') inRule = false;
-        else assert.match(line, /^ {3}[a-z-]+: [^;]+;$/, `declaration "${line}"`);
+        if (line === `${indent}}`) inRule = false;
+        else assert.match(line.replace(/url\([^)]*\)/g, 'url()'), new RegExp(`^${indent} {3}[a-z-]+: [^;]+;$`), `declaration "${line}"`);
+      } else if (depth === 1 && line === '}') {
+        depth = 0;
+      } else if (depth === 0 && /^@media \([a-z-]+: [a-z]+\) \{$/.test(line)) {
+        depth = 1;
+        media++;
       } else if (line.endsWith(' {')) {
+        assert.match(line, new RegExp(`^${indent}[^ {},]+( [^ {},]+)* \\{$`), `selector line "${line}"`);
         inRule = true;
-        rules++;
       } else {
-        assert.match(line, /^[^ {},]+( [^ {},]+)*,$/, `selector line "${line}"`);
+        assert.match(line, new RegExp(`^${indent}[^ {},]+( [^ {},]+)*,$`), `selector line "${line}"`);
       }
     }
-    assert.equal(inRule, false);
-    assert.equal(rules, 34);
+    assert.deepEqual([inRule, depth, media], [false, 0, 2]);
     assert.equal(css.split('\n')[0], '.plumora,');
-    assert.ok(css.endsWith('.hide {\n   display: none !important;\n}\n'));
+  });
+
+  // Decodes the one PNG of the stylesheet: 2-bit palette, no interlace, unfiltered rows.
+  function PlaceholderPixels(css) {
+    const png = Buffer.from(/url\(data:image\/png;base64,([^)]*)\)/.exec(css)[1], 'base64');
+    const chunks = {};
+    for (let at = 8; at < png.length; at += 12 + png.readUInt32BE(at)) {
+      const type = png.toString('ascii', at + 4, at + 8);
+      chunks[type] = Buffer.concat([chunks[type] || Buffer.alloc(0), png.subarray(at + 8, at + 8 + png.readUInt32BE(at))]);
+    }
+    const [width, height, depth, kind] = [chunks.IHDR.readUInt32BE(0), chunks.IHDR.readUInt32BE(4), chunks.IHDR[8], chunks.IHDR[9]];
+    assert.deepEqual([depth, kind], [2, 3]);
+    const rows = zlib.inflateSync(chunks.IDAT);
+    const stride = 1 + width / 4;
+    const pixels = [];
+    for (let y = 0; y < height; y++) {
+      assert.equal(rows[y * stride], 0, 'unfiltered row');
+      for (let x = 0; x < width; x++) {
+        const index = (rows[y * stride + 1 + (x >> 2)] >> (6 - 2 * (x & 3))) & 3;
+        const transparent = chunks.tRNS && index < chunks.tRNS.length && chunks.tRNS[index] === 0;
+        pixels.push(transparent ? 'clear' : chunks.PLTE.subarray(3 * index, 3 * index + 3).toString('hex'));
+      }
+    }
+    return { width, height, pixels };
+  }
+
+  // Reads the 8-bit bottom-up BMP that the module carries; silver is its transparent colour.
+  function BitmapPixels(bmp) {
+    const [offset, width, height] = [bmp.readUInt32LE(10), bmp.readInt32LE(18), bmp.readInt32LE(22)];
+    const stride = Math.ceil(width / 4) * 4;
+    const pixels = [];
+    for (let y = height - 1; y >= 0; y--) {
+      for (let x = 0; x < width; x++) {
+        const at = 54 + 4 * bmp[offset + y * stride + x];
+        const rgb = Buffer.from([bmp[at + 2], bmp[at + 1], bmp[at]]).toString('hex');
+        pixels.push(rgb === 'c0c0c0' ? 'clear' : rgb);
+      }
+    }
+    return { width, height, pixels };
+  }
+
+  test('a cover that fails shows the placeholder picture of the design preview', () => {
+    assert.deepEqual(PlaceholderPixels(Read('plumora.css').toString('ascii')), BitmapPixels(Read('placeholder.bmp')));
   });
 
   test('publishing writes both files byte for byte', { timeout: 30000 }, async () => {

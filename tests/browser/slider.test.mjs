@@ -20,7 +20,7 @@ for (const browserKind of browserKinds) {
     test('a click moves to the same fraction of the track', async () => {
       const slider = player.part('plm-audio-control');
       // Where the pointer really landed, as the page saw it.
-      await slider.evaluate((element) => element.addEventListener('click', (event) => {
+      await slider.evaluate((element) => element.addEventListener('pointerdown', (event) => {
         const box = element.getBoundingClientRect();
         window.lastClick = (event.clientX - box.left) / box.width;
       }));
@@ -49,8 +49,12 @@ for (const browserKind of browserKinds) {
       ['ArrowRight', 29, 30],
       ['ArrowDown', 2, 0],
       ['ArrowLeft', 4.5, 0],
+      ['PageUp', 10, 13],
+      ['PageDown', 10, 7],
+      ['PageUp', 28, 30],
+      ['PageDown', 1, 0],
     ];
-    test('the six keys move the position and stop at both ends', async () => {
+    test('the slider keys move the position and stop at both ends', async () => {
       const slider = player.part('plm-audio-control');
       for (const [key, from, to] of kKeys) {
         await player.seek(from);
@@ -71,10 +75,9 @@ for (const browserKind of browserKinds) {
       await player.seek(12);
       const slider = player.part('plm-audio-control');
       await slider.focus();
-      for (const key of ['PageUp', 'PageDown', 'Space', 'a', 'Enter', 'ArrowRight']) await slider.press(key);
+      for (const key of ['Space', 'a', 'Enter', 'ArrowRight']) await slider.press(key);
       const seen = await view.page.evaluate(() => window.seenKeys);
-      assert.deepEqual(seen, [['PageUp', false], ['PageDown', false], [' ', false], ['a', false],
-        ['Enter', false], ['ArrowRight', true]]);
+      assert.deepEqual(seen, [[' ', false], ['a', false], ['Enter', false], ['ArrowRight', true]]);
       assert.ok(Math.abs((await player.state()).time - 17) < 0.01);
     });
 

@@ -25,6 +25,9 @@ function readState(id) {
     durationText: text('plm-duration'),
     active: items.map((item, i) => (item.classList.contains('active') ? i : -1)).filter((i) => i >= 0),
     ariaCurrent: items.map((item) => item.getAttribute('aria-current')),
+    // The items marked as failed, by index, and whether they say so to assistive technology.
+    broken: items.map((item, i) => (item.classList.contains('broken') ? i : -1)).filter((i) => i >= 0),
+    disabled: items.map((item, i) => (item.getAttribute('aria-disabled') === 'true' ? i : -1)).filter((i) => i >= 0),
     playLabel: play && play.getAttribute('aria-label'),
     playIconHidden: play && one('plm-play-icon').classList.contains('hide'),
     pauseIconHidden: play && one('plm-pause-icon').classList.contains('hide'),
@@ -32,6 +35,7 @@ function readState(id) {
     valueText: slider && slider.getAttribute('aria-valuetext'),
     barWidth: one('plm-audio-progress') && one('plm-audio-progress').style.width,
     coverHidden: one('plm-cover').classList.contains('hide'),
+    coverBroken: one('plm-cover').classList.contains('broken'),
     coverSrc: image.getAttribute('src'),
     coverAlt: image.getAttribute('alt'),
   };
