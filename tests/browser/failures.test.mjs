@@ -72,7 +72,7 @@ for (const browserKind of browserKinds) {
 
   describe(`a cover that fails to load (${browserKind})`, { timeout: 60000 }, () => {
     const view = publishedPage(browserKind, 'cover', [[playlist(['a.wav|Title A|Artist A|missing.png',
-      'b.wav|Title B|Artist B|b.png', 'c.wav|Title C|Artist C|missing.png'])]]);
+      'b.wav|Title B|Artist B|b.png', 'c.wav|Title C|Artist C|missing.png'])]], { missingFiles: true });
     const player = view.player();
 
     test('shows the placeholder picture in place of its alternative text, until a cover loads', async () => {
