@@ -124,11 +124,17 @@ void ExpectFiles(const std::vector<Module::ObjectPtr>& widgets, PublishProgress&
   progress.ExpectResources(2);
 }
 
-WideString ReplaceId(WideString text, const WideString& id) {
-  static const WideString kPlaceholder = u"$ID$";
-  for (std::size_t at = text.find(kPlaceholder); at != WideString::npos; at = text.find(kPlaceholder, at + id.size()))
-    text.replace(at, kPlaceholder.size(), id);
-  return text;
+// In one pass: replacing in place moves the rest of the text at every placeholder.
+WideString ReplaceId(WideStringView text, const WideString& id) {
+  static constexpr WideStringView kPlaceholder = u"$ID$";
+  WideString out;
+  out.reserve(text.size() + text.size() / 4);
+  std::size_t from = 0;
+  for (std::size_t at = text.find(kPlaceholder); at != WideStringView::npos; at = text.find(kPlaceholder, from)) {
+    out.append(text.substr(from, at - from)).append(id);
+    from = at + kPlaceholder.size();
+  }
+  return out.append(text.substr(from));
 }
 
 // Adds the header's elements that the page does not hold yet: every widget repeats the stylesheet
