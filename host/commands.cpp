@@ -53,7 +53,9 @@ const std::vector<Command>& Commands() {
       {"publish", "FILE... --out DIR [--breakpoint-css N:MAXWIDTH]... [folder options]",
        "publish widgets into a page with their files",
        "Builds DIR/index.html from the widget files as the web-site builder does (one player per file,\n"
-       "FILE may be - for a new widget) and publishes their media, script and stylesheet.\n",
+       "FILE may be - for a new widget) and publishes their media, script and stylesheet. Only audio and\n"
+       "image files are copied. Exits 0 when every file arrived, 1 when some did not (listed at the end),\n"
+       "2 when not even the page could be written.\n",
        WithFolderOptions(
            {{"--out", "DIR", "output folder (created when missing)"},
             {"--breakpoint-css", "N:MAXWIDTH", "add breakpoint N's rules under @media (max-width: MAXWIDTHpx)"},
@@ -74,7 +76,7 @@ const std::vector<Command>& Commands() {
        "draw a widget's design preview into a PNG file",
        "Draws the design preview of the widget in FILE (- for a new widget) as the builder's canvas shows it,\n"
        "and writes it as a PNG file.\n",
-       {{"--out", "OUT.png", "the PNG file to write", "-o"},
+       {{"--out", "OUT.png", "the PNG file to write (- for standard output)", "-o"},
         {"--size", "WxH", "the widget's size on the canvas in pixels (default 320x340, its minimum size)"},
         {"--dpi", "N", "the canvas's dots per inch (default 96)"}},
        RunPreview},

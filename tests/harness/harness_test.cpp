@@ -201,9 +201,10 @@ TEST_F(Harness, SpecialFilesAreNeitherReadNorReplaced) {
   for (const std::string& special : specials) {
     const auto type = fs::status(special).type();
     const std::string q = Quote(special);
-    for (const std::string& args : {"show " + q, "set " + q + " m_nFontSize=3", "call " + q + " GetCSS",
-                                    "preview " + q + " -o " + q + ".png", "new " + q, "new " + q + " --force",
-                                    "preview " + Quote(m_file) + " -o " + q, "set " + Quote(m_file) + " --json " + q}) {
+    for (const std::string& args :
+         {"show " + q, "set " + q + " m_nFontSize=3", "call " + q + " GetCSS", "preview " + q + " -o " + q + ".png",
+          "new " + q, "new " + q + " --force", "preview " + Quote(m_file) + " -o " + q,
+          "set " + Quote(m_file) + " --json " + q, "info --toolbar-bitmap " + q}) {
       auto r = RunCommand("timeout 20 " + std::string(PLUMORA_HARNESS_PATH) + " " + args);
       EXPECT_EQ(r.status, 2) << args << ": " << r.err;
       EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
