@@ -72,7 +72,7 @@ int RunSet(const Arguments& args) {
     } else {
       std::string why;
       auto bytes = platform::ReadWholeFile(source, &why);
-      if (!bytes) throw HostError(source + ": cannot read the JSON file: " + why);
+      if (!bytes) throw HostError(source + ": cannot read the JSON file: " + why + " (- reads standard input)");
       text.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
     }
     nlohmann::json object = nlohmann::json::parse(text.str(), nullptr, false);
