@@ -1,7 +1,6 @@
 #include "host/settings_json.h"
 
 #include <algorithm>
-#include <cstdio>  // std::snprintf
 #include <map>
 #include <span>
 
@@ -9,6 +8,7 @@
 #include "host/host_error.h"
 #include "platform/settings_archive.h"
 #include "platform/wide_string.h"
+#include "platform/win_types.h"
 
 namespace host {
 
@@ -21,12 +21,6 @@ using platform::ToUtf8;
 
 // Versions far from the one this module writes mean the file is something else.
 constexpr std::uint32_t kPlausibleVersionLimit = 0xFFFF;
-
-std::string ColorText(std::uint32_t c) {
-  char buffer[8];
-  std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-  return buffer;
-}
 
 bool ParseColor(const std::string& text, std::uint32_t& out) {
   if (text.size() != 7 || text[0] != '#') return false;
@@ -85,7 +79,7 @@ ordered_json DecodeItem(platform::SettingsArchive& archive, const ArchiveItem& i
     case ArchiveItemKind::kInt:
       return static_cast<std::int32_t>(archive.ReadUInt32());
     case ArchiveItemKind::kColor:
-      return ColorText(archive.ReadUInt32());
+      return platform::ColorText(archive.ReadUInt32());
     case ArchiveItemKind::kString:
       return ToUtf8(archive.ReadString());
     case ArchiveItemKind::kStringList: {
@@ -235,7 +229,7 @@ void AssignSetting(ordered_json& settings, const std::string& name, const json& 
     case ArchiveItemKind::kColor: {
       std::uint32_t c = 0;
       if (!value.is_string() || !ParseColor(value.get<std::string>(), c)) BadValue(name, "expected a colour #RRGGBB");
-      settings[name] = ColorText(c);
+      settings[name] = platform::ColorText(c);
       break;
     }
     case ArchiveItemKind::kString:

@@ -1,9 +1,6 @@
 #include "output/css_string.h"
 
-namespace {
-
-template <typename Out>
-void QuoteInto(Out& out, WideStringView text) {
+void AppendCssStringContent(TextWriter& out, WideStringView text) {
   static constexpr char16_t kHex[] = u"0123456789ABCDEF";
   size_t run = 0;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -11,10 +8,10 @@ void QuoteInto(Out& out, WideStringView text) {
     bool quoted = c == u'"' || c == u'\\';
     bool hex = c == u'<' || c == u'>' || c < 0x20 || c == 0x7F;
     if (!quoted && !hex) continue;
-    out.append(text.data() + run, i - run);
+    out.Append(text.substr(run, i - run));
     if (quoted) {
       const char16_t escaped[2] = {u'\\', c};
-      out.append(escaped, 2);
+      out.Append(WideStringView(escaped, 2));
     } else {
       // Control characters, "<" and ">" all lie below 0x80: two hex digits at most. The space ends
       // the escape, so that a following hex digit is not read into it.
@@ -23,15 +20,9 @@ void QuoteInto(Out& out, WideStringView text) {
       if (c >= 0x10) escaped[length++] = kHex[(c >> 4) & 0xF];
       escaped[length++] = kHex[c & 0xF];
       escaped[length++] = u' ';
-      out.append(escaped, length);
+      out.Append(WideStringView(escaped, length));
     }
     run = i + 1;
   }
-  out.append(text.data() + run, text.size() - run);
+  out.Append(text.substr(run));
 }
-
-}  // namespace
-
-void AppendCssStringContent(WideString& out, WideStringView text) { QuoteInto(out, text); }
-
-void AppendCssStringContent(TextWriter& out, WideStringView text) { QuoteInto(out, text); }

@@ -7,5 +7,4 @@
 // apostrophe become entities; nothing else changes.
 WideString EscapeHtml(WideStringView text);
 // Appends the escaped form of text to out.
-void AppendEscapedHtml(WideString& out, WideStringView text);
 void AppendEscapedHtml(TextWriter& out, WideStringView text);

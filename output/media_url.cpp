@@ -1,10 +1,8 @@
 #include "output/media_url.h"
 
-#include <algorithm>  // std::all_of, std::erase, std::find_if, std::transform
-#include <iterator>   // std::size
+#include <algorithm>  // std::find_if
 #include <string>
 
-#include "output/char_scan.h"
 #include "output/published_names.h"
 #include "output/url_path.h"
 
@@ -12,16 +10,12 @@ namespace {
 
 using platform::ToLower;
 
-bool IsSeparator(char16_t c) { return c == u'/' || c == u'\\'; }
-
 WideStringView FileNamePart(WideStringView path) {
-  auto separator = [](char16_t c) { return IsSeparator(c); };
-  auto separatorLanes = [](scan::Lanes v) { return (v == scan::Splat(u'/')) | (v == scan::Splat(u'\\')); };
-  const size_t last = scan::FindLastIf(path.data(), path.size(), separatorLanes, separator);
-  return last == WideStringView::npos ? path : path.substr(last + 1);
+  size_t start = path.size();
+  while (start > 0 && path[start - 1] != u'/' && path[start - 1] != u'\\') --start;
+  return path.substr(start);
 }
 
-bool IsAscii(char16_t c) { return c < 0x80; }
 char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
 
 // Whether lower-cased text holds pattern at position at; only ASCII letters lower-case to the
@@ -36,12 +30,8 @@ bool HasAt(WideStringView text, size_t at, std::u16string_view pattern) {
 }  // namespace
 
 bool IsWebAddress(WideStringView text) {
-  const char16_t* data = text.data();
-  const size_t size = text.size();
-  auto h = [](char16_t c) { return (c | 0x20) == u'h'; };
-  auto hLanes = [](scan::Lanes v) { return (v | scan::Splat(0x20)) == scan::Splat(u'h'); };
-  for (size_t i = scan::FindIf(data, 0, size, hLanes, h); i < size; i = scan::FindIf(data, i + 1, size, hLanes, h))
-    if (HasAt(text, i, u"http:") || HasAt(text, i, u"https:")) return true;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (AsciiLower(text[i]) == u'h' && (HasAt(text, i, u"http:") || HasAt(text, i, u"https:"))) return true;
   return false;
 }
 
@@ -79,19 +69,7 @@ MediaUrlRule::MediaUrlRule(const StringList& publishFolders, WideStringView shar
 const MediaUrlRule::Folder* MediaUrlRule::FolderFor(WideStringView name) const {
   size_t dot = name.rfind(u'.');
   if (dot == WideStringView::npos) return nullptr;
-  // The extension holds no dot, being the text after the last one.
-  const WideStringView extension = name.substr(dot + 1);
-  // Lower-cased once for all the folders; a short ASCII extension on the stack.
-  char16_t buffer[16];
-  WideString lowered;
-  WideStringView lower;
-  if (extension.size() <= std::size(buffer) && std::all_of(extension.begin(), extension.end(), IsAscii)) {
-    std::transform(extension.begin(), extension.end(), buffer, AsciiLower);
-    lower = WideStringView(buffer, extension.size());
-  } else {
-    lowered = ToLower(extension);
-    lower = lowered;
-  }
+  const WideString lower = ToLower(name.substr(dot + 1));
   for (const Folder& folder : m_arrFolders)
     if (folder.m_strExtension == lower) return &folder;
   return nullptr;

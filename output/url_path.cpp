@@ -1,91 +1,38 @@
 #include "output/url_path.h"
 
-#include "output/char_scan.h"
+#include <string>
 
 namespace {
 
-// The ASCII characters written as they are, one bit each.
-struct PlainSet {
-  unsigned long long m_nLow = 0;
-  unsigned long long m_nHigh = 0;
-  constexpr PlainSet() {
-    auto add = [this](char16_t c) { (c < 64 ? m_nLow : m_nHigh) |= 1ull << (c & 63); };
-    for (char16_t c = u'a'; c <= u'z'; ++c) add(c);
-    for (char16_t c = u'A'; c <= u'Z'; ++c) add(c);
-    for (char16_t c = u'0'; c <= u'9'; ++c) add(c);
-    for (char16_t c : WideStringView(u"-._~!&'()*+,;=@")) add(c);
-  }
-};
-constexpr PlainSet kPlain;
-
-inline bool IsPlain(char16_t c) {
-  if (c >= 128) return false;
-  return (((c < 64 ? kPlain.m_nLow : kPlain.m_nHigh) >> (c & 63)) & 1) != 0;
+// The ASCII characters written as they are: the unreserved ones and the sub-delimiters but "$".
+bool IsPlain(unsigned char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+         std::string_view("-._~!&'()*+,;=@").find(static_cast<char>(c)) != std::string_view::npos;
 }
-
-// The lane form of IsPlain: the plain characters make up four ranges and five single characters.
-auto PlainLanes(scan::Lanes v) {
-  using scan::Splat;
-  auto within = [v](char16_t low, char16_t high) { return v - Splat(low) <= Splat(high - low); };
-  return within(u'&', u'.') | within(u'0', u'9') | within(u'@', u'Z') | within(u'a', u'z') | (v == Splat(u'!')) |
-         (v == Splat(u';')) | (v == Splat(u'=')) | (v == Splat(u'_')) | (v == Splat(u'~'));
-}
-
-char16_t* WritePercentByte(char16_t* to, unsigned byte) {
-  static constexpr char16_t kHex[] = u"0123456789ABCDEF";
-  to[0] = u'%';
-  to[1] = kHex[(byte >> 4) & 0xF];
-  to[2] = kHex[byte & 0xF];
-  return to + 3;
-}
-
-// Appends the UTF-8 bytes of c percent-encoded, in one append.
-void AppendEncodedCodePoint(WideString& out, char32_t c) {
-  char16_t buffer[12];
-  char16_t* to = buffer;
-  if (c < 0x80) {
-    to = WritePercentByte(to, c);
-  } else if (c < 0x800) {
-    to = WritePercentByte(to, 0xC0 | (c >> 6));
-    to = WritePercentByte(to, 0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    to = WritePercentByte(to, 0xE0 | (c >> 12));
-    to = WritePercentByte(to, 0x80 | ((c >> 6) & 0x3F));
-    to = WritePercentByte(to, 0x80 | (c & 0x3F));
-  } else {
-    to = WritePercentByte(to, 0xF0 | (c >> 18));
-    to = WritePercentByte(to, 0x80 | ((c >> 12) & 0x3F));
-    to = WritePercentByte(to, 0x80 | ((c >> 6) & 0x3F));
-    to = WritePercentByte(to, 0x80 | (c & 0x3F));
-  }
-  out.append(buffer, static_cast<size_t>(to - buffer));
-}
-
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 }  // namespace
 
 void AppendUrlPathSegment(WideString& out, WideStringView text) {
-  const char16_t* data = text.data();
-  const size_t size = text.size();
-  auto encoded = [](char16_t c) { return !IsPlain(c); };
-  auto encodedLanes = [](scan::Lanes v) { return ~PlainLanes(v); };
-  size_t run = 0;
-  for (size_t i = scan::FindIf(data, 0, size, encodedLanes, encoded); i < size;
-       i = scan::FindIf(data, run, size, encodedLanes, encoded)) {
-    out.append(data + run, i - run);
-    char32_t c = data[i];
-    if (IsHighSurrogate(data[i]) && i + 1 < size && IsLowSurrogate(data[i + 1])) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (data[i + 1] - 0xDC00);
-      ++i;
-    } else if (IsHighSurrogate(data[i]) || IsLowSurrogate(data[i])) {
-      c = 0xFFFD;
+  static constexpr char16_t kHex[] = u"0123456789ABCDEF";
+  auto put = [&out](unsigned char byte) {
+    if (IsPlain(byte)) {
+      out += static_cast<char16_t>(byte);
+    } else {
+      const char16_t encoded[3] = {u'%', kHex[byte >> 4], kHex[byte & 0xF]};
+      out.append(encoded, 3);
     }
-    AppendEncodedCodePoint(out, c);
-    run = i + 1;
+  };
+  // An ASCII unit is its own UTF-8 byte; runs of other units go through the platform's conversion.
+  for (size_t i = 0; i < text.size();) {
+    if (text[i] < 0x80) {
+      put(static_cast<unsigned char>(text[i++]));
+      continue;
+    }
+    size_t end = i;
+    while (end < text.size() && text[end] >= 0x80) ++end;
+    for (unsigned char byte : platform::ToUtf8(text.substr(i, end - i))) put(byte);
+    i = end;
   }
-  out.append(data + run, size - run);
 }
 
 void AppendUrlPath(WideString& out, WideStringView path) {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <bit>  // std::countr_zero, std::endian
-#include <cstdint>
-#include <cstring>  // std::memcpy
+#include <algorithm>  // std::min
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,30 +20,8 @@ namespace platform {
 // separator, or past the end of text when the field is the last one. The one splitting rule of the
 // module: SplitField and SplitFields both walk with it.
 inline WideStringView NextField(WideStringView text, char16_t separator, size_t& start) {
-  const char16_t* data = text.data();
-  const size_t size = text.size();
-  size_t end = start;
-  // Eight units at a time through the compiler's vector types: entries run to hundreds of units.
-  using Lanes = std::uint16_t __attribute__((vector_size(16)));
-  static_assert(std::endian::native == std::endian::little, "lane 0 is taken to be the low bits");
-  for (; end + 8 <= size; end += 8) {
-    Lanes lanes;
-    std::memcpy(&lanes, data + end, sizeof lanes);
-    const auto hits =
-        lanes == Lanes{separator, separator, separator, separator, separator, separator, separator, separator};
-    std::uint64_t words[2];
-    std::memcpy(words, &hits, sizeof words);
-    if (words[0] != 0) {
-      end += static_cast<size_t>(std::countr_zero(words[0])) / 16;
-      break;
-    }
-    if (words[1] != 0) {
-      end += 4 + static_cast<size_t>(std::countr_zero(words[1])) / 16;
-      break;
-    }
-  }
-  while (end < size && data[end] != separator) ++end;
-  WideStringView field(data + start, end - start);
+  const size_t end = std::min(text.find(separator, start), text.size());
+  const WideStringView field = text.substr(start, end - start);
   start = end + 1;
   return field;
 }

@@ -1,6 +1,5 @@
 #include "platform/drawing/device_context.h"
 
-#include <cstdio>   // std::snprintf
 #include <utility>  // std::exchange
 
 namespace {
@@ -128,12 +127,6 @@ int MulDiv(int a, int b, int c) {
   std::int64_t result = product >= 0 ? (product + divisor / 2) / divisor : (product - divisor / 2) / divisor;
   if (result > 2147483647 || result < -2147483647) return -1;
   return static_cast<int>(result);
-}
-
-std::string ColorText(ColorRef color) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02X%02X%02X", GetRValue(color), GetGValue(color), GetBValue(color));
-  return text;
 }
 
 }  // namespace platform

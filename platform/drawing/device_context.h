@@ -166,7 +166,4 @@ PLATFORM_API int LiveDrawingObjects();
 // result does not fit.
 PLATFORM_API int MulDiv(int a, int b, int c);
 
-// Returns the colour as #RRGGBB.
-PLATFORM_API std::string ColorText(ColorRef color);
-
 }  // namespace platform
