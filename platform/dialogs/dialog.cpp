@@ -34,14 +34,7 @@ int CDialog::DoModal() {
 
 bool CDialog::OnInitDialog() {
   UpdateData(false);
-  // The first control in the tab order starts with the focus.
-  for (const DialogControl& c : Template().controls) {
-    QWidget* widget = GetDlgItem(c.id);
-    if ((c.style & WS_TABSTOP) && widget != nullptr && widget->isEnabled()) {
-      widget->setFocus(Qt::TabFocusReason);
-      break;
-    }
-  }
+  FocusFirstControl();
   return true;
 }
 

@@ -222,6 +222,17 @@ WideString CDialogBase::GetDlgItemText(int id) const {
   return {};
 }
 
+void CDialogBase::FocusFirstControl() {
+  for (size_t i = 0; i < m_controls.size(); ++i) {
+    QWidget* widget = m_controls[i];
+    if ((m_template.controls[i].style & WS_TABSTOP) && widget->isEnabled() && !widget->isHidden()) {
+      widget->setFocus(Qt::TabFocusReason);
+      if (auto* edit = dynamic_cast<QLineEdit*>(widget)) edit->selectAll();
+      return;
+    }
+  }
+}
+
 bool CDialogBase::UpdateData(bool saveAndValidate) {
   CDataExchange dx(this, saveAndValidate);
   try {

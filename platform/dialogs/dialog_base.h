@@ -57,6 +57,10 @@ class PLATFORM_API CDialogBase {
   BaseUnits Units() const { return m_units; }
   bool HasControls() const { return m_bControlsCreated; }
 
+  // Gives the focus to the first enabled tab stop; an edit gets its text selected, so that typing
+  // replaces it.
+  void FocusFirstControl();
+
   // The window that holds the controls.
   virtual QWidget* Window() = 0;
 

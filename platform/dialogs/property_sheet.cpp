@@ -22,17 +22,6 @@ std::string g_screenshotFolder;
 std::vector<std::string> g_screenshotsWritten;
 std::string g_screenshotError;
 
-// Gives the focus to the first enabled tab stop of a page.
-void FocusFirstControl(CDialogBase& page) {
-  for (const DialogControl& c : page.Template().controls) {
-    QWidget* widget = page.GetDlgItem(c.id);
-    if ((c.style & WS_TABSTOP) && widget != nullptr && widget->isEnabled() && widget->isVisible()) {
-      widget->setFocus(Qt::TabFocusReason);
-      return;
-    }
-  }
-}
-
 std::string FileNamePart(const WideString& caption) {
   std::string name;
   for (char16_t c : caption) {
@@ -200,7 +189,7 @@ void CPropertySheet::Build() {
     connect(shortcut, &QShortcut::activated, this, [this, step] {
       const int count = GetPageCount();
       if (count == 0) return;
-      if (SetActivePage((m_nActive + step + count) % count)) FocusFirstControl(*GetActivePage());
+      if (SetActivePage((m_nActive + step + count) % count)) GetActivePage()->FocusFirstControl();
     });
   };
   addShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), 1);
@@ -229,7 +218,7 @@ bool CPropertySheet::SetActivePage(int index) {
   if (QPushButton* help = Button(kIdHelp)) help->setEnabled((page->m_psp.dwFlags & PSP_HASHELP) != 0);
   QWidget* focus = QApplication::focusWidget();
   if (focus == nullptr || !focus->isVisible() || (focus->window() == this && !focus->isVisibleTo(this)))
-    FocusFirstControl(*page);
+    page->FocusFirstControl();
   return true;
 }
 
@@ -267,7 +256,7 @@ void CPropertySheet::done(int result) {
 void CPropertySheet::Create() {
   Build();
   show();
-  if (CPropertyPage* page = GetActivePage()) FocusFirstControl(*page);
+  if (CPropertyPage* page = GetActivePage()) page->FocusFirstControl();
 }
 
 int CPropertySheet::DoModal() {
@@ -280,7 +269,7 @@ int CPropertySheet::DoModal() {
   QMetaObject::invokeMethod(
       this,
       [this] {
-        if (CPropertyPage* page = GetActivePage()) FocusFirstControl(*page);
+        if (CPropertyPage* page = GetActivePage()) page->FocusFirstControl();
       },
       Qt::QueuedConnection);
   return exec() == QDialog::Accepted ? IDOK : IDCANCEL;

@@ -67,9 +67,11 @@ bool DisplayAvailable(std::string* reason) {
   if (connect && hasError && disconnect) {
     void* connection = connect(display, nullptr);
     ok = connection != nullptr && hasError(connection) == 0;
-    if (connection != nullptr) disconnect(connection);
+    // A server whose last client leaves resets itself and refuses connections meanwhile: this one
+    // stays open, so that Qt's own connection right after finds the server ready.
+    if (connection != nullptr && !ok) disconnect(connection);
   }
-  dlclose(xcb);
+  if (!ok) dlclose(xcb);
   if (!ok && reason) *reason = std::string("cannot open display ") + display;
   return ok;
 }
