@@ -39,6 +39,7 @@ PublishedNames::PublishedNames(const StringList& playlist) {
   std::unordered_set<WideString> ownNames;
   for (const WideString& path : paths) ownNames.insert(ExtractFileName(path));
   std::unordered_map<WideString, WideString> holder;  // published name to its path
+  std::unordered_map<WideString, int> next;           // name to the number its next file tries first
   for (const WideString& path : paths) {
     const WideString name = ExtractFileName(path);
     const auto [held, added] = holder.emplace(name, path);
@@ -46,7 +47,7 @@ PublishedNames::PublishedNames(const StringList& playlist) {
     const std::size_t dot = name.rfind(u'.');
     const WideString stem = name.substr(0, dot);
     const WideString extension = dot == WideString::npos ? WideString() : name.substr(dot);
-    for (int n = 2;; ++n) {
+    for (int& n = next.try_emplace(name, 2).first->second;; ++n) {
       WideString candidate = stem + u"-" + platform::FromUtf8(std::to_string(n)) + extension;
       if (ownNames.count(candidate) != 0 || !holder.emplace(candidate, path).second) continue;
       m_mapRenamed.emplace(path, std::move(candidate));
