@@ -6,14 +6,15 @@ void AppendCssStringContent(TextWriter& out, WideStringView text) {
   for (size_t i = 0; i < text.size(); ++i) {
     char16_t c = text[i];
     bool quoted = c == u'"' || c == u'\\';
-    bool hex = c == u'<' || c == u'>' || c < 0x20 || c == 0x7F;
+    // "$" too, which the host's "$ID$" replacement would reach.
+    bool hex = c == u'<' || c == u'>' || c == u'$' || c < 0x20 || c == 0x7F;
     if (!quoted && !hex) continue;
     out.Append(text.substr(run, i - run));
     if (quoted) {
       const char16_t escaped[2] = {u'\\', c};
       out.Append(WideStringView(escaped, 2));
     } else {
-      // Control characters, "<" and ">" all lie below 0x80: two hex digits at most. The space ends
+      // Control characters, "<", ">" and "$" all lie below 0x80: two hex digits at most. The space ends
       // the escape, so that a following hex digit is not read into it.
       char16_t escaped[4] = {u'\\'};
       size_t length = 1;

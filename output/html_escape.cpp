@@ -15,6 +15,9 @@ WideStringView EntityFor(char16_t c) {
       return u"&quot;";
     case u'\'':
       return u"&#39;";
+    case u'$':
+      // Out of reach of the host's "$ID$" replacement, which would change the text.
+      return u"&#36;";
     default:
       return {};
   }

@@ -35,6 +35,13 @@ inline bool HeadAccepts(std::span<const std::uint8_t> head, std::uint64_t size) 
   }
 }
 
+// The host replaces every "$ID$" of a page text: no settings text may bring one along.
+inline bool EveryDollarIsAPlaceholder(WideStringView text) {
+  for (std::size_t at = text.find(u'$'); at != WideStringView::npos; at = text.find(u'$', at + 4))
+    if (text.substr(at, 4) != u"$ID$") return false;
+  return true;
+}
+
 inline std::vector<std::uint8_t> Store(CQuorvexExtension& object) {
   platform::SettingsArchive archive;
   object.Serialize(archive);
@@ -79,14 +86,16 @@ inline bool WidgetFileIsSound(const std::uint8_t* data, std::size_t size) {
   StringList folders{u"mp3|Media", u"png|img|x", u"WAV"};
   object.SetPublishFolders(folders);
   object.SetSharedFolder(u"shared/");
-  if (object.GetHtml(u"").empty() || object.GetCSS().empty() || object.GetHeaderHtml().empty()) return false;
+  std::vector<WideString> texts = {object.GetHtml(u""), object.GetCSS(), object.GetHeaderHtml()};
   for (const auto& [key, value] : expected["m_mapBreakpoints"].items()) {
     char* end = nullptr;
     const long breakpoint = std::strtol(key.c_str(), &end, 10);
     if (*end == '\0' && breakpoint >= INT32_MIN && breakpoint <= INT32_MAX)
-      object.GetBreakPointCSS(0, 0, static_cast<int>(breakpoint), 0);
+      texts.push_back(object.GetBreakPointCSS(0, 0, static_cast<int>(breakpoint), 0));
   }
-  return true;
+  for (const WideString& text : texts)
+    if (!EveryDollarIsAPlaceholder(text)) return false;
+  return !texts[0].empty() && !texts[1].empty() && !texts[2].empty();
 }
 
 }  // namespace fuzz_checks

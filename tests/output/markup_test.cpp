@@ -234,7 +234,7 @@ TEST_F(Markup, Escaping) {
 )"));
 }
 
-TEST(EscapeHtml, ReplacesTheFiveCharactersOnce) {
+TEST(EscapeHtml, ReplacesTheSixCharactersOnce) {
   const std::pair<const char16_t*, const char*> cases[] = {
       {u"", ""},
       {u"plain text", "plain text"},
@@ -243,6 +243,7 @@ TEST(EscapeHtml, ReplacesTheFiveCharactersOnce) {
       {u"&amp;", "&amp;amp;"},
       {u"<a href=\"x\">'</a>", "&lt;a href=&quot;x&quot;&gt;&#39;&lt;/a&gt;"},
       {u"Ünïcødé 日本 \U0001F3B5", "Ünïcødé 日本 \U0001F3B5"},
+      {u"$ID$ costs US$ 5", "&#36;ID&#36; costs US&#36; 5"},
   };
   for (auto [text, escaped] : cases) EXPECT_EQ(Utf8(EscapeHtml(text)), escaped) << escaped;
 }

@@ -324,6 +324,7 @@ TEST(WidgetCss, FontNameIsEscapedForTheCssString) {
       {u"Back\\slash", "\"Back\\\\slash\";"},
       {u"</style><script>x</script>", "\"\\3C /style\\3E \\3C script\\3E x\\3C /script\\3E \";"},
       {u"Two\nLines", "\"Two\\A Lines\";"},
+      {u"$ID$ Sans", "\"\\24 ID\\24  Sans\";"},
   };
   for (auto [name, declaration] : cases) {
     PlayerSettings s = Defaults();

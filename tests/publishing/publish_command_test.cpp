@@ -220,6 +220,19 @@ TEST_F(PublishCommand, OnlyMediaFilesAreCopied) {
   EXPECT_NE(Read("site/index.html").find("data-src=\"id_rsa\" data-cover=\"\""), std::string::npos);
 }
 
+// The host's replacement of "$ID$" reaches only the module's own placeholders, never a user's text.
+TEST_F(PublishCommand, DollarsInTextsSurviveTheIdReplacement) {
+  ASSERT_EQ(Plumora("new w.plumora").status, 0);
+  ASSERT_EQ(Plumora(R"(set w.plumora 'm_arrPlaylist=["https://h/a.mp3|$ID$ Live|US$"]' 'm_strFontName=$ID$')").status,
+            0);
+  ASSERT_EQ(Plumora("publish w.plumora --out site").status, 0);
+  const std::string page = Read("site/index.html");
+  EXPECT_NE(page.find("<div class=\"plm-title\">&#36;ID&#36; Live</div>"), std::string::npos);
+  EXPECT_NE(page.find("<div class=\"plm-artist\">US&#36;</div>"), std::string::npos);
+  EXPECT_NE(page.find("font-family: \"\\24 ID\\24 \";"), std::string::npos);
+  EXPECT_EQ(page.find("plumora1 Live"), std::string::npos);
+}
+
 TEST_F(PublishCommand, RefusesBadArguments) {
   ASSERT_EQ(Plumora("new one.plumora").status, 0);
   const char* bad[][2] = {
