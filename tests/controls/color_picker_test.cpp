@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QImage>
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>   // std::max
 #include <functional>  // std::function
 #include <string>
@@ -167,6 +169,19 @@ TEST(ColorPopupTest, MarksTheCellOfTheOpeningColourOrElseTheEntry) {
   EXPECT_EQ(Pixel(image, entry.topLeft()), Rgb(frame));
   EXPECT_EQ(Pixel(image, entry.topLeft() + QPoint(1, 1)), Rgb(fill));
   EXPECT_EQ(Pixel(image, cell.topLeft()), Rgb(popup->palette().color(QPalette::Base)));
+  QTest::keyClick(popup, Qt::Key_Escape);
+}
+
+TEST(ColorPopupTest, TellsEachCellsNameInItsTooltip) {
+  PickerWindow w;
+  CColorGridPopup* popup = w.Open(kTeal);
+  ASSERT_NE(popup, nullptr);
+  for (int cell : {0, 23, 139}) {
+    const QPoint at = popup->CellRect(cell).center();
+    QHelpEvent help(QEvent::ToolTip, at, popup->mapToGlobal(at));
+    QApplication::sendEvent(popup, &help);
+    EXPECT_EQ(QToolTip::text().toStdString(), NamedColorTable[cell].name);
+  }
   QTest::keyClick(popup, Qt::Key_Escape);
 }
 
