@@ -237,6 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  QTest::mousePress(p, Qt::LeftButton, Qt::NoModifier, QPoint(-20, 40));
                                  QTest::mouseRelease(p, Qt::LeftButton, Qt::NoModifier, QPoint(-20, 40));
                                }},
+                    // As Qt does when the application loses the focus.
+                    CancelCase{"ClosedByQt", [](CColorGridPopup* p) { p->close(); }},
                     CancelCase{"ReleaseJustPastTheRightEdge",
                                [](CColorGridPopup* p) {
                                  QTest::mouseRelease(p, Qt::LeftButton, Qt::NoModifier, QPoint(p->width(), 40));
