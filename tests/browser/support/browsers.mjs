@@ -111,7 +111,8 @@ function firefoxPrefs(proxy) {
     'network.dns.disablePrefetch': true,
     'network.prefetch-next': false,
     'network.trr.mode': 5,
-    'services.settings.poll_interval': 0,
+    // Firefox takes this server only with MOZ_REMOTE_SETTINGS_DEVTOOLS set (see launch).
+    'services.settings.server': 'data:,#remote-settings-dummy/v1',
     'toolkit.telemetry.enabled': false,
     'toolkit.telemetry.server': '',
     'toolkit.telemetry.unified': false,
@@ -158,7 +159,7 @@ const launchers = {
     const sink = await startAudioSink();
     try {
       const browser = await puppeteer.launch({ browser: 'firefox', executablePath, headless: true,
-        env: { ...process.env, PULSE_SERVER: sink.server }, extraPrefsFirefox: firefoxPrefs(proxy),
+        env: { ...process.env, PULSE_SERVER: sink.server, MOZ_REMOTE_SETTINGS_DEVTOOLS: '1' }, extraPrefsFirefox: firefoxPrefs(proxy),
         defaultViewport: { width: 1280, height: 720 }, handleSIGINT: true });
       return { browser, async close() {
         await browser.close();
