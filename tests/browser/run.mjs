@@ -1,6 +1,7 @@
 // Runs the browser test files together in this one process, so that each kind of browser
 // starts once for the whole run: `npm run test:browser [-- NAME...]`.
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { describe } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -33,9 +34,10 @@ if (!files.length) {
   process.exit(2);
 }
 
-// The files run side by side, each with its own pages; the tests of one file run in order,
-// as they would alone (a group inherits its parent's concurrency).
-describe('browser', { concurrency: true }, () => {
+// The files run side by side, each with its own pages, half as many at a time as there are
+// cores: the tracks are short, and a busier browser makes their timing flaky. The tests of
+// one file run in order, as they would alone (a group inherits its parent's concurrency).
+describe('browser', { concurrency: Math.max(1, Math.floor(os.availableParallelism() / 2)) }, () => {
   for (const name of files) {
     describe(name, { concurrency: false }, () => import(pathToFileURL(path.join(folder, name))));
   }

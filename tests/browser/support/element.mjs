@@ -17,7 +17,9 @@ function byButtonName([root, name]) {
     .filter((element) => shown(element))
     .filter((element) => (element.getAttribute('aria-label') ?? element.textContent.trim()) === name);
   if (named.length === 1) return named[0];
-  return `${named.length} shown buttons named "${name}" in ${root}`;
+  const names = Array.from(document.querySelectorAll(`${root} button`)).filter((element) => shown(element))
+    .map((element) => element.getAttribute('aria-label') ?? element.textContent.trim());
+  return `${named.length} shown buttons named "${name}" in ${root} (shown: ${names.join(', ')})`;
 }
 
 async function find(page, finder, arg) {
@@ -33,6 +35,20 @@ async function find(page, finder, arg) {
   }
 }
 
+// Runs inside the page: where a pointer aimed at the element lands (its centre, or `offset`
+// from its top left corner) once it is in view, and only if the element itself, not
+// something over it, is hit there; else why not.
+function pointOn(target, offset) {
+  target.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+  const box = target.getBoundingClientRect();
+  if (!box.width || !box.height) return 'it has no size';
+  const x = box.x + (offset ? offset.x : box.width / 2);
+  const y = box.y + (offset ? offset.y : box.height / 2);
+  const hit = document.elementFromPoint(x, y);
+  if (!hit || !target.contains(hit)) return `at ${x}, ${y} it is under ${hit ? hit.outerHTML.slice(0, 100) : 'nothing'}`;
+  return { x, y };
+}
+
 function element(page, finder, arg) {
   async function act(action) {
     const handle = await find(page, finder, arg);
@@ -42,10 +58,26 @@ function element(page, finder, arg) {
       await handle.dispose();
     }
   }
+  // Aims the pointer as a visitor would: at the element where it is shown and uncovered.
+  async function aim(handle, offset) {
+    const end = Date.now() + waitFor;
+    for (;;) {
+      const point = await handle.evaluate(pointOn, offset);
+      if (typeof point === 'object') return point;
+      if (Date.now() > end) throw new Error(`cannot point at ${JSON.stringify(arg)}: ${point}`);
+      await new Promise((resolve) => setTimeout(resolve, 40));
+    }
+  }
   return {
     // `position` is { x, y } from the element's top left corner; the centre by default.
-    click: ({ position } = {}) => act((handle) => handle.click(position ? { offset: position } : {})),
-    hover: () => act((handle) => handle.hover()),
+    click: ({ position } = {}) => act(async (handle) => {
+      const { x, y } = await aim(handle, position);
+      await page.mouse.click(x, y);
+    }),
+    hover: () => act(async (handle) => {
+      const { x, y } = await aim(handle);
+      await page.mouse.move(x, y);
+    }),
     focus: () => act((handle) => handle.focus()),
     // Focuses the element first; key names as in KeyboardEvent.key, plus "Space", which
     // only chromium's key table knows.
