@@ -2,6 +2,7 @@
 
 #include <algorithm>  // std::max
 
+#include "output/derived_sizes.h"
 #include "output/text_pieces.h"
 #include "settings/value_format.h"
 
@@ -23,13 +24,9 @@ constexpr int kBorderMixWeight = 45;
 // Each Emit writes the end of one rule and the next up to its first value; the layout is that of every
 // rule: selector lines, "{", declarations indented by three spaces, "}", each line ended by CR LF.
 WideString GetWidgetCss(const PlayerSettings& s) {
-  const int outerPadding = std::max(s.m_nPadding / 2, 0);
-  const int sidePadding = std::max(WrappingAdd(s.m_nPadding, 10), 18);
-  const int coverWidth = std::max(s.m_nCoverSize, 0);
+  const auto [outerPadding, sidePadding, coverWidth, playSize, roundSize, toggleSize] =
+      DeriveSizes(s.m_nPadding, s.m_nCoverSize, s.m_nControlSize);
   const int rowGap = std::max(s.m_nSpacing, 0);
-  const int playSize = std::max(WrappingAdd(s.m_nControlSize, 40), 48);
-  const int roundSize = std::max(WrappingAdd(s.m_nControlSize, 24), 36);
-  const int toggleSize = std::max(s.m_nControlSize, 20);
   const int trackHeight = std::max(s.m_nProgressThickness / 2, 3);
   const int playlistRadius = std::max(s.m_nControlRadius, 8);
   const Hex border{MixColors(s.m_clrControl, s.m_clrBackground, kBorderMixWeight)};

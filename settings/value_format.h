@@ -16,7 +16,3 @@ ColorRef MixColors(ColorRef a, ColorRef b, int weight);
 // Reads a decimal integer as the C library's wide conversion does: leading white space, one sign, digits
 // up to the first other character; no digits give 0, and overflow saturates at the 32-bit limits.
 int ParseDecimal(WideStringView text);
-
-// Adds as the 32-bit platform does, wrapping around instead of overflowing, so that extreme stored
-// values give the same derived sizes without undefined behaviour.
-inline int WrappingAdd(int a, int b) { return static_cast<int>(static_cast<long long>(a) + b); }
