@@ -12,12 +12,7 @@
 
 namespace {
 
-using platform::SplitField;
 using platform::ToUtf8;
-
-constexpr int kAudioField = 0;
-constexpr int kCoverField = 3;
-constexpr int kEntryFields = 4;
 
 bool IsSeparator(char16_t c) { return c == u'/' || c == u'\\'; }
 
@@ -110,21 +105,13 @@ int CQuorvexExtension::CopyFiles(const char16_t* outputFolder, const char16_t* /
   return 1;
 }
 
-int CQuorvexExtension::GetAssetCount() { return static_cast<int>(m_settings.m_arrPlaylist.size() * 2); }
+int CQuorvexExtension::GetAssetCount() { return AssetCount(m_settings.m_arrPlaylist); }
 
-WideString CQuorvexExtension::GetAssetFileName(int index) {
-  int n = static_cast<int>(m_settings.m_arrPlaylist.size());
-  if (index < 0 || index >= 2 * n) return {};
-  return index < n ? SplitField(m_settings.m_arrPlaylist[index], u'|', kAudioField)
-                   : SplitField(m_settings.m_arrPlaylist[index - n], u'|', kCoverField);
-}
+WideString CQuorvexExtension::GetAssetFileName(int index) { return AssetFileName(m_settings.m_arrPlaylist, index); }
 
 void CQuorvexExtension::SetAssetFileName(int index, const char16_t* name) {
   int n = static_cast<int>(m_settings.m_arrPlaylist.size());
   if (index < 0 || index >= 2 * n) return;
   WideString& entry = m_settings.m_arrPlaylist[index < n ? index : index - n];
-  WideString fields[kEntryFields];
-  for (int i = 0; i < kEntryFields; ++i) fields[i] = SplitField(entry, u'|', i);
-  fields[index < n ? kAudioField : kCoverField] = name ? name : u"";
-  entry = fields[0] + u"|" + fields[1] + u"|" + fields[2] + u"|" + fields[3];
+  entry = WithPlaylistField(entry, index < n ? kFieldAudio : kFieldCover, name ? name : u"");
 }

@@ -10,7 +10,6 @@ namespace {
 using pieces::Emit;
 using pieces::Html;
 using pieces::Int;
-using platform::SplitFields;
 
 // The markup without playlist comes to about 3,100 characters; an item to about 260 with its texts,
 // more with long paths: the estimate leans high, as falling short costs a copy of the whole text.
@@ -58,13 +57,10 @@ class Addresses {
   WideString m_strUrl;
 };
 
-constexpr int kEntryFields = 4;
-
 void AppendPlaylistItem(TextWriter& out, WideStringView entry, bool active, Addresses& addresses) {
-  WideStringView fields[kEntryFields];
-  SplitFields(entry, u'|', fields, kEntryFields);
+  const PlaylistEntry fields(entry);
   WideStringView title = fields[kFieldTitle];
-  if (title.empty()) title = u"Track";
+  if (title.empty()) title = kFallbackItemTitle;
   Emit(out, u"         <button type=\"button\" class=\"plm-playlist-item", active ? u" active" : u"", u"\" data-src=\"",
        Html{addresses.Of(fields[kFieldAudio])});
   Emit(out, u"\" data-cover=\"", Html{addresses.OfCover(fields[kFieldCover])}, u"\"><span class=\"plm-track-title\">",
@@ -75,12 +71,11 @@ void AppendPlaylistItem(TextWriter& out, WideStringView entry, bool active, Addr
 
 WideString GetWidgetHtml(const PlayerSettings& s, const MediaUrlRule& rule) {
   const StringList& playlist = s.m_arrPlaylist;
-  WideStringView first[kEntryFields];
-  SplitFields(playlist.empty() ? WideStringView() : WideStringView(playlist.front()), u'|', first, kEntryFields);
+  const PlaylistEntry first(playlist.empty() ? WideStringView() : WideStringView(playlist.front()));
   WideStringView title = first[kFieldTitle];
   WideStringView artist = first[kFieldArtist];
-  if (title.empty()) title = u"Soft Relief";
-  if (artist.empty()) artist = u"Embossed Echoes";
+  if (title.empty()) title = kFallbackTitle;
+  if (artist.empty()) artist = kFallbackArtist;
   Addresses addresses(rule);
   const WideString audioAddress(addresses.Of(first[kFieldAudio]));
   const WideString coverAddress(addresses.OfCover(first[kFieldCover]));

@@ -6,11 +6,9 @@
 #include <unordered_set>
 
 #include "output/media_url.h"
+#include "settings/playlist_entry.h"
 
 namespace {
-
-constexpr int kAudioField = 0;
-constexpr int kCoverField = 3;
 
 constexpr std::u16string_view kMediaExtensions[] = {u"mp3",  u"mp4", u"m4a",  u"m4b",  u"aac",  u"ogg", u"oga",
                                                     u"opus", u"wav", u"flac", u"webm", u"weba", u"jpg", u"jpeg",
@@ -30,11 +28,10 @@ bool IsPublishedMediaType(WideStringView path) {
 
 PublishedNames::PublishedNames(const StringList& playlist) {
   std::vector<WideString> paths;
-  for (int field : {kAudioField, kCoverField})
-    for (const WideString& entry : playlist) {
-      WideString path = platform::SplitField(entry, u'|', field);
-      if (IsLocalMedia(path)) paths.push_back(std::move(path));
-    }
+  for (int i = 0; i < AssetCount(playlist); ++i) {
+    WideString path = AssetFileName(playlist, i);
+    if (IsLocalMedia(path)) paths.push_back(std::move(path));
+  }
   // A new name must not be one that another file brings along.
   std::unordered_set<WideString> ownNames;
   for (const WideString& path : paths) ownNames.insert(ExtractFileName(path));

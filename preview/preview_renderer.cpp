@@ -124,12 +124,10 @@ void DrawPreview(DeviceContext& dc, RECT rect, const PlayerSettings& s, const Im
   }
 
   // 6. The first track, and the text state.
-  const WideString first = s.m_arrPlaylist.empty() ? WideString() : s.m_arrPlaylist.front();
-  WideString title = platform::SplitField(first, u'|', kFieldTitle);
-  WideString artist = platform::SplitField(first, u'|', kFieldArtist);
-  const WideString cover = platform::SplitField(first, u'|', kFieldCover);
-  if (title.empty()) title = u"Soft Relief";
-  if (artist.empty()) artist = u"Embossed Echoes";
+  const PlaylistEntry first(s.m_arrPlaylist.empty() ? WideStringView() : WideStringView(s.m_arrPlaylist.front()));
+  const WideString title(first[kFieldTitle].empty() ? kFallbackTitle : first[kFieldTitle]);
+  const WideString artist(first[kFieldArtist].empty() ? kFallbackArtist : first[kFieldArtist]);
+  const WideString cover(first[kFieldCover]);
   const int oldBkMode = dc.SetBkMode(TRANSPARENT);
   const ColorRef oldTextColor = dc.SetTextColor(s.m_clrControl);
   HFONT titleFont = CreateTextFont(dc, s.m_strFontName, FW_BOLD, std::max(fontSize + 8, 10));
@@ -295,8 +293,8 @@ void DrawPreview(DeviceContext& dc, RECT rect, const PlayerSettings& s, const Im
       const RECT row{C.left, y, C.right, y + 20};
       dc.FillSolidRect(row,
                        i == 0 ? MixColors(s.m_clrProgressActive, bg, 35) : MixColors(s.m_clrInfoBackground, bg, 120));
-      WideString name = platform::SplitField(s.m_arrPlaylist[static_cast<std::size_t>(i)], u'|', kFieldTitle);
-      if (name.empty()) name = u"Track";
+      WideString name(PlaylistEntry(s.m_arrPlaylist[static_cast<std::size_t>(i)])[kFieldTitle]);
+      if (name.empty()) name = kFallbackItemTitle;
       dc.DrawText(name, row, kTextLine | DT_LEFT | DT_END_ELLIPSIS);
       y += 24;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/wide_string.h"
 #include "platform/win_types.h"
+#include "settings/playlist_entry.h"
 
 // Everything the user can set for one player widget, in order of declaration.
 struct PlayerSettings {
@@ -64,9 +65,6 @@ struct PlayerSettings {
   WideString m_strLabelProgress;
   int m_nDefaultVolume;
 };
-
-// Field indexes of a playlist entry.
-enum PlaylistField { kFieldAudio = 0, kFieldTitle = 1, kFieldArtist = 2, kFieldCover = 3 };
 
 // Gives every setting its default and appends the sample tracks to the playlist.
 void SetDefaultSettings(PlayerSettings& settings);
