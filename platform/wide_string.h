@@ -38,6 +38,12 @@ inline void SplitFields(WideStringView text, char16_t separator, WideStringView 
     fields[i] = start <= text.size() ? NextField(text, separator, start) : WideStringView();
 }
 
+// Returns the code point that starts at i, joining a surrogate pair, and moves i past it; a lone
+// surrogate comes back as it is. The one reading of UTF-16 in the module.
+PLATFORM_API char32_t NextCodePoint(WideStringView text, size_t& i);
+// Appends the UTF-16 units of a code point up to U+10FFFF: a surrogate pair above U+FFFF.
+PLATFORM_API void AppendCodePoint(WideString& out, char32_t c);
+
 // Converts between UTF-8 and UTF-16; invalid sequences become U+FFFD.
 PLATFORM_API std::string ToUtf8(WideStringView text);
 PLATFORM_API WideString FromUtf8(std::string_view text);

@@ -120,17 +120,14 @@ void AppendIconFontMap(WideStringView library, WideStringView libraryFolder, Str
 }
 
 WideString CharacterOf(char32_t code) {
-  if (code == 0 || code > 0x10FFFF) return {};
-  if (code < 0x10000) return WideString(1, static_cast<char16_t>(code));
-  return {static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)),
-          static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF))};
+  WideString character;
+  if (code != 0 && code <= 0x10FFFF) platform::AppendCodePoint(character, code);
+  return character;
 }
 
 char32_t FirstCodePoint(WideStringView glyph) {
-  if (glyph.empty()) return 0;
-  if (glyph.size() >= 2 && glyph[0] >= 0xD800 && glyph[0] <= 0xDBFF && glyph[1] >= 0xDC00 && glyph[1] <= 0xDFFF)
-    return 0x10000 + ((static_cast<char32_t>(glyph[0]) - 0xD800) << 10) + (glyph[1] - 0xDC00);
-  return glyph[0];
+  size_t i = 0;
+  return glyph.empty() ? 0 : platform::NextCodePoint(glyph, i);
 }
 
 std::optional<WideString> FindIconGlyph(const StringList& map, WideStringView icon, bool ignoreCase) {

@@ -224,12 +224,7 @@ WideString DecodeIconMapEntities(WideStringView text) {
       }
       // Code 0 and anything beyond Unicode name no character: that text stays as it is.
       if (j > 1 && j < rest.size() && rest[j] == u';' && code >= 1 && code <= 0x10FFFF) {
-        if (code >= 0x10000) {
-          out += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
-          out += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
-        } else {
-          out += static_cast<char16_t>(code);
-        }
+        platform::AppendCodePoint(out, code);
         i += j + 1;
         decoded = true;
       }
