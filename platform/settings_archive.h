@@ -42,7 +42,6 @@ class PLATFORM_API SettingsArchive {
   explicit SettingsArchive(std::span<const std::uint8_t> bytes);
 
   bool IsStoring() const { return m_mode == Mode::kStore; }
-  bool IsLoading() const { return m_mode == Mode::kLoad; }
 
   const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
   std::size_t Position() const { return m_nPosition; }

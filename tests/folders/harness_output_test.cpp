@@ -4,6 +4,7 @@
 
 #include "tests/support/expected_text.h"
 #include "tests/support/run_command.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ TEST(HarnessOutput, BreakpointRulesOfANewObject) {
 }
 
 TEST(HarnessOutput, MarkupWithFoldersAndStylesheet) {
-  char dir[] = "/tmp/plumora-harness-output-XXXXXX";
-  std::string file = std::string(mkdtemp(dir)) + "/w.plumora";
+  testing_support::ScratchFolder scratch("plumora-harness-output");
+  std::string file = scratch.Path() + "/w.plumora";
   ASSERT_EQ(RunCommand(std::string(PLUMORA_HARNESS_PATH) + " new " + Quote(file)).status, 0);
   Plumora("set " + Quote(file) +
           " 'm_arrPlaylist=[\"/music/My Song.MP3|Song|Band\"]' m_bShowTitle=0 m_bShowArtist=0 m_bShowRepeat=0"

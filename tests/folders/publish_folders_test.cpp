@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/quorvex_extension.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -104,13 +105,9 @@ TEST(ResolveMediaUrl, WebAddressesStayAndLocalFilesGetTheFolderRule) {
 
 class Folders : public testing::Test {
  protected:
-  void SetUp() override {
-    char dir[] = "/tmp/plumora-folders-XXXXXX";
-    m_root = std::string(mkdtemp(dir)) + "/";
-  }
-  void TearDown() override { fs::remove_all(m_root); }
   WideString Root() const { return platform::FromUtf8(m_root); }
-  std::string m_root;
+  testing_support::ScratchFolder m_scratch{"plumora-folders"};
+  std::string m_root = m_scratch.Path() + "/";
 };
 
 TEST_F(Folders, PrepareImagesFolderCreatesTheSubFolder) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/run_command.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -17,13 +18,6 @@ using testing_support::RunCommand;
 
 class Harness : public testing::Test {
  protected:
-  void SetUp() override {
-    char dir[] = "/tmp/plumora-harness-XXXXXX";
-    m_dir = mkdtemp(dir);
-    m_file = m_dir + "/w.plumora";
-  }
-  void TearDown() override { fs::remove_all(m_dir); }
-
   testing_support::CommandResult Plumora(const std::string& args) {
     return RunCommand(std::string(PLUMORA_HARNESS_PATH) + " " + args);
   }
@@ -33,8 +27,9 @@ class Harness : public testing::Test {
     return nlohmann::json::parse(r.out);
   }
 
-  std::string m_dir;
-  std::string m_file;
+  testing_support::ScratchFolder m_scratch{"plumora-harness"};
+  std::string m_dir = m_scratch.Path();
+  std::string m_file = m_dir + "/w.plumora";
 };
 
 TEST_F(Harness, InfoAnswers) {

@@ -11,6 +11,7 @@
 
 #include "core/quorvex_extension.h"
 #include "platform/wide_string.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -105,14 +106,9 @@ class IconSvg : public testing::Test {
  protected:
   void SetUp() override {
     if (!fs::exists(kFontAwesomeFile)) GTEST_SKIP() << "fonts-font-awesome is not installed";
-    char dir[] = "/tmp/plumora-icon-svg-XXXXXX";
-    m_root = mkdtemp(dir);
     Link(kFontAwesomeFile, "Font Awesome/fontawesome-webfont.ttf");
     if (fs::exists(kMaterialFile)) Link(kMaterialFile, "Material Icons/MaterialIcons-Regular.ttf");
     m_object.SetFontLibraryFolder(FromUtf8(m_root + "/").c_str(), FromUtf8(m_root + "/Font Awesome/").c_str());
-  }
-  void TearDown() override {
-    if (!m_root.empty()) fs::remove_all(m_root);
   }
   void Link(const std::string& target, const std::string& relative) {
     fs::create_directories(fs::path(m_root + "/" + relative).parent_path());
@@ -123,7 +119,8 @@ class IconSvg : public testing::Test {
     return ToUtf8(m_object.GetIconSVG(icon));
   }
 
-  std::string m_root;
+  testing_support::ScratchFolder m_scratch{"plumora-icon-svg"};
+  std::string m_root = m_scratch.Path();
   CQuorvexExtension m_object;
 };
 

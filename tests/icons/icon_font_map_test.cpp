@@ -7,6 +7,7 @@
 
 #include "core/quorvex_extension.h"
 #include "platform/wide_string.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -21,12 +22,7 @@ constexpr char kHomeMap[] =
 // A font library folder with one sub-folder per library, and an object that knows it.
 class IconFontMap : public testing::Test {
  protected:
-  void SetUp() override {
-    char dir[] = "/tmp/plumora-icon-map-XXXXXX";
-    m_root = mkdtemp(dir);
-    m_object.SetFontLibraryFolder(FromUtf8(m_root + "/").c_str(), u"");
-  }
-  void TearDown() override { fs::remove_all(m_root); }
+  void SetUp() override { m_object.SetFontLibraryFolder(FromUtf8(m_root + "/").c_str(), u""); }
 
   void Write(const std::string& relative, const std::string& text) {
     fs::create_directories(fs::path(m_root + "/" + relative).parent_path());
@@ -38,7 +34,8 @@ class IconFontMap : public testing::Test {
     return list;
   }
 
-  std::string m_root;
+  testing_support::ScratchFolder m_scratch{"plumora-icon-map"};
+  std::string m_root = m_scratch.Path();
   CQuorvexExtension m_object;
 };
 

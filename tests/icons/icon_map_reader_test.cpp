@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/wide_string.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -102,8 +103,8 @@ TEST(IconMapReader, BuildsTheDocumentOfNodes) {
 }
 
 TEST(IconMapReader, ReadsFilesAsUtf8AndRejectsMissingOnes) {
-  const std::string dir = std::filesystem::temp_directory_path() / "plumora-icon-map-reader";
-  std::filesystem::create_directories(dir);
+  const testing_support::ScratchFolder scratch("plumora-icon-map-reader");
+  const std::string dir = scratch.Path();
   const std::string path = dir + "/map.json";
   std::ofstream(path, std::ios::binary) << "{\"icons\": {\"e900\": {\"name\": \"caf\xc3\xa9\"}}}";
   IconMapDocument document;
@@ -112,7 +113,6 @@ TEST(IconMapReader, ReadsFilesAsUtf8AndRejectsMissingOnes) {
   EXPECT_EQ(ReadIconMapFile(document, dir + "/missing.json"), kIconMapInvalid);
   EXPECT_EQ(document.nodes.size(), 1u);
   EXPECT_EQ(ReadIconMapFile(document, dir), kIconMapInvalid);  // a folder is no file
-  std::filesystem::remove_all(dir);
 }
 
 TEST(IconMapReader, DecodesEntities) {

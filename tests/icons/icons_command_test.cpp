@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/support/run_command.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -14,15 +15,11 @@ using testing_support::RunCommand;
 
 class IconsCommand : public testing::Test {
  protected:
-  void SetUp() override {
-    char dir[] = "/tmp/plumora-icons-cmd-XXXXXX";
-    m_root = mkdtemp(dir);
-  }
-  void TearDown() override { fs::remove_all(m_root); }
   testing_support::CommandResult Plumora(const std::string& args) {
     return RunCommand(std::string(PLUMORA_HARNESS_PATH) + " " + args);
   }
-  std::string m_root;
+  testing_support::ScratchFolder m_scratch{"plumora-icons-cmd"};
+  std::string m_root = m_scratch.Path();
 };
 
 TEST_F(IconsCommand, PrintsTheMapLines) {

@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/resources.h"
 #include "platform/wide_string.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -59,13 +60,9 @@ TEST(Bitmaps, DecodeOnlyWhatTheyCan) {
 
 class Files : public testing::Test {
  protected:
-  void SetUp() override {
-    char dir[] = "/tmp/plumora-files-XXXXXX";
-    m_dir = mkdtemp(dir);
-  }
-  void TearDown() override { fs::remove_all(m_dir); }
   std::size_t Entries() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(m_dir), {})); }
-  std::string m_dir;
+  testing_support::ScratchFolder m_scratch{"plumora-files"};
+  std::string m_dir = m_scratch.Path();
 };
 
 TEST_F(Files, AtomicWritesReplaceWholeOrLeaveTheOldFile) {

@@ -8,6 +8,7 @@
 #include "platform/drawing/raster_device_context.h"
 #include "platform/drawing/recording_device_context.h"
 #include "preview/preview_renderer.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -117,7 +118,8 @@ TEST(RasterDeviceContext, DrawsTextInTheTextColourWithinItsRectangle) {
 }
 
 TEST(RasterDeviceContext, SavesAPngWithItsResolution) {
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / "plumora-drawing-test.png";
+  const testing_support::ScratchFolder scratch("plumora-drawing");
+  const std::filesystem::path path = scratch.Path() + "/test.png";
   RasterDeviceContext dc(3, 2, 144);
   ASSERT_TRUE(dc.SavePng(path.string()));
   std::ifstream in(path, std::ios::binary);
@@ -126,7 +128,6 @@ TEST(RasterDeviceContext, SavesAPngWithItsResolution) {
   EXPECT_EQ(bytes.substr(0, 8), "\x89PNG\r\n\x1a\n");
   // pHYs: 144 dpi is 5669 pixels per metre.
   EXPECT_NE(bytes.find(std::string("pHYs\x00\x00\x16\x25\x00\x00\x16\x25\x01", 13)), std::string::npos);
-  std::filesystem::remove(path);
   std::string error;
   EXPECT_FALSE(dc.SavePng("/nonexistent-folder/out.png", &error));
   EXPECT_FALSE(error.empty());

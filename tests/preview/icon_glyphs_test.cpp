@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/quorvex_extension.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -86,15 +87,7 @@ TEST(IconFontFamilyTable, MapsTheLibrariesToTheirFamilies) {
 // A font library folder in a fresh temporary directory.
 class FontLibrary : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_root = fs::temp_directory_path() /
-             ("plumora-fonts-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_root);
-    fs::create_directories(m_root);
-    m_object.SetFontLibraryFolder(platform::FromUtf8(m_root.string() + "/").c_str(), u"");
-  }
-  void TearDown() override { fs::remove_all(m_root); }
+  void SetUp() override { m_object.SetFontLibraryFolder(platform::FromUtf8(m_root.string() + "/").c_str(), u""); }
 
   void Write(const std::string& relative, const std::string& bytes) {
     fs::create_directories((m_root / relative).parent_path());
@@ -106,7 +99,8 @@ class FontLibrary : public ::testing::Test {
   }
   std::u16string Path(const std::string& relative) { return platform::FromUtf8((m_root / relative).string()); }
 
-  fs::path m_root;
+  testing_support::ScratchFolder m_scratch{"plumora-fonts"};
+  fs::path m_root = m_scratch.Path();
   CQuorvexExtension m_object;
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/support/run_command.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -23,12 +24,8 @@ std::uint32_t Be32(const std::string& b, std::size_t at) {
 
 class PreviewCommand : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char dir[] = "/tmp/plumora-preview-XXXXXX";
-    m_dir = mkdtemp(dir);
-  }
-  void TearDown() override { std::filesystem::remove_all(m_dir); }
-  std::string m_dir;
+  testing_support::ScratchFolder m_scratch{"plumora-preview"};
+  std::string m_dir = m_scratch.Path();
 };
 
 TEST_F(PreviewCommand, WritesAPngOfTheAskedSize) {

@@ -9,6 +9,7 @@
 
 #include "core/quorvex_extension.h"
 #include "platform/wide_string.h"
+#include "tests/support/scratch_folder.h"
 
 namespace publishing_test {
 
@@ -18,13 +19,10 @@ namespace fs = std::filesystem;
 class PublishingTest : public testing::Test {
  protected:
   void SetUp() override {
-    char dir[] = "/tmp/plumora-publishing-XXXXXX";
-    m_dir = mkdtemp(dir);
     fs::create_directories(m_dir + "/src");
     Write("src/song.mp3", "ID3 song bytes");
     Write("src/cover.png", "PNG cover bytes");
   }
-  void TearDown() override { fs::remove_all(m_dir); }
 
   std::string Path(const std::string& relative) const { return m_dir + "/" + relative; }
   WideString WidePath(const std::string& relative) const { return platform::FromUtf8(Path(relative)); }
@@ -55,7 +53,8 @@ class PublishingTest : public testing::Test {
     return name(audio) + u"|Title|Artist|" + name(cover);
   }
 
-  std::string m_dir;
+  testing_support::ScratchFolder m_scratch{"plumora-publishing"};
+  std::string m_dir = m_scratch.Path();
 };
 
 }  // namespace publishing_test

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/scratch_folder.h"
+
 namespace testing_support {
 
 // What a finished command printed and returned.
@@ -26,15 +28,14 @@ inline std::string ReadText(const std::string& path) {
 
 // Runs a shell command line with stdout and stderr captured.
 inline CommandResult RunCommand(const std::string& command) {
-  char dir[] = "/tmp/plumora-run-XXXXXX";
-  std::string base = mkdtemp(dir);
+  const ScratchFolder scratch("plumora-run");
+  const std::string& base = scratch.Path();
   std::string line = command + " >" + base + "/out 2>" + base + "/err";
   int raw = std::system(line.c_str());
   CommandResult r;
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   r.out = ReadText(base + "/out");
   r.err = ReadText(base + "/err");
-  std::system(("rm -rf " + base).c_str());
   return r;
 }
 
