@@ -1,0 +1,104 @@
+// What a user waits for in the property sheet: from Properties until the start page is painted, and
+// the first switch to the settings page, whose font list is filled from every installed face. Run
+// with FONTCONFIG_FILE pointing at a scratch setup (bench/controls/font-faces makes one) to see how
+// the switch grows with the number of faces.
+
+#include <benchmark/benchmark.h>
+#include <fontconfig/fontconfig.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+
+#include "core/quorvex_extension.h"
+#include "platform/drawing/gui_application.h"
+#include "ui/playlist_page.h"
+#include "ui/settings_page.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Runs a step once the paint pass that first paints a page of type Page has finished.
+template <class Page>
+class AfterFirstPaint : public QObject {
+ public:
+  explicit AfterFirstPaint(std::function<void(Page*)> step) : m_step(std::move(step)) {
+    qApp->installEventFilter(this);
+  }
+  ~AfterFirstPaint() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!m_bDone && event->type() == QEvent::Paint) {
+      if (auto* page = dynamic_cast<Page*>(watched)) {
+        m_bDone = true;
+        QTimer::singleShot(0, this, [this, page] { m_step(page); });
+      }
+    }
+    return false;
+  }
+
+ private:
+  std::function<void(Page*)> m_step;
+  bool m_bDone = false;
+};
+
+void Cancel(platform::CPropertyPage* page) { page->GetParentSheet()->reject(); }
+
+// Times what the user waits for, in milliseconds, and reports the median of several runs.
+void AsWaited(benchmark::internal::Benchmark* b) {
+  b->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.3)->Repetitions(9)->ReportAggregatesOnly(true);
+}
+
+void BM_OpenSheetUntilFirstPagePainted(benchmark::State& state) {
+  platform::EnsureGuiApplication();
+  for (auto _ : state) {
+    CQuorvexExtension object;
+    Clock::time_point start;
+    Clock::duration shown{};
+    AfterFirstPaint<CPlumoraDlg> painted([&](CPlumoraDlg* page) {
+      shown = Clock::now() - start;
+      Cancel(page);
+    });
+    start = Clock::now();
+    object.Properties(nullptr);
+    state.SetIterationTime(std::chrono::duration<double>(shown).count());
+  }
+}
+BENCHMARK(BM_OpenSheetUntilFirstPagePainted)->Apply(AsWaited);
+
+void BM_FirstSwitchToSettingsPage(benchmark::State& state) {
+  platform::EnsureGuiApplication();
+  const FcFontSet* faces = FcConfigGetFonts(nullptr, FcSetSystem);
+  int listed = 0;
+  for (auto _ : state) {
+    CQuorvexExtension object;
+    Clock::time_point start;
+    Clock::duration switched{};
+    AfterFirstPaint<CSettingsPage> settingsPainted([&](CSettingsPage* page) {
+      switched = Clock::now() - start;
+      listed = page->m_cbFontName.count();
+      Cancel(page);
+    });
+    AfterFirstPaint<CPlumoraDlg> startPainted([&](CPlumoraDlg* page) {
+      start = Clock::now();
+      page->GetParentSheet()->SetActivePage(1);
+    });
+    object.Properties(nullptr);
+    state.SetIterationTime(std::chrono::duration<double>(switched).count());
+  }
+  state.counters["faces"] = faces ? faces->nfont : 0;
+  state.counters["listed"] = listed;
+}
+BENCHMARK(BM_FirstSwitchToSettingsPage)->Apply(AsWaited);
+
+// The sheet needs the application object before the first run; offscreen unless a display is asked for.
+const bool kOffscreen = [] {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  return true;
+}();
+
+}  // namespace
