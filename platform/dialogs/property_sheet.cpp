@@ -227,8 +227,12 @@ void CPropertySheet::PressOK() {
   if (current != nullptr && !current->OnKillActive()) return;
   for (CPropertyPage* page : m_pages)
     if (page->HasControls()) page->OnOK();
+  End(QDialog::Accepted);
+}
+
+void CPropertySheet::End(int result) {
   m_bEnding = true;
-  QDialog::done(QDialog::Accepted);
+  QDialog::done(result);
   m_bEnding = false;
 }
 
@@ -248,9 +252,7 @@ void CPropertySheet::done(int result) {
   }
   for (CPropertyPage* page : m_pages)
     if (page->HasControls()) page->OnCancel();
-  m_bEnding = true;
-  QDialog::done(QDialog::Rejected);
-  m_bEnding = false;
+  End(QDialog::Rejected);
 }
 
 void CPropertySheet::Create() {

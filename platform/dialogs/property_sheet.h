@@ -115,6 +115,8 @@ class PLATFORM_API CPropertySheet : public QDialog {
   void Build();
   void PressOK();
   void PressHelp();
+  // Closes the modal loop with the result, past the cancel handling of done().
+  void End(int result);
   void RunScreenshots(const std::string& folder);
 
   WideString m_strCaption;
