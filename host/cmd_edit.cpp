@@ -1,3 +1,5 @@
+#include <stdlib.h>  // setenv
+
 #include <filesystem>
 #include <iostream>
 
@@ -16,6 +18,8 @@ int WriteScreenshots(CQuorvexExtension& object, const std::string& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) throw HostError(folder + ": cannot create the folder: " + error.message());
+  // The same pictures whatever display the user has, or none.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
   platform::SetScreenshotFolder(folder);
   object.Properties(nullptr);
   platform::SetScreenshotFolder({});

@@ -9,7 +9,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
-#include <algorithm>  // std::max
+#include <algorithm>  // std::find, std::max
 
 #include "platform/dialogs/controls.h"
 #include "platform/files.h"
@@ -80,6 +80,10 @@ QImage GrabWindow(QWidget* window) {
 
 CPropertyPage::CPropertyPage(int templateId) : QWidget(nullptr), CDialogBase(templateId) {}
 
+CPropertyPage::~CPropertyPage() {
+  if (m_pSheet != nullptr) m_pSheet->RemovePage(this);
+}
+
 bool CPropertyPage::OnSetActive() {
   if (!HasControls()) {
     CreateControls();
@@ -119,6 +123,21 @@ CPropertySheet::~CPropertySheet() {
 void CPropertySheet::AddPage(CPropertyPage* page) {
   page->m_pSheet = this;
   m_pages.push_back(page);
+}
+
+void CPropertySheet::RemovePage(CPropertyPage* page) {
+  auto found = std::find(m_pages.begin(), m_pages.end(), page);
+  if (found == m_pages.end()) return;
+  const int index = static_cast<int>(found - m_pages.begin());
+  m_pages.erase(found);
+  page->m_pSheet = nullptr;
+  if (m_pStack != nullptr) m_pStack->removeWidget(page);
+  if (m_pTabs != nullptr) {
+    QSignalBlocker block(m_pTabs);
+    m_pTabs->removeTab(index);
+  }
+  if (index == m_nActive) m_nActive = -1;
+  if (index < m_nActive) --m_nActive;
 }
 
 QPushButton* CPropertySheet::Button(int id) const {

@@ -48,6 +48,7 @@ PLATFORM_API QImage GrabWindow(QWidget* window);
 class PLATFORM_API CPropertyPage : public QWidget, public CDialogBase {
  public:
   explicit CPropertyPage(int templateId);
+  ~CPropertyPage() override;
 
   QWidget* Window() override { return this; }
   CPropertySheet* GetParentSheet() const { return m_pSheet; }
@@ -90,6 +91,8 @@ class PLATFORM_API CPropertySheet : public QDialog {
   } m_psh;
 
   void AddPage(CPropertyPage* page);
+  // Takes a page out of the sheet; a page that goes away first does this itself.
+  void RemovePage(CPropertyPage* page);
   int GetPageCount() const { return static_cast<int>(m_pages.size()); }
   CPropertyPage* GetPage(int index) const { return m_pages[static_cast<size_t>(index)]; }
   int GetActiveIndex() const { return m_nActive; }

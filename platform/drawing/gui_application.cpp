@@ -27,6 +27,20 @@ void EnsureRuntimeFolder() {
     qputenv("XDG_RUNTIME_DIR", folder.c_str());
 }
 
+// The connection that DisplayAvailable opened, kept until Qt has its own: a server whose last client
+// leaves resets itself and refuses connections meanwhile.
+struct DisplayProbe {
+  void* library = nullptr;
+  void* connection = nullptr;
+  void (*disconnect)(void*) = nullptr;
+
+  void Close() {
+    if (connection != nullptr) disconnect(connection);
+    if (library != nullptr) dlclose(library);
+    *this = {};
+  }
+} g_probe;
+
 }  // namespace
 
 void EnsureGuiApplication() {
@@ -40,6 +54,7 @@ void EnsureGuiApplication() {
   EnsureRuntimeFolder();
   // The Widgets kind, so that a property sheet can follow whatever came first.
   g_application = new QApplication(argc, argv);
+  g_probe.Close();
 }
 
 bool DisplayAvailable(std::string* reason) {
@@ -63,16 +78,18 @@ bool DisplayAvailable(std::string* reason) {
   auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
   auto hasError = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
   auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
+  g_probe.Close();
+  g_probe.library = xcb;
+  g_probe.disconnect = disconnect;
   bool ok = false;
   if (connect && hasError && disconnect) {
-    void* connection = connect(display, nullptr);
-    ok = connection != nullptr && hasError(connection) == 0;
-    // A server whose last client leaves resets itself and refuses connections meanwhile: this one
-    // stays open, so that Qt's own connection right after finds the server ready.
-    if (connection != nullptr && !ok) disconnect(connection);
+    g_probe.connection = connect(display, nullptr);
+    ok = g_probe.connection != nullptr && hasError(g_probe.connection) == 0;
   }
-  if (!ok) dlclose(xcb);
-  if (!ok && reason) *reason = std::string("cannot open display ") + display;
+  if (!ok) {
+    g_probe.Close();
+    if (reason) *reason = std::string("cannot open display ") + display;
+  }
   return ok;
 }
 
