@@ -15,14 +15,12 @@ namespace fs = std::filesystem;
 using testing_support::Quote;
 using testing_support::ReadText;
 using testing_support::RunCommand;
+using testing_support::RunPlumora;
 
 class Harness : public testing::Test {
  protected:
-  testing_support::CommandResult Plumora(const std::string& args) {
-    return RunCommand(std::string(PLUMORA_HARNESS_PATH) + " " + args);
-  }
   nlohmann::json Show() {
-    auto r = Plumora("show " + Quote(m_file));
+    auto r = RunPlumora("show " + Quote(m_file));
     EXPECT_EQ(r.status, 0) << r.err;
     return nlohmann::json::parse(r.out);
   }
@@ -33,7 +31,7 @@ class Harness : public testing::Test {
 };
 
 TEST_F(Harness, InfoAnswers) {
-  auto r = Plumora("info --toolbar-bitmap " + Quote(m_dir + "/tb.png"));
+  auto r = RunPlumora("info --toolbar-bitmap " + Quote(m_dir + "/tb.png"));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("toolbar text: Plumora\n"), std::string::npos);
   EXPECT_NE(r.out.find("version: 11\n"), std::string::npos);
@@ -42,7 +40,7 @@ TEST_F(Harness, InfoAnswers) {
 }
 
 TEST_F(Harness, NewShowsTheDefaultsAndSetChangesThem) {
-  ASSERT_EQ(Plumora("new " + Quote(m_file)).status, 0);
+  ASSERT_EQ(RunPlumora("new " + Quote(m_file)).status, 0);
   nlohmann::json s = Show();
   EXPECT_EQ(s.size(), 62u - 1u);  // every stored member but the version
   EXPECT_EQ(s["m_nFontSize"], 12);
@@ -51,9 +49,9 @@ TEST_F(Harness, NewShowsTheDefaultsAndSetChangesThem) {
   EXPECT_EQ(s["m_arrPlaylist"].size(), 5u);
   EXPECT_EQ(s["m_mapBreakpoints"], nlohmann::json({{"-1", "12|34|12|8|40|180"}}));
 
-  auto r = Plumora("set " + Quote(m_file) +
-                   " m_nFontSize=14 'm_clrAccent=#0A0B0C' m_strLabelPlay=Los 'm_strFontName=\"12\"'"
-                   " 'm_arrPlaylist=[\"a.wav|A\"]' m_bShowTitle=7");
+  auto r = RunPlumora("set " + Quote(m_file) +
+                      " m_nFontSize=14 'm_clrAccent=#0A0B0C' m_strLabelPlay=Los 'm_strFontName=\"12\"'"
+                      " 'm_arrPlaylist=[\"a.wav|A\"]' m_bShowTitle=7");
   ASSERT_EQ(r.status, 0) << r.err;
   s = Show();
   EXPECT_EQ(s["m_nFontSize"], 14);
@@ -64,34 +62,34 @@ TEST_F(Harness, NewShowsTheDefaultsAndSetChangesThem) {
   EXPECT_EQ(s["m_bShowTitle"], 7);  // as stored, never normalised
 
   std::ofstream(m_dir + "/more.json") << R"({"m_nPadding": 20, "m_mapBreakpoints": {"768": "14||||50|"}})";
-  ASSERT_EQ(Plumora("set " + Quote(m_file) + " --json " + Quote(m_dir + "/more.json")).status, 0);
+  ASSERT_EQ(RunPlumora("set " + Quote(m_file) + " --json " + Quote(m_dir + "/more.json")).status, 0);
   s = Show();
   EXPECT_EQ(s["m_nPadding"], 20);
   EXPECT_EQ(s["m_mapBreakpoints"]["768"], "14||||50|");
 }
 
 TEST_F(Harness, CallPrintsRawResults) {
-  auto version = Plumora("call - GetVersion");
+  auto version = RunPlumora("call - GetVersion");
   EXPECT_EQ(version.out, "11");
-  EXPECT_EQ(Plumora("call - GetDisplayMode").out, "3");
-  EXPECT_EQ(Plumora("call - IncludeFonts Verdana").out, "Verdana\nArial\n");
-  EXPECT_EQ(Plumora("call - GetURL -3").out, "");
-  auto unknown = Plumora("call - NoSuchThing");
+  EXPECT_EQ(RunPlumora("call - GetDisplayMode").out, "3");
+  EXPECT_EQ(RunPlumora("call - IncludeFonts Verdana").out, "Verdana\nArial\n");
+  EXPECT_EQ(RunPlumora("call - GetURL -3").out, "");
+  auto unknown = RunPlumora("call - NoSuchThing");
   EXPECT_EQ(unknown.status, 2);
   EXPECT_NE(unknown.err.find("unknown operation NoSuchThing"), std::string::npos);
 }
 
 TEST_F(Harness, CallSaveStoresTheChangedObject) {
-  ASSERT_EQ(Plumora("new " + Quote(m_file)).status, 0);
-  ASSERT_EQ(Plumora("call " + Quote(m_file) + " SetID 77 --save").status, 0);
+  ASSERT_EQ(RunPlumora("new " + Quote(m_file)).status, 0);
+  ASSERT_EQ(RunPlumora("call " + Quote(m_file) + " SetID 77 --save").status, 0);
   EXPECT_EQ(Show()["m_nID"], 77);
 }
 
 TEST_F(Harness, BadInputGivesOneClearLineAndStatusTwo) {
-  ASSERT_EQ(Plumora("new " + Quote(m_file)).status, 0);
+  ASSERT_EQ(RunPlumora("new " + Quote(m_file)).status, 0);
   const std::string good = ReadText(m_file);
 
-  auto unknown = Plumora("set " + Quote(m_file) + " m_nFontSiz=3");
+  auto unknown = RunPlumora("set " + Quote(m_file) + " m_nFontSiz=3");
   EXPECT_EQ(unknown.status, 2);
   EXPECT_NE(unknown.err.find("unknown setting m_nFontSiz"), std::string::npos);
   EXPECT_NE(unknown.err.find("m_nFontSize"), std::string::npos);  // lists the valid names
@@ -103,14 +101,14 @@ TEST_F(Harness, BadInputGivesOneClearLineAndStatusTwo) {
   for (const Case& c :
        {Case{"m_nFontSize=big", "expected an integer"}, Case{"m_nFontSize=99999999999", "outside the 32-bit range"},
         Case{"m_clrAccent=red", "expected a colour"}, Case{"m_arrPlaylist=a.wav", "expected an array"}}) {
-    auto r = Plumora("set " + Quote(m_file) + " " + Quote(c.assignment));
+    auto r = RunPlumora("set " + Quote(m_file) + " " + Quote(c.assignment));
     EXPECT_EQ(r.status, 2) << c.assignment;
     EXPECT_NE(r.err.find(c.why), std::string::npos) << r.err;
   }
   EXPECT_EQ(ReadText(m_file), good);  // untouched
 
   std::ofstream(m_dir + "/short.plumora", std::ios::binary) << good.substr(0, 10);
-  auto truncated = Plumora("show " + Quote(m_dir + "/short.plumora"));
+  auto truncated = RunPlumora("show " + Quote(m_dir + "/short.plumora"));
   EXPECT_EQ(truncated.status, 2);
   EXPECT_NE(truncated.err.find("short.plumora"), std::string::npos);
   EXPECT_NE(truncated.err.find("byte 10"), std::string::npos);
@@ -118,21 +116,21 @@ TEST_F(Harness, BadInputGivesOneClearLineAndStatusTwo) {
   EXPECT_EQ(std::count(truncated.err.begin(), truncated.err.end(), '\n'), 1);
 
   std::ofstream(m_dir + "/foreign.plumora", std::ios::binary) << "<html>not a widget</html>";
-  auto foreign = Plumora("call " + Quote(m_dir + "/foreign.plumora") + " GetCSS");
+  auto foreign = RunPlumora("call " + Quote(m_dir + "/foreign.plumora") + " GetCSS");
   EXPECT_EQ(foreign.status, 2);
   EXPECT_NE(foreign.err.find("not a widget file"), std::string::npos);
 
-  auto missing = Plumora("show " + Quote(m_dir + "/none.plumora"));
+  auto missing = RunPlumora("show " + Quote(m_dir + "/none.plumora"));
   EXPECT_EQ(missing.status, 2);
   EXPECT_NE(missing.err.find("none.plumora"), std::string::npos);
 
-  auto again = Plumora("new " + Quote(m_file));
+  auto again = RunPlumora("new " + Quote(m_file));
   EXPECT_EQ(again.status, 2);  // no silent overwrite
 }
 
 TEST_F(Harness, SetChangesOnlyTheNamedMembers) {
-  ASSERT_EQ(Plumora("new " + Quote(m_file)).status, 0);
-  ASSERT_EQ(Plumora("set " + Quote(m_file) + " m_strLabelVolume=QQ").status, 0);
+  ASSERT_EQ(RunPlumora("new " + Quote(m_file)).status, 0);
+  ASSERT_EQ(RunPlumora("set " + Quote(m_file) + " m_strLabelVolume=QQ").status, 0);
   // An unpaired surrogate in one label, which no UTF-8 text can carry.
   std::string bytes = ReadText(m_file);
   const std::size_t label = bytes.find(std::string("Q\0Q\0", 4));
@@ -140,7 +138,7 @@ TEST_F(Harness, SetChangesOnlyTheNamedMembers) {
   bytes.replace(label, 4, std::string("\x00\xD8Q\0", 4));
   std::ofstream(m_file, std::ios::binary) << bytes;
 
-  ASSERT_EQ(Plumora("set " + Quote(m_file) + " m_nFontSize=14").status, 0);
+  ASSERT_EQ(RunPlumora("set " + Quote(m_file) + " m_nFontSize=14").status, 0);
   const std::string after = ReadText(m_file);
   ASSERT_EQ(after.size(), bytes.size());
   std::vector<std::size_t> changed;
@@ -152,7 +150,7 @@ TEST_F(Harness, SetChangesOnlyTheNamedMembers) {
 }
 
 TEST_F(Harness, JunkIsRefusedFromItsHead) {
-  ASSERT_EQ(Plumora("new " + Quote(m_file)).status, 0);
+  ASSERT_EQ(RunPlumora("new " + Quote(m_file)).status, 0);
   const std::string good = ReadText(m_file);
   struct Case {
     std::string name;
@@ -174,7 +172,7 @@ TEST_F(Harness, JunkIsRefusedFromItsHead) {
     const std::string path = m_dir + "/" + c.name + ".plumora";
     std::ofstream(path, std::ios::binary) << c.bytes;
     if (c.size != 0) fs::resize_file(path, c.size);
-    auto r = Plumora("show " + Quote(path));
+    auto r = RunPlumora("show " + Quote(path));
     EXPECT_EQ(r.status, 2) << c.name;
     EXPECT_NE(r.err.find(c.why), std::string::npos) << c.name << ": " << r.err;
     fs::remove(path);
@@ -184,7 +182,7 @@ TEST_F(Harness, JunkIsRefusedFromItsHead) {
 // Each command meets a FIFO, a folder and (as root) an endless character device of its own, as
 // input and as output: it refuses with one line, waits for nothing and replaces nothing.
 TEST_F(Harness, SpecialFilesAreNeitherReadNorReplaced) {
-  ASSERT_EQ(Plumora("new " + Quote(m_file)).status, 0);
+  ASSERT_EQ(RunPlumora("new " + Quote(m_file)).status, 0);
   const std::string good = ReadText(m_file);
   std::vector<std::string> specials = {m_dir + "/fifo", m_dir + "/folder"};
   ASSERT_EQ(mkfifo(specials[0].c_str(), 0666), 0);
@@ -207,16 +205,16 @@ TEST_F(Harness, SpecialFilesAreNeitherReadNorReplaced) {
     }
   }
   EXPECT_EQ(ReadText(m_file), good);
-  auto r = Plumora("show " + Quote(specials[0]));
+  auto r = RunPlumora("show " + Quote(specials[0]));
   EXPECT_EQ(r.err, "plumora show: " + specials[0] + ": cannot read the widget file: is a FIFO, not a regular file\n");
-  r = Plumora("new " + Quote(specials[1]) + " --force");
+  r = RunPlumora("new " + Quote(specials[1]) + " --force");
   EXPECT_EQ(r.err, "plumora new: " + specials[1] + ": cannot save the widget file: " + specials[1] +
                        " is a folder, not a regular file; it was left alone\n");
 }
 
 TEST_F(Harness, EveryCommandAnswersHelp) {
   for (const char* command : {"info", "new", "show", "set", "call"}) {
-    auto r = Plumora(std::string(command) + " --help");
+    auto r = RunPlumora(std::string(command) + " --help");
     EXPECT_EQ(r.status, 0) << command;
     EXPECT_NE(r.out.find("usage: plumora"), std::string::npos) << command;
   }

@@ -11,42 +11,39 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::Quote;
-using testing_support::RunCommand;
+using testing_support::RunPlumora;
 
 class IconsCommand : public testing::Test {
  protected:
-  testing_support::CommandResult Plumora(const std::string& args) {
-    return RunCommand(std::string(PLUMORA_HARNESS_PATH) + " " + args);
-  }
   testing_support::ScratchFolder m_scratch{"plumora-icons-cmd"};
   std::string m_root = m_scratch.Path();
 };
 
 TEST_F(IconsCommand, PrintsTheMapLines) {
-  auto fa = Plumora("icons 'Font Awesome'");
+  auto fa = RunPlumora("icons 'Font Awesome'");
   ASSERT_EQ(fa.status, 0) << fa.err;
   EXPECT_EQ(std::count(fa.out.begin(), fa.out.end(), '\n'), 636);
   EXPECT_EQ(fa.out.substr(0, 23), "500px|f26e\nadjust|f042\n");
 
   fs::create_directories(m_root + "/Home Icons");
   std::ofstream(m_root + "/Home Icons/map.json") << "{\"icons\": {\"e900\": {\"name\": \"home\"}}}";
-  auto own = Plumora("icons 'Home Icons' --font-library " + Quote(m_root + "/"));
+  auto own = RunPlumora("icons 'Home Icons' --font-library " + Quote(m_root + "/"));
   ASSERT_EQ(own.status, 0) << own.err;
   EXPECT_EQ(own.out, "home|e900\n");
 
-  auto fallback = Plumora("icons 'Home Icons'");
+  auto fallback = RunPlumora("icons 'Home Icons'");
   ASSERT_EQ(fallback.status, 0) << fallback.err;
   EXPECT_EQ(fallback.out.substr(0, 8), "a|a\nb|b\n");
 }
 
 TEST_F(IconsCommand, AnswersHelpAndRejectsBadArguments) {
-  auto help = Plumora("icons --help");
+  auto help = RunPlumora("icons --help");
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("usage: plumora icons LIBRARY", 0), 0u) << help.out;
-  auto none = Plumora("icons");
+  auto none = RunPlumora("icons");
   EXPECT_EQ(none.status, 2);
   EXPECT_NE(none.err.find("expected one LIBRARY"), std::string::npos) << none.err;
-  auto unknown = Plumora("icons 'Font Awesome' --bogus x");
+  auto unknown = RunPlumora("icons 'Font Awesome' --bogus x");
   EXPECT_EQ(unknown.status, 2);
   EXPECT_TRUE(unknown.out.empty());
 }
@@ -54,7 +51,7 @@ TEST_F(IconsCommand, AnswersHelpAndRejectsBadArguments) {
 TEST_F(IconsCommand, CallReachesTheIconSvg) {
   const std::string fa = "/usr/share/fonts/truetype/font-awesome/";
   if (!fs::exists(fa + "fontawesome-webfont.ttf")) GTEST_SKIP() << "fonts-font-awesome is not installed";
-  auto r = Plumora("call - GetIconSVG play --font-library " + Quote(m_root + "/") + " --font-awesome " + Quote(fa));
+  auto r = RunPlumora("call - GetIconSVG play --font-library " + Quote(m_root + "/") + " --font-awesome " + Quote(fa));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.rfind("M", 0), 0u) << r.out;
   // The figure ends with the curve back to its start point "M901 530".

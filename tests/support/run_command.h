@@ -46,4 +46,9 @@ inline std::string Quote(const std::string& s) {
   return q + "'";
 }
 
+// Runs the harness of this build with args, as a user types them after "plumora".
+inline CommandResult RunPlumora(const std::string& args) {
+  return RunCommand(Quote(PLUMORA_HARNESS_PATH) + " " + args);
+}
+
 }  // namespace testing_support
