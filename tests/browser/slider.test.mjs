@@ -81,9 +81,7 @@ for (const browserKind of browserKinds) {
       assert.ok(Math.abs((await player.state()).time - 17) < 0.01);
     });
 
-    // In Firefox a seek to exactly the duration (End above) leaves the element seeking for good.
-    const stuckAtEnd = browserKind === 'firefox' && 'End seeks to the duration, where Firefox stalls';
-    test('the end of a lone track stops with the play icon shown', { todo: stuckAtEnd }, async () => {
+    test('the end of a lone track stops with the play icon shown', async () => {
       await player.seek(29.5);
       await player.button('Play').click();
       const s = await player.until((x) => x.paused && x.time > 29.9, 'the end of the track', 5000);

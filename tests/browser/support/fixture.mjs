@@ -25,7 +25,8 @@ const tracks = [
   { name: 'b.wav', seconds: 1.2, frequency: 550 },
   { name: 'c.wav', seconds: 0.8, frequency: 660 },
   { name: 'd.wav', seconds: 1.4, frequency: 330 },
-  { name: 'long.wav', seconds: 30, frequency: 220, sampleRate: 8000 },
+  // Not at 8000 Hz: Firefox stalls for good on a seek to the very end of that file.
+  { name: 'long.wav', seconds: 30, frequency: 220, sampleRate: 11025 },
 ];
 const covers = [
   { name: 'a.png', colour: [200, 40, 40] },
