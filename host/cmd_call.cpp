@@ -7,6 +7,7 @@
 #include "host/folder_options.h"
 #include "host/host_error.h"
 #include "host/widget_file.h"
+#include "platform/drawing/gui_application.h"
 #include "platform/wide_string.h"
 
 namespace host {
@@ -48,6 +49,16 @@ const ModuleUtilities& Utilities() { return TheModule().Utilities(); }
 const std::map<std::string, Operation>& Operations() {
   static const std::map<std::string, Operation> ops = {
       {"GetVersion", {0, 0, "", [](Call& c) { return Number(c.object.GetVersion()); }}},
+      {"Properties",
+       {0, 0, "",
+        [](Call& c) {
+          // The sheet needs a window; keep what it changed with --save.
+          std::string reason;
+          if (!platform::DisplayAvailable(&reason)) throw HostError(reason);
+          c.object.Properties(nullptr);
+          platform::ReleaseGuiApplication();
+          return std::string();
+        }}},
       {"GetHtml",
        {0, 1, "[TEXT]", [](Call& c) { return ToUtf8(c.object.GetHtml(c.args.empty() ? u"" : c.Text(0).c_str())); }}},
       {"GetHeaderHtml", {0, 0, "", [](Call& c) { return ToUtf8(c.object.GetHeaderHtml()); }}},
@@ -208,7 +219,6 @@ int RunCall(const Arguments& args) {
   auto found = Operations().find(pos[1]);
   if (found == Operations().end()) {
     if (pos[1] == "Draw") throw HostError("Draw paints into a device context: use plumora preview");
-    if (pos[1] == "Properties") throw HostError("Properties opens the property sheet: use plumora edit");
     if (pos[1] == "Serialize") throw HostError("Serialize is how widget files are read and written: use plumora show");
     throw HostError("unknown operation " + pos[1] + " (see plumora call --help)");
   }
