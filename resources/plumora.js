@@ -94,7 +94,7 @@
     this.isRepeat = false;
     this.isRandomize = false;
     // Whether the track that ended was playing; an end reached by seeking a paused player
-    // does not start the next one.
+    // stays there.
     this.endedPlaying = false;
     bind(this);
   }
@@ -135,7 +135,7 @@
       if (player.isRandomize && player.items.length > 1) selectRandomTrack(player, true);
     });
     on(player.previousButton, 'click', () => stepBack(player));
-    on(player.nextButton, 'click', () => stepForward(player, true));
+    on(player.nextButton, 'click', () => stepForward(player));
   }
 
   function bindAudio(player) {
@@ -152,7 +152,7 @@
     on(audio, 'ended', () => {
       const resume = player.endedPlaying;
       player.endedPlaying = false;
-      if (!player.isRepeat && player.items.length > 1) stepForward(player, resume);
+      if (resume && !player.isRepeat && player.items.length > 1) stepForward(player);
       else updatePlayState(player);
     });
   }
@@ -243,11 +243,11 @@
     else audio.currentTime = Math.max(0, audio.currentTime - 10);
   }
 
-  function stepForward(player, autoplay) {
+  function stepForward(player) {
     const audio = player.audio;
     if (player.items.length > 1) {
-      if (player.isRandomize) selectRandomTrack(player, autoplay);
-      else selectTrack(player, neighbour(player, 1), autoplay);
+      if (player.isRandomize) selectRandomTrack(player, true);
+      else selectTrack(player, neighbour(player, 1), true);
     } else if (isFinite(audio.duration)) {
       audio.currentTime = Math.min(audio.duration, audio.currentTime + 10);
     }
@@ -348,7 +348,7 @@
       play: () => start(audio),
       pause: () => audio.pause(),
       previoustrack: () => stepBack(player),
-      nexttrack: () => stepForward(player, true),
+      nexttrack: () => stepForward(player),
       seekto: (details) => hasLength(audio) && isFinite(details.seekTime) && seekTo(player, details.seekTime),
     };
     for (const action in handlers) {

@@ -45,5 +45,61 @@ for (const browserKind of browserKinds) {
       await second.button('Pause').click();
       assert.deepEqual(view.errors, []);
     });
+
+    test('starting one player pauses the one that plays', async () => {
+      await third.button('Play').click();
+      await third.until((x) => !x.paused, 'the third widget playing');
+      await first.button('Play').click();
+      await first.until((x) => !x.paused, 'the first widget playing');
+      const s = await third.until((x) => x.paused, 'the third widget paused');
+      assert.equal(s.playLabel, 'Play');
+      await first.button('Pause').click();
+      assert.deepEqual(view.errors, []);
+    });
+  });
+
+  // Counts, before the page's own scripts run, how often the script defines Plumora and how
+  // many players it makes.
+  function countPlayers() {
+    let real;
+    window.counts = { definitions: 0, players: 0 };
+    function Counted(selector) {
+      window.counts.players++;
+      return Reflect.construct(real, [selector]);
+    }
+    Object.defineProperty(window, 'Plumora', {
+      configurable: true,
+      get: () => real && Counted,
+      set: (value) => {
+        window.counts.definitions++;
+        real = value;
+      },
+    });
+  }
+
+  describe(`the header that every widget repeats (${browserKind})`, { timeout: 60000 }, () => {
+    const view = publishedPage(browserKind, 'header', [[playlist(fourTracks)], [playlist(fourTracks)], [playlist(fourTracks)]],
+      { initScript: countPlayers });
+
+    test('stands once in the page, and the script run again changes nothing', async () => {
+      const count = (selector) => view.count(selector);
+      assert.deepEqual([await count('link[href$="plumora.css"]'), await count('script[src$="plumora.min.js"]')], [1, 1]);
+      await view.page.waitForFunction(() => window.counts.players === 3);
+      await view.page.evaluate(() => new Promise((resolve, reject) => {
+        const script = document.createElement('script');
+        script.src = document.querySelector('script[src$="plumora.min.js"]').src;
+        script.onload = resolve;
+        script.onerror = reject;
+        document.head.appendChild(script);
+      }));
+      assert.deepEqual(await view.page.evaluate(() => window.counts), { definitions: 1, players: 3 });
+      // One set of handlers per widget: a click plays, the next one pauses.
+      const player = view.player(1);
+      await player.button('Play').click();
+      await player.until((x) => !x.paused, 'playback');
+      await player.button('Pause').click();
+      await player.until((x) => x.paused, 'the pause');
+      assert.deepEqual(view.errors, []);
+    });
   });
 }
