@@ -57,7 +57,8 @@ for (const browserKind of browserKinds) {
       // Whatever the draw, the one other item that can play is chosen.
       await view.page.evaluate(() => {
         const draws = [0, 0.99];
-        Math.random = () => draws.shift();
+        const random = Math.random;
+        Math.random = () => (draws.length ? draws.shift() : random());
       });
       await player.button('Randomize').click();
       let s = await player.state();
