@@ -52,6 +52,8 @@ for (const browserKind of browserKinds) {
     });
 
     test('random mode draws only among the items that can play', async () => {
+      // Repeat keeps each track current however long the test takes.
+      await player.button('Repeat').click();
       await player.item(0).click();
       await player.until((x) => x.src === 'a.wav');
       // Whatever the draw, the one other item that can play is chosen.
@@ -67,6 +69,7 @@ for (const browserKind of browserKinds) {
       s = await player.state();
       assert.deepEqual([s.src, s.active], ['a.wav', [0]]);
       await player.button('Randomize').click();
+      await player.button('Repeat').click();
       await player.button('Pause').click();
     });
   });
