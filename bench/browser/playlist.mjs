@@ -1,0 +1,115 @@
+// First frame of a page whose widget has a long playlist, against the same page with three
+// items, in headless chromium.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { browserOf, closeBrowsers } from '../../tests/browser/support/browsers.mjs';
+import { runHarness } from '../../tests/browser/support/harness.mjs';
+import { writeWav } from '../../tests/browser/support/media.mjs';
+import { startServer } from '../../tests/browser/support/server.mjs';
+
+const kSizes = [3, 1000, 10000];
+const kUsage = `usage: node bench/browser/playlist.mjs [--runs N] [--sizes 3,1000,10000] [--resources DIR]
+  Publishes one widget per playlist length with \`plumora publish\` (PLUMORA_BIN overrides
+  build/plumora), loads each page in headless chromium and prints the median over the runs
+  (default 5) of the time to its first contentful paint and to the first frame after the
+  players started, and each page's ratio to the first size. --resources DIR serves the
+  plumora.min.js and plumora.css found in DIR in place of the published ones, to compare
+  versions side by side.
+`;
+
+function ParseArguments(args) {
+  const options = { runs: 5, sizes: kSizes, resources: null };
+  for (let i = 0; i < args.length; i++) {
+    if (args[i] === '--help' || args[i] === '-h') {
+      process.stdout.write(kUsage);
+      process.exit(0);
+    } else if (args[i] === '--runs' && /^[1-9]\d*$/.test(args[i + 1] || '')) {
+      options.runs = Number(args[++i]);
+    } else if (args[i] === '--sizes' && /^[1-9]\d*(,[1-9]\d*)*$/.test(args[i + 1] || '')) {
+      options.sizes = args[++i].split(',').map(Number);
+    } else if (args[i] === '--resources' && args[i + 1] && fs.existsSync(path.join(args[i + 1], 'plumora.css'))) {
+      options.resources = path.resolve(args[++i]);
+    } else {
+      process.stderr.write(`playlist: bad argument ${args[i]}\n${kUsage}`);
+      process.exit(2);
+    }
+  }
+  return options;
+}
+
+// Publishes a widget whose playlist holds `size` items into site/SIZE/.
+function Publish(site, size, resources) {
+  const file = path.join(site, `${size}.plumora`);
+  const settings = path.join(site, `${size}.json`);
+  const tracks = Array.from({ length: size }, (_, i) => `tone.wav|Track number ${i + 1}|Artist ${i + 1}|`);
+  fs.writeFileSync(settings, JSON.stringify({ m_arrPlaylist: tracks, m_bShowPlaylist: 1 }));
+  runHarness(['new', file], site);
+  runHarness(['set', file, '--json', settings], site);
+  const out = path.join(site, String(size));
+  runHarness(['publish', file, '--out', out], site);
+  if (resources) {
+    for (const name of ['plumora.min.js', 'plumora.css']) fs.copyFileSync(path.join(resources, name), path.join(out, name));
+  }
+}
+
+// Runs in the page before its own scripts: the time of the first frame that follows the
+// start-up listeners (the next frame's callback comes once that frame is drawn).
+function RecordFirstFrame() {
+  document.addEventListener('DOMContentLoaded', () => {
+    setTimeout(() => requestAnimationFrame(() => requestAnimationFrame(() => {
+      window.benchFirstFrame = performance.now();
+    })));
+  });
+}
+
+async function MeasureOnce(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(RecordFirstFrame);
+  await page.goto(url);
+  await page.waitForFunction(() => window.benchFirstFrame !== undefined, { timeout: 120000 });
+  const result = await page.evaluate(() => ({
+    paint: performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? null,
+    frame: window.benchFirstFrame,
+  }));
+  await context.close();
+  return result;
+}
+
+function Median(values) {
+  const sorted = values.filter((v) => v !== null).sort((a, b) => a - b);
+  if (!sorted.length) return null;
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+async function Main() {
+  const options = ParseArguments(process.argv.slice(2));
+  const site = fs.mkdtempSync(path.join(os.tmpdir(), 'plumora-bench-'));
+  writeWav(path.join(site, 'tone.wav'), { seconds: 1, frequency: 440 });
+  const server = await startServer(site);
+  try {
+    for (const size of options.sizes) Publish(site, size, options.resources);
+    const browser = await browserOf('chromium');
+    process.stdout.write(`chromium ${await browser.version()}, median of ${options.runs} runs per row` +
+      `${options.resources ? `, runtime files from ${options.resources}` : ''}\n`);
+    process.stdout.write('items   first paint   first frame   ratio to the first size\n');
+    let base = null;
+    for (const size of options.sizes) {
+      const runs = [];
+      for (let run = 0; run < options.runs; run++) runs.push(await MeasureOnce(browser, `${server.origin}/${size}/index.html`));
+      const paint = Median(runs.map((r) => r.paint));
+      const frame = Median(runs.map((r) => r.frame));
+      base ??= frame;
+      process.stdout.write(`${String(size).padStart(5)}  ${(paint === null ? '-' : `${paint.toFixed(1)} ms`).padStart(12)}  ` +
+        `${`${frame.toFixed(1)} ms`.padStart(12)}   ${(frame / base).toFixed(2)}x\n`);
+    }
+  } finally {
+    await closeBrowsers();
+    await server.close();
+    fs.rmSync(site, { recursive: true, force: true });
+  }
+}
+
+await Main();
