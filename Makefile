@@ -57,9 +57,11 @@ bench-publish: build
 	cmake --build build-before/build -j $(JOBS) --target plumora plumora_module
 	PLUMORA_BASELINE=$(CURDIR)/build-before/build/plumora build/bench_publish_at_scale
 
-# Start-up beside two peers in headless chromium; the peers are installed for the benchmark only.
+# Start-up beside two peers in headless chromium (the peers are installed for the benchmark
+# only), then the first frame of long playlists.
 bench-browser: build
 	cd bench/browser && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error && node startup.mjs
+	node bench/browser/playlist.mjs
 
 size:
 	scripts/size-report

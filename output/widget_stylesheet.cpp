@@ -78,7 +78,7 @@ WideString GetWidgetCss(const PlayerSettings& s) {
   Emit(out, u"#$ID$ .plm-volume\r\n{\r\n   accent-color: ", active, u";\r\n}\r\n");
   Emit(out, u"#$ID$ .plm-playlist\r\n{\r\n   color: ", infoText, u";\r\n   background: ", infoBackground,
        u";\r\n   padding: ", Int{s.m_nInfoPaddingV}, u"px ", Int{s.m_nInfoPaddingH}, u"px;\r\n   border-radius: ",
-       Int{playlistRadius}, u"px;\r\n}\r\n");
+       Int{playlistRadius}, u"px;\r\n   clip-path: inset(0 round ", Int{playlistRadius}, u"px);\r\n}\r\n");
   Emit(out, u"#$ID$ .plm-playlist-item.active\r\n{\r\n   color: ", control, u";\r\n   background: ", infoBackground,
        u";\r\n}\r\n");
   return out.Take();

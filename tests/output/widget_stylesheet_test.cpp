@@ -117,6 +117,7 @@ const char* const kDefaultCss = R"(#qx_$ID$
    background: #CEE3F2;
    padding: 8px 12px;
    border-radius: 50px;
+   clip-path: inset(0 round 50px);
 }
 #$ID$ .plm-playlist-item.active
 {
@@ -275,6 +276,7 @@ TEST(WidgetCss, DerivedValuesTakeTheirBounds) {
    background: #CEE3F2;
    padding: 8px 12px;
    border-radius: 8px;
+   clip-path: inset(0 round 8px);
 }
 #$ID$ .plm-playlist-item.active
 {
