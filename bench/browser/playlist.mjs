@@ -7,6 +7,7 @@ import { browserOf, closeBrowsers } from '../../tests/browser/support/browsers.m
 import { runHarness } from '../../tests/browser/support/harness.mjs';
 import { writeWav } from '../../tests/browser/support/media.mjs';
 import { startServer } from '../../tests/browser/support/server.mjs';
+import { median, parseArguments } from './figures.mjs';
 
 const kSizes = [3, 1000, 10000];
 const kUsage = `usage: node bench/browser/playlist.mjs [--runs N] [--sizes 3,1000,10000] [--resources DIR]
@@ -18,24 +19,11 @@ const kUsage = `usage: node bench/browser/playlist.mjs [--runs N] [--sizes 3,100
   versions side by side.
 `;
 
-function ParseArguments(args) {
-  const options = { runs: 5, sizes: kSizes, resources: null };
-  for (let i = 0; i < args.length; i++) {
-    if (args[i] === '--help' || args[i] === '-h') {
-      process.stdout.write(kUsage);
-      process.exit(0);
-    } else if (args[i] === '--runs' && /^[1-9]\d*$/.test(args[i + 1] || '')) {
-      options.runs = Number(args[++i]);
-    } else if (args[i] === '--sizes' && /^[1-9]\d*(,[1-9]\d*)*$/.test(args[i + 1] || '')) {
-      options.sizes = args[++i].split(',').map(Number);
-    } else if (args[i] === '--resources' && args[i + 1] && fs.existsSync(path.join(args[i + 1], 'plumora.css'))) {
-      options.resources = path.resolve(args[++i]);
-    } else {
-      process.stderr.write(`playlist: bad argument ${args[i]}\n${kUsage}`);
-      process.exit(2);
-    }
-  }
-  return options;
+// Takes --resources DIR, a folder that holds both runtime files.
+function ResourcesArgument(args, i, options) {
+  if (args[i] !== '--resources' || !args[i + 1] || !fs.existsSync(path.join(args[i + 1], 'plumora.css'))) return -1;
+  options.resources = path.resolve(args[i + 1]);
+  return i + 1;
 }
 
 // Publishes a widget whose playlist holds `size` items into site/SIZE/.
@@ -77,15 +65,9 @@ async function MeasureOnce(browser, url) {
   return result;
 }
 
-function Median(values) {
-  const sorted = values.filter((v) => v !== null).sort((a, b) => a - b);
-  if (!sorted.length) return null;
-  const middle = sorted.length >> 1;
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-}
-
 async function Main() {
-  const options = ParseArguments(process.argv.slice(2));
+  const options = parseArguments(process.argv.slice(2), { name: 'playlist', usage: kUsage, runs: 5, sizes: kSizes,
+    extra: ResourcesArgument });
   const site = fs.mkdtempSync(path.join(os.tmpdir(), 'plumora-bench-'));
   writeWav(path.join(site, 'tone.wav'), { seconds: 1, frequency: 440 });
   const server = await startServer(site);
@@ -99,8 +81,8 @@ async function Main() {
     for (const size of options.sizes) {
       const runs = [];
       for (let run = 0; run < options.runs; run++) runs.push(await MeasureOnce(browser, `${server.origin}/${size}/index.html`));
-      const paint = Median(runs.map((r) => r.paint));
-      const frame = Median(runs.map((r) => r.frame));
+      const paint = median(runs.map((r) => r.paint));
+      const frame = median(runs.map((r) => r.frame));
       base ??= frame;
       process.stdout.write(`${String(size).padStart(5)}  ${(paint === null ? '-' : `${paint.toFixed(1)} ms`).padStart(12)}  ` +
         `${`${frame.toFixed(1)} ms`.padStart(12)}   ${(frame / base).toFixed(2)}x\n`);

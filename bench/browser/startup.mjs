@@ -9,6 +9,7 @@ import { browserOf, closeBrowsers } from '../../tests/browser/support/browsers.m
 import { runHarness } from '../../tests/browser/support/harness.mjs';
 import { writeWav } from '../../tests/browser/support/media.mjs';
 import { startServer } from '../../tests/browser/support/server.mjs';
+import { median, parseArguments } from './figures.mjs';
 
 const kHere = path.dirname(fileURLToPath(import.meta.url));
 const kRepository = path.resolve(kHere, '..', '..');
@@ -18,24 +19,6 @@ const kUsage = `usage: node bench/browser/startup.mjs [--runs N] [--sizes 1,10,1
   median over the runs (default 7) of each figure. The widget markup comes from
   \`plumora publish\` (PLUMORA_BIN overrides build/plumora).
 `;
-
-function ParseArguments(args) {
-  const options = { runs: 7, sizes: kSizes };
-  for (let i = 0; i < args.length; i++) {
-    if (args[i] === '--help' || args[i] === '-h') {
-      process.stdout.write(kUsage);
-      process.exit(0);
-    } else if (args[i] === '--runs' && /^[1-9]\d*$/.test(args[i + 1] || '')) {
-      options.runs = Number(args[++i]);
-    } else if (args[i] === '--sizes' && /^[1-9]\d*(,[1-9]\d*)*$/.test(args[i + 1] || '')) {
-      options.sizes = args[++i].split(',').map(Number);
-    } else {
-      process.stderr.write(`startup: bad argument ${args[i]}\n${kUsage}`);
-      process.exit(2);
-    }
-  }
-  return options;
-}
 
 // Finds a peer's file in this folder's node_modules, with a hint when it is missing.
 function PeerFile(relative) {
@@ -164,19 +147,12 @@ async function MeasureOnce(browser, origin, player, size) {
   };
 }
 
-function Median(values) {
-  const sorted = values.filter((v) => v !== null).sort((a, b) => a - b);
-  if (!sorted.length) return null;
-  const middle = sorted.length >> 1;
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-}
-
 function Cell(value, digits, unit = '') {
   return value === null ? '-' : `${value.toFixed(digits)}${unit}`;
 }
 
 async function Main() {
-  const options = ParseArguments(process.argv.slice(2));
+  const options = parseArguments(process.argv.slice(2), { name: 'startup', usage: kUsage, runs: 7, sizes: kSizes });
   const site = fs.mkdtempSync(path.join(os.tmpdir(), 'plumora-bench-'));
   writeWav(path.join(site, 'tone.wav'), { seconds: 1, frequency: 440 });
   // Cross-origin isolation gives performance.now() its fine resolution.
@@ -195,7 +171,7 @@ async function Main() {
       for (const player of players) {
         const runs = [];
         for (let run = 0; run < options.runs; run++) runs.push(await MeasureOnce(browser, server.origin, player, size));
-        const m = (key) => Median(runs.map((r) => r[key]));
+        const m = (key) => median(runs.map((r) => r[key]));
         process.stdout.write(`${player.name.padEnd(26)} ${String(size).padStart(7)}  ` +
           `${Cell(m('evaluation'), 3, ' ms').padStart(11)}  ${Cell(m('first'), 3, ' ms').padStart(10)}  ` +
           `${Cell(m('furtherEach') === null ? null : m('furtherEach') * 1000, 1, ' us').padStart(12)}  ` +

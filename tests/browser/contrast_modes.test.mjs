@@ -3,11 +3,9 @@
 // texts to 4.5 : 1. Chromium emulates both; Firefox offers no emulation, so it skips them.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { measureContrast } from './support/contrast.mjs';
+import { measureContrast, textParts } from './support/contrast.mjs';
 import { browserKinds, fourTracks, playlist, publishedPage } from './support/fixture.mjs';
-
-const kMidnight = ['m_nPreset=1', 'm_clrBackground=#0A0C12', 'm_clrInfoBackground=#141822', 'm_clrInfoText=#ECF0F6',
-  'm_clrControl=#ECF0F6', 'm_clrProgressTrack=#303746', 'm_clrProgressActive=#58A6FF', 'm_clrAccent=#7DD3FC'];
+import { presetSettings } from './support/presets.mjs';
 
 const kForcedParts = [
   { name: 'play icon', selector: '.plm-play svg path', property: 'fill', on: '.plm-play' },
@@ -23,12 +21,7 @@ const kForcedParts = [
 ];
 
 const kTexts = [
-  { name: 'title', selector: '.plm-title' },
-  { name: 'artist', selector: '.plm-artist' },
-  { name: 'time row', selector: '.plm-current' },
-  { name: 'volume label', selector: '.plm-volume-row span' },
-  { name: 'active item', selector: '.plm-playlist-item.active' },
-  { name: 'other item', selector: '.plm-playlist-item:not(.active)' },
+  ...textParts,
   { name: 'other item artist', selector: '.plm-playlist-item:not(.active) .plm-track-artist' },
 ].map((part) => ({ ...part, property: '-webkit-text-fill-color' }));
 
@@ -41,7 +34,7 @@ for (const browserKind of browserKinds) {
   describe(`forced colours and more contrast (${browserKind})`, { timeout: 60000 }, () => {
     const view = publishedPage(browserKind, 'contrast', [
       [playlist(fourTracks), 'm_bShowPlaylist=1'],
-      [playlist(fourTracks), 'm_bShowPlaylist=1', ...kMidnight],
+      [playlist(fourTracks), 'm_bShowPlaylist=1', ...presetSettings('Midnight')],
     ]);
 
     test('with forced colours every control, both parts of the track and the current item stand out', async (t) => {

@@ -4,12 +4,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { browserKinds, fourTracks, playlist, publishedPage } from './support/fixture.mjs';
-
-// Two presets as the property sheet applies them: a dark and a light one.
-const kMidnight = ['m_nPreset=1', 'm_clrBackground=#0A0C12', 'm_clrInfoBackground=#141822', 'm_clrInfoText=#ECF0F6',
-  'm_clrControl=#ECF0F6', 'm_clrProgressTrack=#303746', 'm_clrProgressActive=#58A6FF', 'm_clrAccent=#7DD3FC'];
-const kLight = ['m_nPreset=3', 'm_clrBackground=#F7F8FA', 'm_clrInfoBackground=#FFFFFF', 'm_clrInfoText=#22272E',
-  'm_clrControl=#22272E', 'm_clrProgressTrack=#D6DBE2', 'm_clrProgressActive=#4660FF', 'm_clrAccent=#1270EE'];
+import { presetSettings } from './support/presets.mjs';
 
 const kLongTitle = 'A title long enough to need the whole row';
 const kLongArtist = 'An artist with a long name as well';
@@ -38,8 +33,8 @@ for (const browserKind of browserKinds) {
   describe(`the widget fits its width (${browserKind})`, { timeout: 60000 }, () => {
     const view = publishedPage(browserKind, 'fit', [
       [playlist(fourTracks), 'm_bShowPlaylist=1'],
-      [playlist(fourTracks), 'm_bShowPlaylist=1', ...kMidnight],
-      [playlist(fourTracks), 'm_bShowPlaylist=1', ...kLight],
+      [playlist(fourTracks), 'm_bShowPlaylist=1', ...presetSettings('Midnight')],
+      [playlist(fourTracks), 'm_bShowPlaylist=1', ...presetSettings('Light')],
     ], { viewport: { width: 600, height: 800 } });
 
     for (const width of [320, 400, 480]) {

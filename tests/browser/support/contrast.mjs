@@ -1,5 +1,15 @@
 // The contrast of what a visitor sees, measured inside the page.
 
+// The texts of a widget, as parts for measureContrast.
+export const textParts = [
+  { name: 'title', selector: '.plm-title' },
+  { name: 'artist', selector: '.plm-artist' },
+  { name: 'time row', selector: '.plm-current' },
+  { name: 'volume label', selector: '.plm-volume-row span' },
+  { name: 'active item', selector: '.plm-playlist-item.active' },
+  { name: 'other item', selector: '.plm-playlist-item:not(.active)' },
+];
+
 // Runs inside the page: for each part { name, selector, property, on } of the widget `id`,
 // the WCAG contrast ratio of the colour in `property` (of the part's first match; e.g.
 // 'color', 'fill', 'outline-color') against the first opaque background at or above `on`
