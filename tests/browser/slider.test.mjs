@@ -84,8 +84,8 @@ for (const browserKind of browserKinds) {
     test('the end of a lone track stops with the play icon shown', async () => {
       await player.seek(29.5);
       await player.button('Play').click();
-      const s = await player.until((x) => x.paused && x.time > 29.9, 'the end of the track', 5000);
-      assert.equal(s.playLabel, 'Play');
+      // The pause event, which brings the play label back, follows the paused state by a moment.
+      const s = await player.until((x) => x.paused && x.time > 29.9 && x.playLabel === 'Play', 'the end of the track', 5000);
       assert.equal(s.playIconHidden, false);
       assert.equal(s.pauseIconHidden, true);
       assert.equal(s.src, 'long.wav');
