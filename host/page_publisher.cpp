@@ -187,7 +187,9 @@ std::string BuildPage(const std::vector<Module::ObjectPtr>& widgets, const Publi
       u"<head>\r\n"
       u"<meta charset=\"utf-8\">\r\n"
       u"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"
-      u"<title>Plumora</title>\r\n" +
+      u"<title>Plumora</title>\r\n"
+      // An empty icon: else every browser asks the server for a favicon.ico that is not there.
+      u"<link rel=\"icon\" href=\"data:,\">\r\n" +
       head + u"<style>\r\n" + css + u"</style>\r\n</head>\r\n<body>\r\n" + body + u"</body>\r\n</html>\r\n";
   return ToUtf8(page);
 }

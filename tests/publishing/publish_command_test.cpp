@@ -52,7 +52,7 @@ TEST_F(PublishCommand, BuildsOnePageWithAPlayerPerWidgetAndWarnsAboutMissingFile
   const char* inOrder[] = {
       "<!doctype html>\r\n<html lang=\"en\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n",
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n<title>Plumora</title>\r\n"
-      "<link rel=\"stylesheet\" href=\"plumora.css\">\r\n",
+      "<link rel=\"icon\" href=\"data:,\">\r\n<link rel=\"stylesheet\" href=\"plumora.css\">\r\n",
       "   var plumora1 = new Plumora('#plumora1');\r\n",
       "   var plumora2 = new Plumora('#plumora2');\r\n",
       "   var plumora3 = new Plumora('#plumora3');\r\n",
