@@ -29,18 +29,19 @@ WideString GetWidgetCss(const PlayerSettings& s) {
   const int rowGap = std::max(s.m_nSpacing, 0);
   const int trackHeight = std::max(s.m_nProgressThickness / 2, 3);
   const int playlistRadius = std::max(s.m_nControlRadius, 8);
-  const Hex border{MixColors(s.m_clrControl, s.m_clrBackground, kBorderMixWeight)};
-  const Rgba dark{s.m_clrInfoBackground, s.m_nShadowAlpha};
-  const Rgba light{s.m_clrShadow, s.m_nShadowAlpha};
-  const Int x{s.m_nShadowOffsetX};
-  const Int y{s.m_nShadowOffsetY};
-  const Int blur{s.m_nShadowBlur};
-  const Hex background{s.m_clrBackground};
-  const Hex control{s.m_clrControl};
-  const Hex infoBackground{s.m_clrInfoBackground};
-  const Hex infoText{s.m_clrInfoText};
-  const Hex active{s.m_clrProgressActive};
-  const Hex shadow{s.m_clrShadow};
+  // Values that several rules share, each formatted once.
+  const WideString border = FormatHexColor(MixColors(s.m_clrControl, s.m_clrBackground, kBorderMixWeight));
+  const WideString dark = FormatRgbaColor(s.m_clrInfoBackground, s.m_nShadowAlpha);
+  const WideString light = FormatRgbaColor(s.m_clrShadow, s.m_nShadowAlpha);
+  const WideString x = FormatInteger(s.m_nShadowOffsetX);
+  const WideString y = FormatInteger(s.m_nShadowOffsetY);
+  const WideString blur = FormatInteger(s.m_nShadowBlur);
+  const WideString background = FormatHexColor(s.m_clrBackground);
+  const WideString control = FormatHexColor(s.m_clrControl);
+  const WideString infoBackground = FormatHexColor(s.m_clrInfoBackground);
+  const WideString infoText = FormatHexColor(s.m_clrInfoText);
+  const WideString active = FormatHexColor(s.m_clrProgressActive);
+  const WideString shadow = FormatHexColor(s.m_clrShadow);
 
   TextWriter out(kReserve);
   Emit(out, u"#qx_$ID$\r\n{\r\n   height: auto !important;\r\n}\r\n");
