@@ -33,12 +33,12 @@ for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
 export DISPLAY=:$(head -1 "$work/display")
 unset QT_QPA_PLATFORM
 
-# Waits until n windows called Plumora are up and gives the newest the keyboard.
+# Waits until exactly n windows called Plumora are up and gives the newest the keyboard.
 windows() {
   local n=$1 ids
   for _ in $(seq 100); do
-    ids=$(xdotool search --onlyvisible --name '^Plumora$' 2>/dev/null)
-    if [[ $(grep -c . <<<"$ids") -ge $n ]]; then
+    ids=$(xdotool search --onlyvisible --name '^Plumora$' 2>/dev/null | sort -n)
+    if [[ $(grep -c . <<<"$ids") -eq $n ]]; then
       sleep 0.2
       xdotool windowfocus --sync "$(tail -1 <<<"$ids")"
       sleep 0.3
@@ -87,12 +87,12 @@ shown=$("$plumora" show "$work/w.plumora")
 grep -q '"new.mp3|New title||"' <<<"$shown" || fail "the added track is missing: $shown"
 grep -q '"m_strLabelVolume": "Louder"' <<<"$shown" || fail "the label was not saved: $shown"
 
-# Cancel after changes: the file stays byte for byte.
+# Cancel after changes: the file stays byte for byte. (Space clicks a button at once; a mnemonic
+# such as Alt+M clicks only after a short animation.)
 cp "$work/w.plumora" "$work/before"
 edit "$work/w.plumora"
 windows 1
-xdotool key alt+m                      # Remove All; a mnemonic clicks after a short animation
-sleep 0.3
+xdotool key Tab Tab Tab Tab space      # Remove All
 xdotool key ctrl+Tab Escape
 finish || fail "edit with Cancel: $(cat "$work/err")"
 [[ $(cat "$work/out") == unchanged ]] || fail "Cancel printed: $(cat "$work/out")"
@@ -106,9 +106,7 @@ if touch "$work/locked/probe" 2>/dev/null; then
 else
   edit "$work/locked/w.plumora"
   windows 1
-  xdotool key alt+m
-  sleep 0.3
-  xdotool key ctrl+Tab Return
+  xdotool key Tab Tab Tab Tab space ctrl+Tab Return
   finish && fail "saving into a locked folder succeeded: $(cat "$work/out")"
   grep -q "cannot save" "$work/err" || fail "no reason given: $(cat "$work/err")"
   cmp -s "$work/before" "$work/locked/w.plumora" || fail "the old file was damaged"
