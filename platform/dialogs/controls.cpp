@@ -42,8 +42,6 @@ int ComboAddString(QComboBox& combo, const QString& text) {
 
 int CComboBox::AddString(const WideString& text) { return ComboAddString(*m_pWidget, ToQString(text)); }
 
-int CComboBox::GetCount() const { return m_pWidget->count(); }
-
 int CComboBox::GetCurSel() const { return m_pWidget->currentIndex(); }
 
 int CComboBox::SetCurSel(int index) {
@@ -217,18 +215,5 @@ bool UpDownControl::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CSpinButtonCtrl::SetRange(int lower, int upper) { m_pWidget->SetRange(lower, upper); }
-
-void CSpinButtonCtrl::GetRange(int& lower, int& upper) const {
-  lower = m_pWidget->Lower();
-  upper = m_pWidget->Upper();
-}
-
-int CSpinButtonCtrl::GetPos() const { return m_pWidget->Pos(); }
-
-int CSpinButtonCtrl::SetPos(int pos) {
-  const int old = m_pWidget->Pos();
-  m_pWidget->SetPos(pos);
-  return old;
-}
 
 }  // namespace platform

@@ -57,7 +57,6 @@ class CControlHandle {
 class PLATFORM_API CComboBox : public CControlHandle<QComboBox> {
  public:
   int AddString(const WideString& text);
-  int GetCount() const;
   int GetCurSel() const;
   int SetCurSel(int index);
   WideString GetLBText(int index) const;
@@ -94,9 +93,6 @@ class PLATFORM_API UpDownControl : public QWidget {
   void SetBuddy(QLineEdit* buddy, bool arrowKeys);
   QLineEdit* Buddy() const { return m_pBuddy; }
   void SetRange(int lower, int upper);
-  int Lower() const { return m_nLower; }
-  int Upper() const { return m_nUpper; }
-  int Pos() const { return m_nPos; }
   void SetPos(int pos);
   // Steps the position by delta within the range, starting from the buddy's integer when it has one.
   void Step(int delta);
@@ -117,9 +113,6 @@ class PLATFORM_API UpDownControl : public QWidget {
 class PLATFORM_API CSpinButtonCtrl : public CControlHandle<UpDownControl> {
  public:
   void SetRange(int lower, int upper);
-  void GetRange(int& lower, int& upper) const;
-  int GetPos() const;
-  int SetPos(int pos);
 };
 
 }  // namespace platform

@@ -214,14 +214,6 @@ void CDialogBase::SetDlgItemText(int id, const WideString& text) {
     group->setTitle(ToQString(text));
 }
 
-WideString CDialogBase::GetDlgItemText(int id) const {
-  QWidget* widget = GetDlgItem(id);
-  if (auto* button = dynamic_cast<QAbstractButton*>(widget)) return FromQString(button->text());
-  if (auto* edit = dynamic_cast<QLineEdit*>(widget)) return FromQString(edit->text());
-  if (auto* label = dynamic_cast<QLabel*>(widget)) return FromQString(label->text());
-  return {};
-}
-
 void CDialogBase::FocusFirstControl() {
   for (size_t i = 0; i < m_controls.size(); ++i) {
     QWidget* widget = m_controls[i];

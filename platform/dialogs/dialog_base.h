@@ -48,7 +48,6 @@ class PLATFORM_API CDialogBase {
 
   QWidget* GetDlgItem(int id) const;
   void SetDlgItemText(int id, const WideString& text);
-  WideString GetDlgItemText(int id) const;
 
   int TemplateId() const { return m_nTemplateId; }
   const DialogTemplate& Template() const { return m_template; }

@@ -274,12 +274,6 @@ void CPropertySheet::done(int result) {
   End(QDialog::Rejected);
 }
 
-void CPropertySheet::Create() {
-  Build();
-  show();
-  if (CPropertyPage* page = GetActivePage()) page->FocusFirstControl();
-}
-
 int CPropertySheet::DoModal() {
   Build();
   if (!g_screenshotFolder.empty()) {

@@ -103,9 +103,6 @@ class PLATFORM_API CPropertySheet : public QDialog {
   // Builds the sheet and runs it modally; returns IDOK or IDCANCEL.
   int DoModal();
 
-  // Builds and shows the sheet without a modal loop, for tests and benchmarks; OK and Cancel close it.
-  void Create();
-
   QTabBar* TabBar() const { return m_pTabs; }
   QPushButton* Button(int id) const;
   static constexpr int kIdHelp = 9;
