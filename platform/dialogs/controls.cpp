@@ -26,6 +26,8 @@ WideString FromQString(const QString& text) {
 
 int ControlId(const QWidget* widget) { return widget == nullptr ? 0 : widget->property(kControlIdProperty).toInt(); }
 
+void SetControlId(QWidget& widget, int id) { widget.setProperty(kControlIdProperty, id); }
+
 void SetComboSorted(QComboBox& combo, bool sorted) { combo.setProperty(kSortedProperty, sorted); }
 
 bool IsComboSorted(const QComboBox& combo) { return combo.property(kSortedProperty).toBool(); }

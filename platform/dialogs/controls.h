@@ -32,6 +32,7 @@ PLATFORM_API WideString FromQString(const QString& text);
 
 // The control identifier a dialog template gave a widget; 0 for none.
 PLATFORM_API int ControlId(const QWidget* widget);
+PLATFORM_API void SetControlId(QWidget& widget, int id);
 
 // Adds an item as CB_ADDSTRING does: at its sorted place (ignoring case, after equal names) when the
 // combo was made with CBS_SORT, else at the end. Returns the item's index.

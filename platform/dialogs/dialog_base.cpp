@@ -23,8 +23,6 @@ namespace {
 // Ends a data exchange that failed; caught by UpdateData.
 struct DataExchangeFailure {};
 
-constexpr const char* kControlIdProperty = "controlId";
-
 QWidget* CreateControl(const DialogControl& c, QWidget* parent) {
   const QString caption = ToQString(c.caption);
   if (c.className == "Button") {
@@ -116,7 +114,7 @@ void CDialogBase::CreateControls() {
   m_controls.clear();
   for (const DialogControl& c : m_template.controls) {
     QWidget* widget = CreateControl(c, window);
-    widget->setProperty(kControlIdProperty, c.id);
+    SetControlId(*widget, c.id);
     QRect rect = MapDialogRect(m_units, c.x, c.y, c.width, c.height);
     if (c.className == "ComboBox") {
       // The template's height includes the open list; the closed box is as high as the font needs.
@@ -176,7 +174,7 @@ bool CDialogBase::BindControl(int id, QWidget& control) {
     if (placeholder == &control) return false;
     control.setParent(placeholder->parentWidget());
     control.setGeometry(placeholder->geometry());
-    control.setProperty(kControlIdProperty, id);
+    SetControlId(control, id);
     control.setFocusPolicy(placeholder->focusPolicy());
     control.setEnabled(placeholder->isEnabled());
     if (auto* button = dynamic_cast<QAbstractButton*>(&control))

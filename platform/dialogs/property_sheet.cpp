@@ -171,7 +171,7 @@ void CPropertySheet::Build() {
   const QSize buttonSize = MapDialogRect(units, 0, 0, 50, 14).size();
   auto addButton = [&](int id, const char* text) {
     auto* button = new QPushButton(QString::fromUtf8(text), this);
-    button->setProperty("controlId", id);
+    SetControlId(*button, id);
     button->setMinimumSize(buttonSize);
     buttons->addWidget(button);
     return button;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/quorvex_extension.h"
+#include "platform/dialogs/controls.h"
 #include "platform/dialogs/property_sheet.h"
 #include "platform/settings_archive.h"
 
@@ -74,7 +75,7 @@ class ModalScript {
 // Finds the widget that a dialog template gave the id.
 inline QWidget* Control(QWidget* window, int id) {
   for (QWidget* child : window->findChildren<QWidget*>())
-    if (child->property("controlId").toInt() == id) return child;
+    if (platform::ControlId(child) == id) return child;
   return nullptr;
 }
 
