@@ -71,6 +71,12 @@ async function startAudioSink() {
   let log = '';
   daemon.stderr.on('data', (chunk) => { log += chunk; });
   const exited = new Promise((resolve) => daemon.on('exit', resolve));
+  // A run that ends without closing its browsers (an uncaught error, Ctrl-C) ends it too.
+  const stop = () => {
+    daemon.kill();
+    fs.rmSync(folder, { recursive: true, force: true });
+  };
+  process.on('exit', stop);
   const end = Date.now() + 10000;
   while (!fs.existsSync(socket)) {
     if (daemon.exitCode !== null || Date.now() > end) {
@@ -83,6 +89,7 @@ async function startAudioSink() {
   return {
     server: `unix:${socket}`,
     async close() {
+      process.off('exit', stop);
       if (daemon.exitCode === null) daemon.kill();
       await exited;
       fs.rmSync(folder, { recursive: true, force: true });
@@ -175,15 +182,34 @@ const launchers = {
 let proxy = null;
 const running = new Map();
 
+// The process groups of the launched browsers. Puppeteer's own clean-up at exit ends only
+// the first of two browsers (its handlers drop themselves from the list they run through),
+// so a run that ends without closing them ends them here.
+const browserGroups = new Set();
+process.on('exit', () => {
+  for (const group of browserGroups) {
+    try {
+      process.kill(-group, 'SIGKILL');
+    } catch {
+      // Already gone.
+    }
+  }
+});
+
+async function launch(kind) {
+  const launched = await launchers[kind](await (proxy ??= startRefusingProxy()));
+  const group = launched.browser.process()?.pid;
+  if (group) browserGroups.add(group);
+  return { ...launched, async close() {
+    await launched.close();
+    browserGroups.delete(group);
+  } };
+}
+
 // Resolves to the run's browser of this kind, launching it the first time.
 export function browserOf(kind) {
   if (!launchers[kind]) throw new Error(`unknown browser "${kind}"`);
-  if (!running.has(kind)) {
-    running.set(kind, (async () => {
-      proxy ??= startRefusingProxy();
-      return launchers[kind](await proxy);
-    })());
-  }
+  if (!running.has(kind)) running.set(kind, launch(kind));
   return running.get(kind).then((launched) => launched.browser);
 }
 

@@ -55,6 +55,12 @@ function writeMedia(folder) {
   fs.writeFileSync(path.join(folder, 'broken.wav'), 'this is not a wave file\n');
 }
 
+// What the open fixtures wrote, removed also when a run ends without closing them.
+const scratchFolders = new Set();
+process.on('exit', () => {
+  for (const folder of scratchFolders) fs.rmSync(folder, { recursive: true, force: true });
+});
+
 // `browserKind` is "chromium" or "firefox"; tests that hold in both loop over browserKinds.
 export async function startFixture(browserKind = 'chromium') {
   requireHarness();
@@ -62,6 +68,7 @@ export async function startFixture(browserKind = 'chromium') {
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'plumora-browser-'));
   const media = path.join(scratch, 'media');
   const sites = path.join(scratch, 'sites');
+  scratchFolders.add(scratch);
   writeMedia(media);
   fs.mkdirSync(sites);
   const server = await startServer(sites);
@@ -119,6 +126,7 @@ export async function startFixture(browserKind = 'chromium') {
     await Promise.allSettled([...views].map((view) => view.close()));
     await server.close();
     fs.rmSync(scratch, { recursive: true, force: true });
+    scratchFolders.delete(scratch);
   }
 
   const fixture = { browserKind, media, origin: server.origin, publish, publishDemo, open, close };
