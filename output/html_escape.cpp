@@ -30,6 +30,7 @@ WideStringView EntityFor(char16_t c) {
 void AppendEscapedHtml(TextWriter& out, WideStringView text) {
   size_t run = 0;
   for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] > u'>') continue;  // every character with an entity lies below
     const WideStringView entity = EntityFor(text[i]);
     if (entity.empty()) continue;
     out.Append(text.substr(run, i - run));

@@ -15,6 +15,6 @@ int AssetCount(const StringList& playlist) { return static_cast<int>(playlist.si
 WideString AssetFileName(const StringList& playlist, int index) {
   const int n = static_cast<int>(playlist.size());
   if (index < 0 || index >= 2 * n) return {};
-  return index < n ? WideString(PlaylistEntry(playlist[index])[kFieldAudio])
-                   : WideString(PlaylistEntry(playlist[index - n])[kFieldCover]);
+  return index < n ? platform::SplitField(playlist[index], u'|', kFieldAudio)
+                   : platform::SplitField(playlist[index - n], u'|', kFieldCover);
 }
