@@ -51,8 +51,8 @@ for (const browserKind of browserKinds) {
       await third.until((x) => !x.paused, 'the third widget playing');
       await first.button('Play').click();
       await first.until((x) => !x.paused, 'the first widget playing');
-      const s = await third.until((x) => x.paused, 'the third widget paused');
-      assert.equal(s.playLabel, 'Play');
+      // Paused, and its pause event has brought the play label back.
+      await third.until((x) => x.paused && x.playLabel === 'Play', 'the third widget paused');
       await first.button('Pause').click();
       assert.deepEqual(view.errors, []);
     });
