@@ -45,8 +45,10 @@ struct DisplayProbe {
 
 void EnsureGuiApplication() {
   if (QCoreApplication::instance() != nullptr) return;
-  const bool hasDisplay = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
-  if (!hasDisplay && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Without a display that answers, Qt would end the process: draw offscreen instead.
+  const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !wayland && !DisplayAvailable())
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   // Qt keeps references to argc and argv for the application's life.
   static int argc = 1;
   static char name[] = "plumora";

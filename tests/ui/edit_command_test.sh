@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # plumora edit in a real X11 window (Xvfb), driven by key presses from outside the process as a user's
 # keyboard sends them: OK saves, Cancel leaves the file byte for byte, a file that cannot be written
-# keeps its old bytes; no display or an unreadable file give one line and status 2.
+# keeps its old bytes; no display, a dead display or an unreadable file give one line and status 2.
 set -uo pipefail
 plumora=$1
 work=$(mktemp -d)
@@ -25,6 +25,12 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$plumora" new "$work/w.plu
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$plumora" edit "$work/w.plumora" 2>&1)
 status=$?
 [[ $status -eq 2 && $(wc -l <<<"$out") -eq 1 && $out == *"no display"* ]] || fail "no display: status $status: $out"
+# A display that does not answer: edit says so; the preview, which needs no window, draws offscreen.
+out=$(env -u QT_QPA_PLATFORM DISPLAY=nowhere "$plumora" edit "$work/w.plumora" 2>&1)
+status=$?
+[[ $status -eq 2 && $out == *"cannot open display nowhere"* ]] || fail "dead display: status $status: $out"
+env -u QT_QPA_PLATFORM DISPLAY=nowhere "$plumora" preview "$work/w.plumora" -o "$work/w.png" >/dev/null 2>&1 ||
+  fail "preview with a dead display failed"
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
