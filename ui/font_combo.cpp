@@ -96,6 +96,12 @@ CFontCombo::CFontCombo(QWidget* parent) : QComboBox(parent) {
   // Rows of one height, as with a fixed-height owner-drawn list: otherwise the list measures every
   // name in its own face, which loads every font when the drop-down first opens.
   if (auto* list = qobject_cast<QListView*>(view())) list->setUniformItemSizes(true);
+}
+
+CFontCombo::~CFontCombo() = default;
+
+void CFontCombo::PreSubclassWindow() {
+  clear();
   const QStringList families = ListTrueTypeFaces();
   for (int i = 0; i < families.size(); ++i) {
     QFont face = font();
@@ -104,5 +110,3 @@ CFontCombo::CFontCombo(QWidget* parent) : QComboBox(parent) {
     setItemData(i, face, Qt::FontRole);
   }
 }
-
-CFontCombo::~CFontCombo() = default;

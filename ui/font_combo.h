@@ -11,12 +11,16 @@ struct _FcConfig;
 QStringList ListTrueTypeFaces(_FcConfig* config = nullptr);
 
 // The drop-down list of installed font faces behind "Font name:", each name shown in its own face.
-// Every item carries its font description (the Qt::FontRole data of its row) in the combo's model,
-// which the combo owns and frees with itself.
+// It fills itself when bound to its dialog control, so a sheet whose settings page is never shown
+// does not enumerate the fonts. Every item carries its font description (the Qt::FontRole data of its row) in the
+// combo's model, which the combo owns and frees with itself.
 class CFontCombo : public QComboBox {
   Q_OBJECT
 
  public:
   Q_INVOKABLE explicit CFontCombo(QWidget* parent = nullptr);
   ~CFontCombo() override;
+
+  // Fills the list with the installed faces; binding calls it once.
+  void PreSubclassWindow();
 };

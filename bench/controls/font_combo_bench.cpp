@@ -49,6 +49,7 @@ void BM_FillFontCombo(benchmark::State& state) {
   int listed = 0;
   for (auto _ : state) {
     CFontCombo combo;
+    combo.PreSubclassWindow();
     listed = combo.count();
     benchmark::DoNotOptimize(listed);
   }
@@ -63,6 +64,7 @@ void BM_FillFontCombo(benchmark::State& state) {
 void BM_OpenFontList(benchmark::State& state) {
   for (auto _ : state) {
     CFontCombo combo;
+    combo.PreSubclassWindow();
     combo.show();
     combo.showPopup();
     combo.view()->repaint();

@@ -83,6 +83,8 @@ TEST(FontListTest, ListsTrueTypeTextFacesOnlyOncePerNameAndSorted) {
 
 TEST(FontComboTest, ShowsTheInstalledFacesSortedEachInItsOwnFaceAndFreesThemWithItself) {
   auto* combo = new CFontCombo;
+  EXPECT_EQ(combo->count(), 0) << "filled before it was bound";
+  combo->PreSubclassWindow();
   const QStringList faces = ListTrueTypeFaces();
   ASSERT_EQ(combo->count(), faces.size());
   EXPECT_TRUE(faces.contains("Liberation Sans"));
