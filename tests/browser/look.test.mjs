@@ -86,7 +86,8 @@ const kGeneratedLook = [
   ['.plm-volume', '', 'accent-color', 'rgb(224, 80, 96)'],
   ['.plm-playlist-item', '', 'color', 'rgb(160, 176, 192)'],
   ['.plm-playlist-item', '', 'background-color', 'rgb(32, 48, 64)'],
-  ['.plm-playlist-item + .plm-playlist-item', '', 'color', 'rgb(133, 139, 144)'],
+  // The other items take the list's text colour, so dark looks keep them readable.
+  ['.plm-playlist-item + .plm-playlist-item', '', 'color', 'rgb(192, 200, 208)'],
 ];
 
 describe('look', { timeout: 60000 }, () => {
