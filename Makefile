@@ -61,7 +61,7 @@ bench-publish: build
 # only), then the first frame of long playlists.
 bench-browser: build
 	cd bench/browser && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error && node startup.mjs
-	node bench/browser/playlist.mjs
+	node bench/browser/playlist.mjs --floor
 
 size:
 	scripts/size-report

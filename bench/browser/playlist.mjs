@@ -16,11 +16,23 @@ const kUsage = `usage: node bench/browser/playlist.mjs [--runs N] [--sizes 3,100
   (default 5) of the time to its first contentful paint and to the first frame after the
   players started, and each page's ratio to the first size. --resources DIR serves the
   plumora.min.js and plumora.css found in DIR in place of the published ones, to compare
-  versions side by side.
+  versions side by side. --floor adds, for each size, the same page with its items hidden
+  (parsed and styled, never laid out) and with the whole list hidden (parsed only): what no
+  stylesheet for the items can go below.
 `;
+
+// The pages --floor adds: a rule appended to the published stylesheet, and its row's label.
+const kFloors = [
+  { suffix: 'items-hidden', rule: '.plm-playlist-item { display: none; }' },
+  { suffix: 'list-hidden', rule: '.plm-playlist { display: none; }' },
+];
 
 // Takes --resources DIR, a folder that holds both runtime files.
 function ResourcesArgument(args, i, options) {
+  if (args[i] === '--floor') {
+    options.floor = true;
+    return i;
+  }
   if (args[i] !== '--resources' || !args[i + 1] || !fs.existsSync(path.join(args[i + 1], 'plumora.css'))) return -1;
   options.resources = path.resolve(args[i + 1]);
   return i + 1;
@@ -39,6 +51,14 @@ function Publish(site, size, resources) {
   if (resources) {
     for (const name of ['plumora.min.js', 'plumora.css']) fs.copyFileSync(path.join(resources, name), path.join(out, name));
   }
+  return out;
+}
+
+// Copies the published page into site/SIZE-SUFFIX/ with the floor's rule added.
+function PublishFloor(out, { suffix, rule }) {
+  const floor = `${out}-${suffix}`;
+  fs.cpSync(out, floor, { recursive: true });
+  fs.appendFileSync(path.join(floor, 'plumora.css'), `${rule}\n`);
 }
 
 // Runs in the page before its own scripts: the time of the first frame that follows the
@@ -72,19 +92,32 @@ async function Main() {
   writeWav(path.join(site, 'tone.wav'), { seconds: 1, frequency: 440 });
   const server = await startServer(site);
   try {
-    for (const size of options.sizes) Publish(site, size, options.resources);
+    const pages = [];
+    for (const size of options.sizes) {
+      const out = Publish(site, size, options.resources);
+      pages.push({ label: String(size), page: String(size) });
+      for (const floor of options.floor ? kFloors : []) {
+        PublishFloor(out, floor);
+        pages.push({ label: `${size} ${floor.suffix}`, page: `${size}-${floor.suffix}` });
+      }
+    }
     const browser = await browserOf('chromium');
     process.stdout.write(`chromium ${await browser.version()}, median of ${options.runs} runs per row` +
       `${options.resources ? `, runtime files from ${options.resources}` : ''}\n`);
-    process.stdout.write('items   first paint   first frame   ratio to the first size\n');
+    const width = Math.max(5, ...pages.map((p) => p.label.length));
+    process.stdout.write(`${'items'.padEnd(width)}   first paint   first frame   ratio to the first size\n`);
+    // Runs are interleaved over the pages, so that a change in the machine's load touches
+    // every row alike.
+    const runs = pages.map(() => []);
+    for (let run = 0; run < options.runs; run++) {
+      for (const [i, { page }] of pages.entries()) runs[i].push(await MeasureOnce(browser, `${server.origin}/${page}/index.html`));
+    }
     let base = null;
-    for (const size of options.sizes) {
-      const runs = [];
-      for (let run = 0; run < options.runs; run++) runs.push(await MeasureOnce(browser, `${server.origin}/${size}/index.html`));
-      const paint = median(runs.map((r) => r.paint));
-      const frame = median(runs.map((r) => r.frame));
+    for (const [i, { label }] of pages.entries()) {
+      const paint = median(runs[i].map((r) => r.paint));
+      const frame = median(runs[i].map((r) => r.frame));
       base ??= frame;
-      process.stdout.write(`${String(size).padStart(5)}  ${(paint === null ? '-' : `${paint.toFixed(1)} ms`).padStart(12)}  ` +
+      process.stdout.write(`${label.padEnd(width)}  ${(paint === null ? '-' : `${paint.toFixed(1)} ms`).padStart(12)}  ` +
         `${`${frame.toFixed(1)} ms`.padStart(12)}   ${(frame / base).toFixed(2)}x\n`);
     }
   } finally {
