@@ -12,6 +12,21 @@ namespace {
 // Qt's name for its classic look.
 constexpr char kClassicStyle[] = "windows";
 
+// Draws a button panel of the given kind into rect with a down arrow in it.
+void DrawArrowButton(const QStyle& style, QStyle::PrimitiveElement panelKind, QPainter& painter, const QWidget& widget,
+                     const QRect& rect, bool pushed, bool inactive) {
+  QStyleOptionButton panel;
+  panel.initFrom(&widget);
+  panel.rect = rect;
+  panel.state = pushed ? QStyle::State_Sunken : QStyle::State_Raised;
+  if (!inactive) panel.state |= QStyle::State_Enabled;
+  style.drawPrimitive(panelKind, &panel, &painter, &widget);
+  QStyleOption arrow = panel;
+  // A pushed arrow moves one pixel down and right, as pushed buttons show their text.
+  if (pushed) arrow.rect.translate(1, 1);
+  style.drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &painter, &widget);
+}
+
 }  // namespace
 
 bool CThemeApi::IsAppThemed() const {
@@ -19,13 +34,9 @@ bool CThemeApi::IsAppThemed() const {
 }
 
 void CThemeApi::DrawDropDownButton(QPainter& painter, const QWidget& widget, const QRect& rect, bool pressed) const {
-  QStyleOptionComboBox option;
-  option.initFrom(&widget);
-  option.rect = rect;
-  option.subControls = QStyle::SC_ComboBoxArrow;
-  option.activeSubControls = pressed ? QStyle::SC_ComboBoxArrow : QStyle::SC_None;
-  if (pressed) option.state |= QStyle::State_Sunken | QStyle::State_On;
-  widget.style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, &widget);
+  // A whole combo box drawn into the arrow's narrow rectangle would put its arrow part left of it;
+  // its drop-down part is a button panel with the arrow in its middle.
+  DrawArrowButton(*widget.style(), QStyle::PE_PanelButtonCommand, painter, widget, rect, pressed, !widget.isEnabled());
 }
 
 void CThemeApi::DrawClassicDownArrow(QPainter& painter, const QWidget& widget, const QRect& rect, bool pushed,
@@ -37,14 +48,5 @@ void CThemeApi::DrawClassicDownArrow(QPainter& painter, const QWidget& widget, c
     if (classic) classic->setParent(qApp);
   }
   QStyle* style = classic ? classic.data() : widget.style();
-  QStyleOptionButton panel;
-  panel.initFrom(&widget);
-  panel.rect = rect;
-  panel.state = pushed ? QStyle::State_Sunken : QStyle::State_Raised;
-  if (!inactive) panel.state |= QStyle::State_Enabled;
-  style->drawPrimitive(QStyle::PE_PanelButtonBevel, &panel, &painter, &widget);
-  QStyleOption arrow = panel;
-  // A pushed arrow moves one pixel down and right, as the classic buttons do.
-  if (pushed) arrow.rect.translate(1, 1);
-  style->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &painter, &widget);
+  DrawArrowButton(*style, QStyle::PE_PanelButtonBevel, painter, widget, rect, pushed, inactive);
 }

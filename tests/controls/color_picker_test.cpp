@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>   // std::max
+#include <cstdlib>     // std::abs
 #include <functional>  // std::function
 #include <string>
 #include <vector>
@@ -373,6 +374,24 @@ TEST(ColorPickerTest, SizesItselfAndDrawsTheSwatchOrTheButtonFaceWhenDisabled) {
   w.picker->SetColor(0xFF000000);
   EXPECT_EQ(Pixel(w.picker->grab().toImage(), inside), Rgb(w.picker->palette().color(QPalette::Button)));
   EXPECT_TRUE(w.log.empty()) << "SetColor sends nothing";
+}
+
+TEST(ColorPickerTest, DrawsItsArrowInTheMiddleOfTheArrowArea) {
+  PickerWindow w;
+  w.picker->SetColor(0x00FFFFFF);
+  const QImage image = w.picker->grab().toImage();
+  const int side = std::max(5 * CColorPicker::kEdge, w.picker->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  const QRect area(image.width() - side - CColorPicker::kEdge, CColorPicker::kEdge, side,
+                   image.height() - 2 * CColorPicker::kEdge);
+  // The arrow is the only dark ink on a white swatch; the frames are lighter.
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 110) ink |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(ink.isEmpty()) << "no arrow drawn";
+  EXPECT_TRUE(area.contains(ink)) << "arrow at x " << ink.left() << ".." << ink.right() << ", area " << area.left()
+                                  << ".." << area.right();
+  EXPECT_LE(std::abs(ink.center().x() - area.center().x()), 1);
 }
 
 }  // namespace
