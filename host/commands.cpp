@@ -65,10 +65,10 @@ const std::vector<Command>& Commands() {
        "FILE [--screenshot DIR]",
        "edit a widget's settings in its property sheet",
        "Opens the widget's property sheet in a window, as the builder does. OK saves FILE (atomically) and\n"
-       "prints \"saved\", Cancel leaves it untouched and prints \"unchanged\". Needs a display (DISPLAY, or\n"
-       "QT_QPA_PLATFORM=offscreen).\n",
+       "prints \"saved\", Cancel leaves it untouched and prints \"unchanged\". Needs a display that shows\n"
+       "the window (DISPLAY); without one, --screenshot still writes the pictures.\n",
        {{"--screenshot", "DIR",
-         "write a PNG of each page and of the open colour popup into DIR and exit without "
+         "write a PNG of each page, the track dialog and the open colour popup into DIR and exit without "
          "saving (FILE may be - for a new widget; needs no display)"}},
        RunEdit},
       {"preview",

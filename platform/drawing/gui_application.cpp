@@ -61,10 +61,16 @@ void EnsureGuiApplication() {
 
 bool DisplayAvailable(std::string* reason) {
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  // These draw into memory only: a window opened there waits for a user who can never see it.
+  const QByteArray name = platform.split(':').front();
+  if (name == "offscreen" || name == "minimal" || name == "minimalegl") {
+    if (reason) *reason = "QT_QPA_PLATFORM=" + name.toStdString() + " shows no windows: unset it to use a display";
+    return false;
+  }
   if (!platform.isEmpty() && !platform.startsWith("xcb")) return true;
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr || *display == 0) {
-    if (reason) *reason = "no display: set DISPLAY, or QT_QPA_PLATFORM=offscreen to run without one";
+    if (reason) *reason = "no display: set DISPLAY to the X display to open the window on";
     return false;
   }
   // Qt ends the process when it cannot reach the display; ask the X library first. It is there

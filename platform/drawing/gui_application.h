@@ -15,8 +15,8 @@ PLATFORM_API void EnsureGuiApplication();
 // left; the next need makes a new one. Without it Qt keeps its font configuration to the end.
 PLATFORM_API void ReleaseGuiApplication();
 
-// Whether windows can be shown: the offscreen (or another non-X11) platform was asked for, or the X11
-// display can be reached. Otherwise says why in reason.
+// Whether a user can see windows: a platform other than X11 that puts them on a screen (not offscreen
+// or minimal) was asked for, or the X11 display can be reached. Otherwise says why in reason.
 PLATFORM_API bool DisplayAvailable(std::string* reason = nullptr);
 
 }  // namespace platform

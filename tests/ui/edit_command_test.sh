@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # plumora edit in a real X11 window (Xvfb), driven by key presses from outside the process as a user's
 # keyboard sends them: OK saves, Cancel leaves the file byte for byte, a file that cannot be written
-# keeps its old bytes; no display, a dead display or an unreadable file give one line and status 2.
+# keeps its old bytes; no display, one that shows no windows, a dead display or an unreadable file
+# give one line and status 2.
 set -uo pipefail
 plumora=$1
 work=$(mktemp -d)
@@ -25,6 +26,11 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$plumora" new "$work/w.plu
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$plumora" edit "$work/w.plumora" 2>&1)
 status=$?
 [[ $status -eq 2 && $(wc -l <<<"$out") -eq 1 && $out == *"no display"* ]] || fail "no display: status $status: $out"
+# A platform that shows no windows: a sheet there could never be closed, so edit says so at once.
+out=$(QT_QPA_PLATFORM=offscreen timeout 20 "$plumora" edit "$work/w.plumora" 2>&1)
+status=$?
+[[ $status -eq 2 && $(wc -l <<<"$out") -eq 1 && $out == *"shows no windows"* ]] ||
+  fail "offscreen: status $status: $out"
 # A display that does not answer: edit says so; the preview, which needs no window, draws offscreen.
 out=$(env -u QT_QPA_PLATFORM DISPLAY=nowhere "$plumora" edit "$work/w.plumora" 2>&1)
 status=$?
