@@ -68,8 +68,7 @@ const std::vector<Command>& Commands() {
        "prints \"saved\", Cancel leaves it untouched and prints \"unchanged\". Needs a display that shows\n"
        "the window (DISPLAY); without one, --screenshot still writes the pictures.\n",
        {{"--screenshot", "DIR",
-         "write a PNG of each page, the track dialog and the open colour popup into DIR and exit without "
-         "saving (FILE may be - for a new widget; needs no display)"}},
+         "write PNGs of the pages, the track dialog and the colour popup into DIR; saves nothing, FILE may be -"}},
        RunEdit},
       {"preview",
        "FILE -o OUT.png [--size WxH] [--dpi N]",

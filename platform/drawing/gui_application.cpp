@@ -41,6 +41,15 @@ struct DisplayProbe {
   }
 } g_probe;
 
+// Platforms without a window system say so for every window they are asked to show or raise: lines
+// that tell a user nothing. Everything else goes to the handler that was there before.
+QtMessageHandler g_previousHandler = nullptr;
+
+void DropWindowSystemNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support"))) return;
+  g_previousHandler(type, context, message);
+}
+
 }  // namespace
 
 void EnsureGuiApplication() {
@@ -54,6 +63,8 @@ void EnsureGuiApplication() {
   static char name[] = "plumora";
   static char* argv[] = {name, nullptr};
   EnsureRuntimeFolder();
+  static const bool installed = (g_previousHandler = qInstallMessageHandler(DropWindowSystemNotices), true);
+  (void)installed;
   // The Widgets kind, so that a property sheet can follow whatever came first.
   g_application = new QApplication(argc, argv);
   g_probe.Close();

@@ -213,10 +213,21 @@ TEST_F(Harness, SpecialFilesAreNeitherReadNorReplaced) {
 }
 
 TEST_F(Harness, EveryCommandAnswersHelp) {
-  for (const char* command : {"info", "new", "show", "set", "call"}) {
+  for (const char* command : {"info", "new", "show", "set", "call", "publish", "edit", "preview", "icons", "demo"}) {
     auto r = RunPlumora(std::string(command) + " --help");
     EXPECT_EQ(r.status, 0) << command;
     EXPECT_NE(r.out.find("usage: plumora"), std::string::npos) << command;
+  }
+}
+
+TEST_F(Harness, EditScreenshotsWriteEachPictureAndNothingElse) {
+  auto r = RunPlumora("edit - --screenshot " + Quote(m_dir + "/shots"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");  // no notices of the window-less platform
+  for (const char* name : {"page1-plumora", "track-dialog", "page2-settings", "color-popup", "page3-labels"}) {
+    const std::string file = m_dir + "/shots/" + name + ".png";
+    EXPECT_NE(r.out.find("screenshot: " + file + "\n"), std::string::npos) << r.out;
+    EXPECT_EQ(ReadText(file).substr(1, 3), "PNG") << name;
   }
 }
 
