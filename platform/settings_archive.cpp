@@ -15,7 +15,7 @@ std::string DescribeEnd(std::size_t offset, std::size_t wanted, const char* item
   if (count != 0)
     return text + " (it counts " + std::to_string(count) + " elements, but only " + std::to_string(count - wanted) +
            " bytes follow)";
-  return text + " (" + std::to_string(wanted) + " more bytes needed)";
+  return text + " (" + std::to_string(wanted) + (wanted == 1 ? " more byte" : " more bytes") + " needed)";
 }
 
 }  // namespace
