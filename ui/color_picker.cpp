@@ -20,6 +20,9 @@ CColorPicker::CColorPicker(QWidget* parent)
     : QPushButton(parent),
       m_crColor(FromQColor(palette().color(QPalette::Button))),
       m_strMoreColors(QStringLiteral("More Colors...")) {
+  // An owner-drawn button never takes the dialog's default: Enter on it presses OK, as on a combo box;
+  // Space and a click open the palette.
+  setAutoDefault(false);
   connect(this, &QPushButton::clicked, this, &CColorPicker::OpenPopup);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/dialogs/shell.h"
 #include "settings/presets.h"
 #include "tests/ui/sheet_driver.h"
+#include "ui/color_picker.h"
 #include "ui/help_page.h"
 
 namespace {
@@ -118,7 +119,8 @@ TEST(SheetTest, KeyboardAloneMovesBetweenPages) {
   EXPECT_THAT(focus, ElementsAre(287, 5043, 5118, 287, 5118));
 }
 
-TEST(SheetTest, EnterPressesThePushButtonThatHasTheFocus) {
+// A colour picker looks and acts like a drop-down list: Enter on it is OK, not a click.
+TEST(SheetTest, EnterPressesThePushButtonThatHasTheFocusAndOkFromAColourPicker) {
   CQuorvexExtension object;
   ModalScript()
       .Then([](QWidget* modal) {
@@ -126,8 +128,16 @@ TEST(SheetTest, EnterPressesThePushButtonThatHasTheFocus) {
         Press(Qt::Key_Return);
         EXPECT_TRUE(modal->isVisible());
         EXPECT_EQ(Control<QTreeWidget>(modal, 287)->topLevelItemCount(), 0);
-        Control(modal, 287)->setFocus();
+        Sheet(modal)->TabBar()->setCurrentIndex(1);
+        auto* picker = Control<CColorPicker>(modal, 151);
+        ASSERT_NE(picker, nullptr);
+        picker->setFocus();
         Press(Qt::Key_Return);
+        if (picker->Popup() != nullptr) {
+          ADD_FAILURE() << "Enter opened the palette";
+          Press(Qt::Key_Escape);
+          Press(Qt::Key_Escape);
+        }
       })
       .Run([&] { object.Properties(nullptr); });
   EXPECT_TRUE(object.m_settings.m_arrPlaylist.empty());
