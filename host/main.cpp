@@ -14,6 +14,15 @@ void PrintUsage(std::ostream& out) {
     out << "  " << c.name << std::string(10 - std::string(c.name).size(), ' ') << c.summary << "\n";
 }
 
+// Returns status, or 2 when what the command printed could not all be written (a full disk, a
+// closed pipe): output that was lost must not pass for success.
+int Finish(const char* name, int status) {
+  std::cout.flush();
+  if (std::cout) return status;
+  std::cerr << "plumora" << (*name ? " " : "") << name << ": standard output cannot be written\n";
+  return 2;
+}
+
 bool WantsHelp(const std::vector<std::string>& args) {
   for (const std::string& a : args)
     if (a == "--help" || a == "-h") return true;
@@ -30,19 +39,17 @@ int main(int argc, char** argv) {
   }
   if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
     PrintUsage(std::cout);
-    return 0;
+    return Finish("", 0);
   }
   for (const host::Command& c : host::Commands()) {
     if (args[0] != c.name) continue;
     std::vector<std::string> rest(args.begin() + 1, args.end());
     if (WantsHelp(rest)) {
       std::cout << host::HelpText(c);
-      return 0;
+      return Finish(c.name, 0);
     }
     try {
-      int status = c.run(host::Arguments(c, rest));
-      std::cout.flush();
-      return status;
+      return Finish(c.name, c.run(host::Arguments(c, rest)));
     } catch (const host::HostError& e) {
       std::cout.flush();
       std::cerr << "plumora " << c.name << ": " << e.what() << "\n";

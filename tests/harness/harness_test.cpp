@@ -231,4 +231,14 @@ TEST_F(Harness, EditScreenshotsWriteEachPictureAndNothingElse) {
   }
 }
 
+TEST_F(Harness, OutputThatCannotBeWrittenIsAFailure) {
+  ASSERT_EQ(RunPlumora("new " + Quote(m_file)).status, 0);
+  for (const std::string& args :
+       {"show " + Quote(m_file), "call " + Quote(m_file) + " GetCSS", std::string("--help")}) {
+    auto r = RunCommand("{ " + Quote(PLUMORA_HARNESS_PATH) + " " + args + " >/dev/full; }");
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_NE(r.err.find("standard output cannot be written"), std::string::npos) << args << ": " << r.err;
+  }
+}
+
 }  // namespace
