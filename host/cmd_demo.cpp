@@ -58,8 +58,7 @@ int RunDemo(const Arguments& args) {
   std::error_code error;
   std::string out = AsFolder(fs::absolute(args.Value("--out", "out/demo"), error).lexically_normal().string());
   std::string sources = out + "sources/";
-  fs::create_directories(sources, error);
-  if (!fs::is_directory(sources)) throw HostError(sources + ": cannot create the folder");
+  CreateFolder(sources);
 
   // The demo widget goes through its archive, as the host would keep it in a project.
   nlohmann::ordered_json settings = nlohmann::ordered_json::object();

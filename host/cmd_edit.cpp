@@ -1,10 +1,10 @@
 #include <stdlib.h>  // setenv
 
-#include <filesystem>
 #include <iostream>
 
 #include "host/commands.h"
 #include "host/host_error.h"
+#include "host/page_publisher.h"
 #include "host/widget_file.h"
 #include "platform/dialogs/screenshots.h"
 #include "platform/drawing/gui_application.h"
@@ -15,9 +15,7 @@ namespace {
 
 // Runs the sheet unattended: each page, then the open colour popup, into PNG files.
 int WriteScreenshots(CQuorvexExtension& object, const std::string& folder) {
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) throw HostError(folder + ": cannot create the folder: " + error.message());
+  CreateFolder(folder);
   // The same pictures whatever display the user has, or none.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   platform::SetScreenshotFolder(folder);

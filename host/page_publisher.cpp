@@ -209,18 +209,21 @@ std::string AsFolder(const std::string& folder) {
   return folder.empty() || folder.back() == '/' ? folder : folder + "/";
 }
 
+void CreateFolder(const std::string& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (std::filesystem::is_directory(folder)) return;
+  // Naming the first part of the path that is in the way says more than the system's reason.
+  std::filesystem::path blocking = folder;
+  while (!blocking.empty() && !std::filesystem::exists(blocking)) blocking = blocking.parent_path();
+  if (!blocking.empty() && !std::filesystem::is_directory(blocking))
+    throw HostError(folder + ": cannot create the folder: " + blocking.string() + " is a file, not a folder");
+  throw HostError(folder + ": cannot create the folder: " + error.message());
+}
+
 int PublishWidgets(const std::vector<Module::ObjectPtr>& widgets, const PublishOptions& options) {
   std::string out = AsFolder(options.out);
-  std::error_code error;
-  std::filesystem::create_directories(out, error);
-  if (!std::filesystem::is_directory(out)) {
-    // Naming the first part of the path that is in the way says more than the system's reason.
-    std::filesystem::path blocking = out;
-    while (!blocking.empty() && !std::filesystem::exists(blocking)) blocking = blocking.parent_path();
-    if (!blocking.empty() && !std::filesystem::is_directory(blocking))
-      throw HostError(out + ": cannot create the folder: " + blocking.string() + " is a file, not a folder");
-    throw HostError(out + ": cannot create the folder: " + error.message());
-  }
+  CreateFolder(out);
 
   for (const Module::ObjectPtr& w : widgets) ApplyFolderOptions(options.folders, *w);
   for (std::size_t i = 0; i < widgets.size(); ++i) widgets[i]->SetID(static_cast<int>(i + 1));

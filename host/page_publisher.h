@@ -20,6 +20,9 @@ BreakpointCss ParseBreakpointCss(const std::string& text);
 // Makes a folder text end with "/", as the host's folder texts do.
 std::string AsFolder(const std::string& folder);
 
+// Creates the folder and those above it when missing; throws HostError saying why it cannot.
+void CreateFolder(const std::string& folder);
+
 // What a publish is asked to do besides the widgets themselves.
 struct PublishOptions {
   FolderOptions folders;

@@ -241,4 +241,14 @@ TEST_F(Harness, OutputThatCannotBeWrittenIsAFailure) {
   }
 }
 
+TEST_F(Harness, AFileInTheWayOfAnOutputFolderIsNamed) {
+  ASSERT_EQ(RunPlumora("new " + Quote(m_file)).status, 0);
+  for (const std::string& args : {"demo --out " + Quote(m_file), "edit - --screenshot " + Quote(m_file + "/shots")}) {
+    auto r = RunPlumora(args);
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_NE(r.err.find("cannot create the folder: " + m_file + " is a file, not a folder"), std::string::npos)
+        << args << ": " << r.err;
+  }
+}
+
 }  // namespace
