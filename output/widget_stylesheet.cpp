@@ -77,6 +77,9 @@ WideString GetWidgetCss(const PlayerSettings& s) {
   Emit(out, u"#$ID$ .plm-audio-control\r\n{\r\n   background: ", Hex{s.m_clrProgressTrack}, u";\r\n   height: ",
        Int{trackHeight}, u"px;\r\n}\r\n");
   Emit(out, u"#$ID$ .plm-volume\r\n{\r\n   accent-color: ", active, u";\r\n}\r\n");
+  // Firefox gives the accent to the filled track only; its drawn thumb and fill take the colour here.
+  Emit(out, u"#$ID$ .plm-volume::-moz-range-progress,\r\n#$ID$ .plm-volume::-moz-range-thumb\r\n{\r\n   background: ",
+       active, u";\r\n}\r\n");
   Emit(out, u"#$ID$ .plm-playlist\r\n{\r\n   color: ", infoText, u";\r\n   background: ", infoBackground,
        u";\r\n   padding: ", Int{s.m_nInfoPaddingV}, u"px ", Int{s.m_nInfoPaddingH}, u"px;\r\n   border-radius: ",
        Int{playlistRadius}, u"px;\r\n   clip-path: inset(0 round ", Int{playlistRadius}, u"px);\r\n}\r\n");

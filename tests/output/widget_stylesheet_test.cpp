@@ -111,6 +111,11 @@ const char* const kDefaultCss = R"(#qx_$ID$
 {
    accent-color: #5C87FE;
 }
+#$ID$ .plm-volume::-moz-range-progress,
+#$ID$ .plm-volume::-moz-range-thumb
+{
+   background: #5C87FE;
+}
 #$ID$ .plm-playlist
 {
    color: #858B90;
@@ -126,7 +131,7 @@ const char* const kDefaultCss = R"(#qx_$ID$
 }
 )";
 
-TEST(WidgetCss, DefaultsGiveTheNineteenRules) { EXPECT_EQ(Utf8(GetWidgetCss(Defaults())), Crlf(kDefaultCss)); }
+TEST(WidgetCss, DefaultsGiveTheTwentyRules) { EXPECT_EQ(Utf8(GetWidgetCss(Defaults())), Crlf(kDefaultCss)); }
 
 TEST(WidgetCss, PanelRuleOfTheWorkedExample) {
   PlayerSettings s = Defaults();
@@ -269,6 +274,11 @@ TEST(WidgetCss, DerivedValuesTakeTheirBounds) {
 #$ID$ .plm-volume
 {
    accent-color: #5C87FE;
+}
+#$ID$ .plm-volume::-moz-range-progress,
+#$ID$ .plm-volume::-moz-range-thumb
+{
+   background: #5C87FE;
 }
 #$ID$ .plm-playlist
 {
