@@ -27,3 +27,44 @@ for (const browserKind of browserKinds) {
     });
   });
 }
+
+// Inside the page: the boxes of the cut titles and artists that lie in the list's view and
+// have room for at least an ellipsis.
+function cutTexts() {
+  const list = document.querySelector('.plm-playlist').getBoundingClientRect();
+  return Array.from(document.querySelectorAll('.plm-track-title, .plm-track-artist')).filter((text) => {
+    const box = text.getBoundingClientRect();
+    return text.scrollWidth > text.clientWidth && box.width >= 12 && box.top >= list.top && box.bottom <= list.bottom;
+  }).map((text) => {
+    const { x, y, width, height } = text.getBoundingClientRect();
+    return { text: text.textContent, x, y, width, height };
+  });
+}
+
+const kLong = 'An artist with a long name as well';
+
+for (const browserKind of browserKinds) {
+  describe(`cut texts (${browserKind})`, { timeout: 60000 }, () => {
+    // The demo on a phone cuts its artists to a letter or two beside the titles.
+    const view = publishedPage(browserKind, 'cut', [[playlist(['a.wav|Raised Horizon|Plm Form|',
+      `b.wav|Title B|${kLong}|`, `c.wav|A title long enough to need the whole row|${kLong}|`, 'd.wav|D|D|']),
+    'm_bShowPlaylist=1']], { viewport: { width: 375, height: 900 } });
+
+    test('end in an ellipsis, not in clipped letters', async () => {
+      for (const width of [359, 330, 300]) {
+        await view.page.evaluate((w) => { document.querySelector('[id^="qx_"]').style.width = `${w}px`; }, width);
+        const texts = await view.page.evaluate(cutTexts);
+        assert.ok(texts.length >= 2, `${width}: ${JSON.stringify(texts)}`);
+        const list = await view.element('.plm-playlist').boundingBox();
+        const drawn = await screenshot(view.page, list);
+        // The same texts merely clipped: an ellipsis must change what is drawn.
+        const clip = await view.page.addStyleTag({ content: '.plumora .plm-playlist span { text-overflow: clip !important }' });
+        const clipped = await screenshot(view.page, list);
+        await clip.evaluate((style) => style.remove());
+        for (const text of texts) {
+          assert.ok(!drawn.area(text).equals(clipped.area(text)), `${width}: "${text.text}" in ${Math.round(text.width)} px`);
+        }
+      }
+    });
+  });
+}
