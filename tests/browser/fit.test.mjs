@@ -8,6 +8,7 @@ import { presetSettings } from './support/presets.mjs';
 
 const kLongTitle = 'A title long enough to need the whole row';
 const kLongArtist = 'An artist with a long name as well';
+const kLongWord = 'Supercalifragilisticexpialidocious';
 
 // Inside the page: places every widget's wrapper at `width` and reads what the test checks.
 function measure(width) {
@@ -35,6 +36,8 @@ for (const browserKind of browserKinds) {
       [playlist(fourTracks), 'm_bShowPlaylist=1'],
       [playlist(fourTracks), 'm_bShowPlaylist=1', ...presetSettings('Midnight')],
       [playlist(fourTracks), 'm_bShowPlaylist=1', ...presetSettings('Light')],
+      // Words longer than the heading is wide.
+      [playlist([`a.wav|${kLongWord}|${kLongWord}Artist|a.png`, ...fourTracks.slice(1)]), 'm_bShowPlaylist=1'],
     ], { viewport: { width: 600, height: 800 } });
 
     for (const width of [320, 400, 480]) {
