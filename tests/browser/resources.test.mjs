@@ -6,7 +6,7 @@ import { createRequire } from 'node:module';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import zlib from 'node:zlib';
+import { PNG } from 'pngjs';
 import { startFixture } from './support/fixture.mjs';
 
 const require = createRequire(import.meta.url);
@@ -63,28 +63,14 @@ describe('resources', () => {
     assert.equal(css.split('\n')[0], '.plumora,');
   });
 
-  // Decodes the one PNG of the stylesheet: 2-bit palette, no interlace, unfiltered rows.
+  // Decodes the one PNG of the stylesheet, whatever its encoding.
   function PlaceholderPixels(css) {
-    const png = Buffer.from(/url\(data:image\/png;base64,([^)]*)\)/.exec(css)[1], 'base64');
-    const chunks = {};
-    for (let at = 8; at < png.length; at += 12 + png.readUInt32BE(at)) {
-      const type = png.toString('ascii', at + 4, at + 8);
-      chunks[type] = Buffer.concat([chunks[type] || Buffer.alloc(0), png.subarray(at + 8, at + 8 + png.readUInt32BE(at))]);
-    }
-    const [width, height, depth, kind] = [chunks.IHDR.readUInt32BE(0), chunks.IHDR.readUInt32BE(4), chunks.IHDR[8], chunks.IHDR[9]];
-    assert.deepEqual([depth, kind], [2, 3]);
-    const rows = zlib.inflateSync(chunks.IDAT);
-    const stride = 1 + width / 4;
+    const png = PNG.sync.read(Buffer.from(/url\(data:image\/png;base64,([^)]*)\)/.exec(css)[1], 'base64'));
     const pixels = [];
-    for (let y = 0; y < height; y++) {
-      assert.equal(rows[y * stride], 0, 'unfiltered row');
-      for (let x = 0; x < width; x++) {
-        const index = (rows[y * stride + 1 + (x >> 2)] >> (6 - 2 * (x & 3))) & 3;
-        const transparent = chunks.tRNS && index < chunks.tRNS.length && chunks.tRNS[index] === 0;
-        pixels.push(transparent ? 'clear' : chunks.PLTE.subarray(3 * index, 3 * index + 3).toString('hex'));
-      }
+    for (let at = 0; at < png.data.length; at += 4) {
+      pixels.push(png.data[at + 3] === 0 ? 'clear' : png.data.subarray(at, at + 3).toString('hex'));
     }
-    return { width, height, pixels };
+    return { width: png.width, height: png.height, pixels };
   }
 
   // Reads the 8-bit bottom-up BMP that the module carries; silver is its transparent colour.
