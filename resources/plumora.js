@@ -5,8 +5,8 @@
   // Every widget repeats the script tag: a second evaluation keeps the first definition.
   if (window.Plumora) return;
 
-  // The players on the page, so that starting one pauses the others.
-  const players = [];
+  // The player that started last and has not paused since; starting another pauses it.
+  let lastStarted = null;
   // The player that last started playing owns the system media controls.
   let sessionOwner = null;
 
@@ -102,7 +102,6 @@
   function bind(player) {
     const audio = player.audio;
     if (!audio) return;
-    players.push(player);
     markCurrent(player, 0);
     bindButtons(player);
     bindSlider(player);
@@ -141,11 +140,17 @@
   function bindAudio(player) {
     const audio = player.audio;
     on(audio, 'play', () => {
-      for (const other of players) if (other !== player) other.audio.pause();
+      // Play events come in the order the plays were asked for. Pausing only the player
+      // that started before leaves alone one asked to play after this one, whose event is
+      // still to come: the last start wins, also when two come close together.
+      if (lastStarted !== player) lastStarted?.audio.pause();
+      lastStarted = player;
       claimSession(player);
     });
     on(audio, 'pause', () => {
       player.endedPlaying = audio.ended;
+      // A paused player is not paused again when another starts: a new play of its own may be on its way.
+      if (lastStarted === player) lastStarted = null;
     });
     on(audio, 'play pause error', () => updatePlayState(player));
     on(audio, 'loadedmetadata timeupdate', () => update(player));

@@ -56,6 +56,16 @@ for (const browserKind of browserKinds) {
       await first.button('Pause').click();
       assert.deepEqual(view.errors, []);
     });
+
+    test('of two players started in quick succession, the second plays', async () => {
+      // Both asked to play before either play event has come.
+      await view.page.evaluate((ids) => ids.forEach((id) => document.querySelector(`#${id} .plm-play`).click()),
+        [view.ids[2], view.ids[0]]);
+      await first.until((x) => !x.paused && x.time > 0.2, 'the first widget playing');
+      assert.equal((await third.state()).paused, true, 'the third widget paused');
+      await first.button('Pause').click();
+      assert.deepEqual(view.errors, []);
+    });
   });
 
   // Counts, before the page's own scripts run, how often the script defines Plumora and how
