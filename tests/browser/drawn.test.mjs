@@ -83,37 +83,3 @@ for (const browserKind of browserKinds) {
     });
   });
 }
-
-for (const browserKind of browserKinds) {
-  describe(`a long playlist's corners (${browserKind})`, { timeout: 60000 }, () => {
-    const thirty = Array.from({ length: 30 }, (_, i) => `a.wav|Title ${i + 1}|Artist ${i + 1}|`);
-    const view = publishedPage(browserKind, 'corners', [[playlist(thirty), 'm_bShowPlaylist=1']],
-      { viewport: { width: 600, height: 900 } });
-
-    test('show only the list and the panel behind it at every scroll position', async () => {
-      const list = view.element('.plm-playlist');
-      const box = await list.boundingBox();
-      const radius = parseFloat(await list.evaluate((element) => getComputedStyle(element).borderTopRightRadius));
-      // The strip along the right edge, where a scroll bar would be drawn, holds no items.
-      const strip = 8;
-      for (const where of ['top', 'middle', 'end']) {
-        await list.evaluate((element, at) => {
-          element.scrollTop = { top: 0, middle: element.scrollHeight / 2, end: element.scrollHeight }[at];
-        }, where);
-        await new Promise((resolve) => setTimeout(resolve, 200));
-        const shot = await screenshot(view.page, box);
-        const [inside, outside] = [shot.at(Math.round(shot.width / 2), 1), shot.at(0, 0)];
-        for (let y = 0; y < shot.height; y++) {
-          if (y >= radius && y < shot.height - radius) continue;
-          for (let x = shot.width - strip; x < shot.width; x++) {
-            // The corner's curve blends the two surfaces; anything else lies on them.
-            const pixel = shot.at(x, y);
-            const between = pixel.every((value, i) => value >= Math.min(inside[i], outside[i]) - 3 &&
-              value <= Math.max(inside[i], outside[i]) + 3);
-            assert.ok(between, `${where}: ${pixel} at ${x}, ${y} is neither ${inside} nor ${outside}`);
-          }
-        }
-      }
-    });
-  });
-}

@@ -38,7 +38,7 @@ describe('resources', () => {
     const blank = lines.flatMap((line, i) => (line === '' ? [i] : []));
     assert.equal(blank.length, 1, 'one empty line');
     assert.equal(lines[blank[0] + 1], '.plm-button:focus-visible,');
-    // Rules at the top level and, indented once more, inside media, supports and container blocks.
+    // Rules at the top level and, indented once more, inside media and container blocks.
     let depth = 0;
     let inRule = false;
     let media = 0;
@@ -49,7 +49,7 @@ describe('resources', () => {
         else assert.match(line.replace(/url\([^)]*\)/g, 'url()'), new RegExp(`^${indent} {3}[a-z-]+: [^;]+;$`), `declaration "${line}"`);
       } else if (depth === 1 && line === '}') {
         depth = 0;
-      } else if (depth === 0 && /^@(media|supports|container) \([a-z-]+: [a-z0-9]+\) \{$/.test(line)) {
+      } else if (depth === 0 && /^@(media|container) \([a-z-]+: [a-z0-9]+\) \{$/.test(line)) {
         depth = 1;
         media++;
       } else if (line.endsWith(' {')) {
@@ -59,7 +59,7 @@ describe('resources', () => {
         assert.match(line, new RegExp(`^${indent}[^ {},]+( [^ {},]+)*,$`), `selector line "${line}"`);
       }
     }
-    assert.deepEqual([inRule, depth, media], [false, 0, 4]);
+    assert.deepEqual([inRule, depth, media], [false, 0, 3]);
     assert.equal(css.split('\n')[0], '.plumora,');
   });
 
