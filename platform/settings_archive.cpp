@@ -1,7 +1,9 @@
 #include "platform/settings_archive.h"
 
-#include <bit>      // std::endian
-#include <cstring>  // std::memcpy
+#include <algorithm>  // std::sort
+#include <bit>        // std::endian
+#include <cstring>    // std::memcpy
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -16,6 +18,27 @@ std::string DescribeEnd(std::size_t offset, std::size_t wanted, const char* item
     return text + " (it counts " + std::to_string(count) + " elements, but only " + std::to_string(count - wanted) +
            " bytes follow)";
   return text + " (" + std::to_string(wanted) + (wanted == 1 ? " more byte" : " more bytes") + " needed)";
+}
+
+// Returns the number that key spells in decimal (an optional "-", then digits), or nothing.
+std::optional<std::int64_t> KeyNumber(const WideString& key) {
+  const std::size_t digits = !key.empty() && key[0] == u'-' ? 1 : 0;
+  if (key.size() == digits || key.size() - digits > 18) return std::nullopt;
+  std::int64_t n = 0;
+  for (std::size_t i = digits; i < key.size(); ++i) {
+    if (key[i] < u'0' || key[i] > u'9') return std::nullopt;
+    n = n * 10 + (key[i] - u'0');
+  }
+  return digits ? -n : n;
+}
+
+// Orders map keys by their numbers; keys that are no number follow, by their code units.
+bool KeyOrderLess(const WideString& a, const WideString& b) {
+  const std::optional<std::int64_t> na = KeyNumber(a);
+  const std::optional<std::int64_t> nb = KeyNumber(b);
+  if (na && nb && *na != *nb) return *na < *nb;
+  if (na.has_value() != nb.has_value()) return na.has_value();
+  return a < b;
 }
 
 }  // namespace
@@ -173,10 +196,15 @@ StringList SettingsArchive::ReadStringList() {
 }
 
 void SettingsArchive::WriteStringMap(const StringMap& map) {
-  WriteCount(map.size());
-  for (const auto& [key, value] : map) {
-    WriteString(key);
-    WriteString(value);
+  // A hash map's order depends on its history: sorted, the same pairs always give the same bytes.
+  std::vector<const StringMap::value_type*> pairs;
+  pairs.reserve(map.size());
+  for (const auto& pair : map) pairs.push_back(&pair);
+  std::sort(pairs.begin(), pairs.end(), [](auto* a, auto* b) { return KeyOrderLess(a->first, b->first); });
+  WriteCount(pairs.size());
+  for (const auto* pair : pairs) {
+    WriteString(pair->first);
+    WriteString(pair->second);
   }
 }
 

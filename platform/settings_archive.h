@@ -70,8 +70,9 @@ class PLATFORM_API SettingsArchive {
   void SkipString();
   void WriteStringList(const StringList& list);
   StringList ReadStringList();
+  // Writes the pairs in ascending order of their keys' numbers (keys that are no number last, by text).
   void WriteStringMap(const StringMap& map);
-  // Inserts every stored pair into map, a stored key replacing the entry with that key.
+  // Inserts every stored pair, in whatever order, into map, a stored key replacing the entry with that key.
   void ReadStringMapInto(StringMap& map);
   // Reads the element count of a list or map; raises the end-of-data error when fewer bytes remain
   // than elements are counted.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -213,6 +214,51 @@ TEST(SettingsArchive, BreakpointMapIsMergedIntoTheObjects) {
   EXPECT_EQ(target.m_mapBreakpoints.at(u"-1"), u"20|1|2|3|4|5");  // stored key replaces
   EXPECT_EQ(target.m_mapBreakpoints.at(u"768"), u"14||||50|");
   EXPECT_EQ(target.m_mapBreakpoints.at(u"1024"), u"9|9|9|9|9|9");  // kept
+}
+
+// The map tail of an archive: the pairs in the order given.
+Bytes MapBytes(const std::vector<std::pair<std::u16string, std::u16string>>& pairs) {
+  Encoder e;
+  e.Count(pairs.size());
+  for (const auto& [key, value] : pairs) e.Str(key).Str(value);
+  return e.bytes;
+}
+
+bool EndsWith(const Bytes& bytes, const Bytes& tail) {
+  return bytes.size() >= tail.size() && std::equal(tail.begin(), tail.end(), bytes.end() - tail.size());
+}
+
+TEST(SettingsArchive, NineBreakpointsStoreInAscendingOrderAndLoadAndStoreAgainByteForByte) {
+  const std::vector<std::pair<std::u16string, std::u16string>> ascending = {
+      {u"-1", u"12|34|12|8|40|180"},   {u"320", u"9|10|4|4|28|90"},     {u"480", u"10|12|6|4|30|110"},
+      {u"600", u"10|14|6|6|32|120"},   {u"768", u"11|20|8|6|34|140"},   {u"992", u"12|24|10|8|36|150"},
+      {u"1024", u"12|28|10|8|38|160"}, {u"1200", u"13|30|12|8|40|170"}, {u"1440", u"14|34|12|8|42|200"}};
+  CQuorvexExtension source;
+  source.m_mapBreakpoints.clear();
+  for (auto it = ascending.rbegin(); it != ascending.rend(); ++it) source.m_mapBreakpoints.insert(*it);
+  const Bytes stored = Store(source);
+  // By number, not by text: 320 before 1024.
+  EXPECT_TRUE(EndsWith(stored, MapBytes(ascending)));
+
+  // A file written in another order loads the same and is stored in the one order.
+  Bytes scrambled(stored.begin(), stored.end() - static_cast<std::ptrdiff_t>(MapBytes(ascending).size()));
+  const Bytes tail = MapBytes({ascending[4], ascending[8], ascending[0], ascending[6], ascending[2], ascending[7],
+                               ascending[1], ascending[5], ascending[3]});
+  scrambled.insert(scrambled.end(), tail.begin(), tail.end());
+  for (const Bytes& file : {stored, scrambled}) {
+    CQuorvexExtension target;
+    target.m_mapBreakpoints.clear();
+    Load(target, file);
+    EXPECT_EQ(target.m_mapBreakpoints, source.m_mapBreakpoints);
+    EXPECT_EQ(Store(target), stored);
+  }
+}
+
+TEST(SettingsArchive, MapKeysThatAreNoNumberFollowTheNumbers) {
+  platform::SettingsArchive out;
+  out.WriteStringMap({{u"b", u"1"}, {u"10", u"2"}, {u"", u"3"}, {u"-20", u"4"}, {u"2", u"5"}, {u"1x", u"6"}});
+  EXPECT_EQ(out.Bytes(),
+            MapBytes({{u"-20", u"4"}, {u"2", u"5"}, {u"10", u"2"}, {u"", u"3"}, {u"1x", u"6"}, {u"b", u"1"}}));
 }
 
 TEST(SettingsArchive, TruncationAtEveryOffsetKeepsWhatWasRead) {
