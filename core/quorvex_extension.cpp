@@ -86,14 +86,4 @@ void CQuorvexExtension::LoadLogo() {
   platform::DeleteBitmap(bitmap);
 }
 
-void CQuorvexExtension::ApplyPreset(int index) {
-  if (index < 0 || index >= kPresetCount || kColorPresets[index].custom) return;
-  const ColorPreset& preset = kColorPresets[index];
-  m_settings.m_clrBackground = preset.background;
-  m_settings.m_clrInfoBackground = preset.infoBackground;
-  m_settings.m_clrInfoText = preset.text;
-  m_settings.m_clrControl = preset.text;
-  m_settings.m_clrProgressTrack = preset.progressTrack;
-  m_settings.m_clrProgressActive = preset.progressActive;
-  m_settings.m_clrAccent = preset.accent;
-}
+void CQuorvexExtension::ApplyPreset(int index) { ApplyColorPreset(index, m_settings); }

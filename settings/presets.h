@@ -2,7 +2,7 @@
 
 #include "platform/win_types.h"
 
-// One colour preset; the settings page and ApplyPreset both read this one table.
+// One colour preset; the settings page lists this table and ApplyColorPreset writes from it.
 struct ColorPreset {
   const char16_t* name;
   bool custom;  // "Custom" keeps the user's own colours
@@ -24,3 +24,20 @@ inline constexpr ColorPreset kColorPresets[kPresetCount] = {
     {u"Crimson", false, 0x00121012, 0x001E1828, 0x00F0ECF8, 0x00322C42, 0x005839BC, 0x003C14DC},
     {u"Glass", false, 0x00FCF8F4, 0x00F6EEE6, 0x002E241C, 0x00E0D6CC, 0x00ABA43E, 0x00A6B814},
 };
+
+// Writes preset index's seven colours into target's colour members: the settings themselves, or the
+// settings page that mirrors them. "Custom" and unknown indexes change nothing; returns whether it
+// changed them.
+template <typename Target>
+bool ApplyColorPreset(int index, Target& target) {
+  if (index < 0 || index >= kPresetCount || kColorPresets[index].custom) return false;
+  const ColorPreset& preset = kColorPresets[index];
+  target.m_clrBackground = preset.background;
+  target.m_clrInfoBackground = preset.infoBackground;
+  target.m_clrInfoText = preset.text;
+  target.m_clrControl = preset.text;
+  target.m_clrProgressTrack = preset.progressTrack;
+  target.m_clrProgressActive = preset.progressActive;
+  target.m_clrAccent = preset.accent;
+  return true;
+}

@@ -147,15 +147,7 @@ void CSettingsPage::OnSelChangePreset() {
 }
 
 void CSettingsPage::SetPresetColors(int nPreset) {
-  if (nPreset < 0 || nPreset >= kPresetCount || kColorPresets[nPreset].custom) return;
-  const ColorPreset& preset = kColorPresets[nPreset];
-  m_clrBackground = preset.background;
-  m_clrInfoBackground = preset.infoBackground;
-  m_clrInfoText = preset.text;
-  m_clrControl = preset.text;
-  m_clrProgressTrack = preset.progressTrack;
-  m_clrProgressActive = preset.progressActive;
-  m_clrAccent = preset.accent;
+  if (!ApplyColorPreset(nPreset, *this)) return;
   m_btnBackground.SetColor(m_clrBackground);
   m_btnInfoBackground.SetColor(m_clrInfoBackground);
   m_btnInfoText.SetColor(m_clrInfoText);
