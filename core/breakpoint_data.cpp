@@ -15,9 +15,3 @@ void CQuorvexExtension::LoadBreakpointData(int breakpoint, int /*unused*/) {
   ReadBreakpointRecord(found->second, values);
   SetBreakpointValues(m_settings, values);
 }
-
-void CQuorvexExtension::SetDefaults() {
-  SetDefaultSettings(m_settings);
-  m_strIconFontName = u"Font Awesome";
-  StoreBreakpointData();
-}

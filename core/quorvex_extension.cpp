@@ -20,6 +20,12 @@ CQuorvexExtension::CQuorvexExtension() {
 
 CQuorvexExtension::~CQuorvexExtension() = default;
 
+void CQuorvexExtension::SetDefaults() {
+  SetDefaultSettings(m_settings);
+  m_strIconFontName = u"Font Awesome";
+  StoreBreakpointData();
+}
+
 int CQuorvexExtension::GetVersion() { return 11; }
 
 void CQuorvexExtension::Move(const RECT* rect) {
