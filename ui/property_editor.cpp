@@ -4,7 +4,7 @@
 
 #include "platform/drawing/gui_application.h"
 #include "ui/labels_page.h"
-#include "ui/playlist_page.h"
+#include "ui/plumora_dlg.h"
 #include "ui/settings_page.h"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include "core/quorvex_extension.h"
 #include "platform/drawing/gui_application.h"
-#include "ui/playlist_page.h"
+#include "ui/plumora_dlg.h"
 #include "ui/settings_page.h"
 
 namespace {

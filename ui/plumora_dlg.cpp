@@ -1,4 +1,4 @@
-#include "ui/playlist_page.h"
+#include "ui/plumora_dlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>
