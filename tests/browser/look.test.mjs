@@ -115,6 +115,25 @@ describe('look', { timeout: 60000 }, () => {
     await view.close();
   });
 
+  test('the base stylesheet hides the widget\'s own parts only, never the host page\'s', async () => {
+    const view = await fixture.open(site);
+    const [hostShown, widgetShown] = await view.page.evaluate(() => {
+      const host = document.createElement('p');
+      host.className = 'hide';
+      host.textContent = 'the host page\'s own text';
+      document.body.prepend(host);
+      const wrapper = document.querySelector('[id^="qx_"]');
+      const beside = host.cloneNode(true);
+      wrapper.prepend(beside);
+      const shown = (element) => getComputedStyle(element).display !== 'none';
+      return [[host, beside].map(shown), [...document.querySelectorAll('.plumora .hide')].map(shown)];
+    });
+    assert.deepEqual(hostShown, [true, true]);
+    assert.ok(widgetShown.length >= 2, 'both widgets have a hidden pause icon');
+    assert.deepEqual(widgetShown, widgetShown.map(() => false));
+    await view.close();
+  });
+
   test('the generated rules win over the base stylesheet', async () => {
     const view = await fixture.open(site);
     await widen(view);
