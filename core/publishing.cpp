@@ -43,6 +43,11 @@ class TargetFolders {
 // current; a failure leaves the target as it was. Only media files are taken from the user's disk.
 void PublishPlaylistFile(TargetFolders& folders, const WideString& root, const WideString& path,
                          const PublishedNames& names) {
+  // A NUL would end the path early: the file opened would not be the one whose type was checked.
+  if (platform::HoldsNul(ToUtf8(path))) {
+    platform::ReportRefused(platform::ShownPath(ToUtf8(path)), {}, platform::kNulInPath);
+    return;
+  }
   if (!IsPublishedMediaType(path)) {
     platform::ReportRefused(ToUtf8(path), ToUtf8(folders.Target(root, path, ExtractFileName(path))),
                             "not an audio or image file");

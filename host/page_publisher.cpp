@@ -118,7 +118,7 @@ void ExpectFiles(const std::vector<Module::ObjectPtr>& widgets, PublishProgress&
     for (int i = 0; i < w->GetAssetCount(); ++i) {
       std::string asset = ToUtf8(w->GetAssetFileName(i));
       struct stat st {};
-      if (!asset.empty() && stat(asset.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+      if (!asset.empty() && !platform::HoldsNul(asset) && stat(asset.c_str(), &st) == 0 && S_ISREG(st.st_mode))
         progress.Expect(asset, static_cast<std::uint64_t>(st.st_size));
     }
   progress.ExpectResources(2);

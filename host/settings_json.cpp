@@ -238,7 +238,15 @@ void AssignSetting(ordered_json& settings, const std::string& name, const json& 
     case ArchiveItemKind::kStringList: {
       if (!value.is_array()) BadValue(name, "expected an array of playlist entries");
       ordered_json list = ordered_json::array();
-      for (const auto& e : value) list.push_back(TextOf(name, e));
+      for (const auto& e : value) {
+        std::string entry = TextOf(name, e);
+        // The audio and cover fields name files, which a NUL would end early.
+        const WideString wide = FromUtf8(entry);
+        for (int field : {0, 3})
+          if (platform::SplitField(wide, u'|', field).find(u'\0') != WideString::npos)
+            BadValue(name, "entry " + std::to_string(list.size() + 1) + " names a file with a NUL character");
+        list.push_back(std::move(entry));
+      }
       settings[name] = std::move(list);
       break;
     }

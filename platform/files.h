@@ -3,11 +3,32 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/platform_export.h"
 
 namespace platform {
+
+// Whether a path text holds a NUL. The system reads a path only up to its first NUL, so such a text
+// would open another file than the one it names (and than the one its extension was checked on):
+// every operation below refuses it.
+inline bool HoldsNul(std::string_view path) { return path.find('\0') != std::string_view::npos; }
+
+// The reason given for a path that holds a NUL.
+inline constexpr const char* kNulInPath = "the name holds a NUL character";
+
+// Returns a path as a message can show it: a NUL as the two characters \0.
+inline std::string ShownPath(std::string_view path) {
+  std::string shown;
+  for (char c : path) {
+    if (c == '\0')
+      shown += "\\0";
+    else
+      shown += c;
+  }
+  return shown;
+}
 
 // Reads a whole regular file; nothing when it cannot be opened or read, or is a folder, a FIFO, a
 // device or a socket (which are never waited on). error, when given, receives the reason alone.

@@ -32,6 +32,10 @@ std::string NotRegular(mode_t mode) {
 // Opens a regular file for reading; -1 with reason set otherwise. The open does not block, so that a
 // FIFO without writer reaches the type check instead of waiting for one.
 int OpenRegular(const std::string& path, struct stat& st, std::string& reason) {
+  if (HoldsNul(path)) {
+    reason = kNulInPath;
+    return -1;
+  }
   int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     reason = std::strerror(errno);
@@ -93,6 +97,10 @@ std::optional<std::vector<std::uint8_t>> ReadRegular(const std::string& path, st
 // Renaming over a folder, link, FIFO or device would replace it (the system's own, for a user with
 // the rights): only a regular file or nothing may stand at a target.
 bool TargetIsReplaceable(const std::string& path, std::string& reason) {
+  if (HoldsNul(path)) {
+    reason = "cannot write " + ShownPath(path) + ": " + kNulInPath;
+    return false;
+  }
   struct stat st {};
   if (lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return true;
   reason = path + " " + NotRegular(st.st_mode) + "; it was left alone";
@@ -194,7 +202,8 @@ bool CopyFileAtomic(const std::string& source, const std::string& target, std::s
   std::string refusal;
   int in = OpenRegular(source, st, refusal);
   if (in < 0)
-    return Report(false, source, target, 0, FileFailure::kSource, "cannot read " + source + ": " + refusal, error);
+    return Report(false, source, target, 0, FileFailure::kSource, "cannot read " + ShownPath(source) + ": " + refusal,
+                  error);
   if (!TargetIsReplaceable(target, refusal)) {
     close(in);
     return Report(false, source, target, 0, FileFailure::kTarget, refusal, error);
@@ -243,6 +252,7 @@ void ReportRefused(const std::string& source, const std::string& target, const s
 }
 
 bool IsCurrentCopy(const std::string& source, const std::string& target) {
+  if (HoldsNul(source) || HoldsNul(target)) return false;
   struct stat from {};
   struct stat to {};
   return stat(source.c_str(), &from) == 0 && S_ISREG(from.st_mode) && stat(target.c_str(), &to) == 0 &&
@@ -261,7 +271,8 @@ WriteOutcome CopyFileUnlessCurrent(const std::string& source, const std::string&
 WriteOutcome WriteFileUnlessSame(const std::string& path, const void* data, std::size_t size, std::string* error,
                                  Durability durability) {
   struct stat st {};
-  if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) == size) {
+  if (!HoldsNul(path) && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+      static_cast<std::size_t>(st.st_size) == size) {
     auto bytes = ReadWholeFile(path);
     if (bytes && bytes->size() == size && (size == 0 || std::memcmp(bytes->data(), data, size) == 0)) {
       if (g_observer != nullptr) g_observer->Current({}, path);

@@ -193,4 +193,26 @@ TEST_F(Files, OnlyRegularFilesAreReadOrReplaced) {
   EXPECT_EQ(size, 4u);
 }
 
+// The system stops a path at its first NUL: "secret\0/x.mp3" would open secret itself.
+TEST_F(Files, APathWithANulIsNeverOpened) {
+  const std::string secret = m_dir + "/secret";
+  ASSERT_TRUE(platform::WriteFileAtomic(secret, "private", 7));
+  const std::string named = secret + std::string(1, '\0') + "/x.mp3";
+  const std::string copy = m_dir + "/copy.mp3";
+  std::string error;
+  std::uint64_t size = 0;
+  EXPECT_FALSE(platform::ReadWholeFile(named, &error));
+  EXPECT_EQ(error, platform::kNulInPath);
+  EXPECT_FALSE(platform::ReadFileHead(named, 4, size));
+  EXPECT_FALSE(platform::CopyFileAtomic(named, copy, &error));
+  EXPECT_EQ(error, "cannot read " + secret + "\\0/x.mp3: " + platform::kNulInPath);
+  EXPECT_FALSE(platform::IsCurrentCopy(named, secret));
+  // As a target, the NUL would replace the file before it.
+  EXPECT_FALSE(platform::WriteFileAtomic(named, "x", 1));
+  EXPECT_FALSE(platform::CopyFileAtomic(secret, named));
+  EXPECT_EQ(platform::WriteFileUnlessSame(named, "private", 7), platform::WriteOutcome::kFailed);
+  EXPECT_EQ(platform::ReadWholeFile(secret), (std::vector<std::uint8_t>{'p', 'r', 'i', 'v', 'a', 't', 'e'}));
+  EXPECT_EQ(Entries(), 1u);
+}
+
 }  // namespace

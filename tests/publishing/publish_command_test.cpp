@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 
+#include "platform/settings_archive.h"
 #include "tests/publishing/publishing_fixture.h"
 #include "tests/support/run_command.h"
 
@@ -218,6 +219,33 @@ TEST_F(PublishCommand, OnlyMediaFilesAreCopied) {
   EXPECT_EQ(FilesBelow("site"), (std::set<std::string>{"index.html", "plumora.css", "plumora.min.js", "song.mp3"}));
   // The page names them as it would have: nothing else changes.
   EXPECT_NE(Read("site/index.html").find("data-src=\"id_rsa\" data-cover=\"\""), std::string::npos);
+}
+
+// A NUL ends the path that the system opens: "secret\0/x.mp3" passes the type check but opens secret.
+TEST_F(PublishCommand, APathWithANulIsNeitherStoredBySetNorPublished) {
+  Write("secret", "PRIVATE");
+  ASSERT_EQ(Plumora("new w.plumora").status, 0);
+  Write("nul.json", R"({"m_arrPlaylist": ["src/song.mp3|Song", "secret\u0000/x.mp3|T|A|secret\u0000/c.png"]})");
+  auto set = Plumora("set w.plumora --json nul.json");
+  EXPECT_EQ(set.status, 2);
+  EXPECT_EQ(set.err, "plumora set: bad value for m_arrPlaylist: entry 2 names a file with a NUL character\n");
+
+  // Received from elsewhere: the file keeps the text, but publishing never opens it.
+  CQuorvexExtension object;
+  object.m_settings.m_arrPlaylist = {u"secret" + std::u16string(1, u'\0') + u"/x.mp3|T|A|secret" +
+                                     std::u16string(1, u'\0') + u"/c.png"};
+  platform::SettingsArchive archive;
+  object.Serialize(archive);
+  const std::vector<std::uint8_t> bytes = archive.Bytes();
+  Write("w.plumora", std::string(bytes.begin(), bytes.end()));
+  EXPECT_NE(Plumora("show w.plumora").out.find(R"("secret\u0000/x.mp3|T|A|secret\u0000/c.png")"), std::string::npos);
+  auto r = Plumora("publish w.plumora --out site");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "plumora publish: warning: secret\\0/x.mp3 was not published: the name holds a NUL character\n"
+            "plumora publish: warning: secret\\0/c.png was not published: the name holds a NUL character\n"
+            "plumora publish: 2 of 5 files were not published: secret\\0/x.mp3, secret\\0/c.png\n");
+  EXPECT_EQ(FilesBelow("site"), (std::set<std::string>{"index.html", "plumora.css", "plumora.min.js"}));
 }
 
 // The host's replacement of "$ID$" reaches only the module's own placeholders, never a user's text.
