@@ -1,29 +1,92 @@
 #include <stdlib.h>  // setenv
 
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "host/commands.h"
 #include "host/host_error.h"
 #include "host/page_publisher.h"
 #include "host/widget_file.h"
-#include "platform/dialogs/screenshots.h"
+#include "platform/dialogs/modal_hook.h"
 #include "platform/drawing/gui_application.h"
 
 namespace host {
 
 namespace {
 
-// Runs the sheet unattended: each page, then the open colour popup, into PNG files.
+// The controls that open the windows the pictures show besides the pages.
+constexpr int kIdTrackList = 287;
+constexpr int kIdAddTrack = 1239;
+constexpr int kIdEditTrack = 1240;
+constexpr int kIdBackgroundColor = 151;
+
+// The page's caption as a file name part: its letters and digits, in lower case.
+std::string FileNamePart(const WideString& caption) {
+  std::string name;
+  for (char16_t c : caption) {
+    if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')) name += static_cast<char>(c);
+    if (c >= u'A' && c <= u'Z') name += static_cast<char>(c - u'A' + u'a');
+  }
+  return name;
+}
+
+// Writes the pictures of one unattended run of the editor, stopping at the first that fails.
+class ScreenshotRun {
+ public:
+  explicit ScreenshotRun(std::string folder) : m_folder(std::move(folder)) {}
+
+  // Takes each page of the sheet in turn, the track dialog after the playlist page and the open
+  // colour palette after the settings page. A dialog is the track dialog, the only one a page opens.
+  bool OnModal(platform::ModalWindow& window) {
+    if (window.PageCount() == 0) {
+      Save(window, "track-dialog.png");
+      return true;
+    }
+    for (int i = 0; i < window.PageCount() && m_error.empty(); ++i) {
+      window.ShowPage(i);
+      if (!Save(window, "page" + std::to_string(i + 1) + "-" + FileNamePart(window.Caption()) + ".png")) break;
+      if (i == 0) {
+        // Edit... opens the dialog on the first track; Add... when there is none.
+        window.Click(window.SelectRow(kIdTrackList, 0) ? kIdEditTrack : kIdAddTrack);
+      } else if (i == 1) {
+        window.Click(kIdBackgroundColor);
+        Save(window, "color-popup.png");
+        window.PressEscape();
+      }
+    }
+    return true;
+  }
+
+  const std::vector<std::string>& Written() const { return m_written; }
+  const std::string& Error() const { return m_error; }
+
+ private:
+  bool Save(platform::ModalWindow& window, const std::string& name) {
+    if (!m_error.empty()) return false;
+    const std::string path = m_folder + "/" + name;
+    if (!window.SavePicture(path, m_error)) return false;
+    m_written.push_back(path);
+    return true;
+  }
+
+  std::string m_folder;
+  std::vector<std::string> m_written;
+  std::string m_error;
+};
+
+// Runs the sheet unattended: each page, the track dialog and the open colour popup, into PNG files.
 int WriteScreenshots(CQuorvexExtension& object, const std::string& folder) {
   CreateFolder(folder);
   // The same pictures whatever display the user has, or none.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  platform::SetScreenshotFolder(folder);
+  ScreenshotRun run(folder);
+  platform::SetModalHook([&run](platform::ModalWindow& window) { return run.OnModal(window); });
   object.Properties(nullptr);
-  platform::SetScreenshotFolder({});
+  platform::SetModalHook({});
   platform::ReleaseGuiApplication();
-  for (const std::string& file : platform::ScreenshotsWritten()) std::cout << "screenshot: " << file << "\n";
-  if (!platform::ScreenshotError().empty()) throw HostError(platform::ScreenshotError());
+  for (const std::string& file : run.Written()) std::cout << "screenshot: " << file << "\n";
+  if (!run.Error().empty()) throw HostError(run.Error());
   return 0;
 }
 

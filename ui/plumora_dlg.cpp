@@ -1,10 +1,7 @@
 #include "ui/plumora_dlg.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QDialog>
 #include <QEvent>
-#include <QTimer>
 #include <array>
 
 #include "settings/player_settings.h"
@@ -126,20 +123,4 @@ void CPlumoraDlg::OnOK() {
     m_arrPlaylist.push_back(row[0] + u'|' + row[1] + u'|' + row[2] + u'|' + row[3]);
   }
   CHelpPage::OnOK();
-}
-
-void CPlumoraDlg::OnScreenshot(platform::ScreenshotWriter& writer) {
-  QTimer::singleShot(0, this, [&writer] {
-    if (auto* dialog = dynamic_cast<QDialog*>(QApplication::activeModalWidget())) {
-      writer.Save(platform::GrabWindow(dialog), "track-dialog.png");
-      dialog->reject();
-    }
-  });
-  if (m_listTracks.GetItemCount() == 0) {
-    OnAdd();
-    return;
-  }
-  m_listTracks.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
-  OnEdit();
-  m_listTracks.SetItemState(0, 0, LVIS_SELECTED);
 }

@@ -19,9 +19,6 @@ class CPlumoraDlg : public CHelpPage {
   void OnMoveUp();
   void OnMoveDown();
 
-  // Adds the track dialog, as Edit... opens it on the first track.
-  void OnScreenshot(platform::ScreenshotWriter& writer) override;
-
  protected:
   void DoDataExchange(platform::CDataExchange* dx) override;
   bool OnInitDialog() override;

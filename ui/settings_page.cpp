@@ -1,8 +1,6 @@
 #include "ui/settings_page.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
-#include <QKeyEvent>
 
 #include "settings/presets.h"
 #include "settings/value_format.h"
@@ -162,13 +160,4 @@ void CSettingsPage::OnColorPicked() {
     m_nPreset = 0;
     m_cbPreset.SetCurSel(0);
   }
-}
-
-void CSettingsPage::OnScreenshot(platform::ScreenshotWriter& writer) {
-  m_btnBackground.click();
-  QWidget* popup = m_btnBackground.Popup();
-  if (popup == nullptr) return;
-  writer.Save(platform::GrabWindow(window()), "color-popup.png");
-  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-  QApplication::sendEvent(popup, &escape);
 }

@@ -89,8 +89,6 @@ class CSettingsPage : public CHelpPage {
   // A colour confirmed in any picker makes the preset "Custom".
   void OnColorPicked();
 
-  void OnScreenshot(platform::ScreenshotWriter& writer) override;
-
  protected:
   void DoDataExchange(platform::CDataExchange* dx) override;
   bool OnInitDialog() override;

@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "platform/dialogs/controls.h"
+#include "platform/dialogs/modal_hook.h"
 
 namespace platform {
 
@@ -29,6 +30,10 @@ int CDialog::DoModal() {
     }
   }
   OnInitDialog();
+  if (RunModalHook(*this)) {
+    done(QDialog::Rejected);
+    return IDCANCEL;
+  }
   return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
 }
 

@@ -1,7 +1,6 @@
 #include "platform/dialogs/property_sheet.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
@@ -12,50 +11,9 @@
 #include <algorithm>  // std::find, std::max
 
 #include "platform/dialogs/controls.h"
-#include "platform/files.h"
+#include "platform/dialogs/modal_hook.h"
 
 namespace platform {
-
-namespace {
-
-std::string g_screenshotFolder;
-std::vector<std::string> g_screenshotsWritten;
-std::string g_screenshotError;
-
-std::string FileNamePart(const WideString& caption) {
-  std::string name;
-  for (char16_t c : caption) {
-    if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')) name += static_cast<char>(c);
-    if (c >= u'A' && c <= u'Z') name += static_cast<char>(c - u'A' + u'a');
-  }
-  return name;
-}
-
-}  // namespace
-
-bool ScreenshotWriter::Save(const QImage& image, const std::string& name) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (image.isNull() || !image.save(&buffer, "PNG")) {
-    m_error = name + ": cannot encode the picture";
-    return false;
-  }
-  const std::string path = m_folder + "/" + name;
-  std::string error;
-  if (!WriteFileAtomic(path, bytes.constData(), static_cast<size_t>(bytes.size()), &error, Durability::kCached)) {
-    m_error = path + ": " + error;
-    return false;
-  }
-  m_written.push_back(path);
-  return true;
-}
-
-void SetScreenshotFolder(const std::string& folder) { g_screenshotFolder = folder; }
-
-std::vector<std::string> ScreenshotsWritten() { return g_screenshotsWritten; }
-
-std::string ScreenshotError() { return g_screenshotError; }
 
 QImage GrabWindow(QWidget* window) {
   QCoreApplication::processEvents();
@@ -104,8 +62,6 @@ void CPropertyPage::OnOK() {}
 void CPropertyPage::OnCancel() {}
 
 bool CPropertyPage::OnNotify(int /*code*/) { return false; }
-
-void CPropertyPage::OnScreenshot(ScreenshotWriter& /*writer*/) {}
 
 CPropertySheet::CPropertySheet(const WideString& caption, QWidget* parent, int startPage)
     : QDialog(parent), m_strCaption(caption), m_nStartPage(startPage) {
@@ -276,8 +232,8 @@ void CPropertySheet::done(int result) {
 
 int CPropertySheet::DoModal() {
   Build();
-  if (!g_screenshotFolder.empty()) {
-    RunScreenshots(g_screenshotFolder);
+  if (RunModalHook(*this)) {
+    done(QDialog::Rejected);
     return IDCANCEL;
   }
   // The start page's first control has the focus once the window is up.
@@ -288,20 +244,6 @@ int CPropertySheet::DoModal() {
       },
       Qt::QueuedConnection);
   return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
-}
-
-void CPropertySheet::RunScreenshots(const std::string& folder) {
-  ScreenshotWriter writer(folder);
-  show();
-  for (int i = 0; i < GetPageCount() && writer.Error().empty(); ++i) {
-    SetActivePage(i);
-    CPropertyPage* page = GetPage(i);
-    std::string name = "page" + std::to_string(i + 1) + "-" + FileNamePart(page->Template().caption) + ".png";
-    if (writer.Save(GrabWindow(this), name)) page->OnScreenshot(writer);
-  }
-  g_screenshotsWritten = writer.Written();
-  g_screenshotError = writer.Error();
-  done(QDialog::Rejected);
 }
 
 }  // namespace platform

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/dialogs/dialog_base.h"
-#include "platform/dialogs/screenshots.h"
 
 class QDialogButtonBox;
 class QPushButton;
@@ -25,21 +24,6 @@ constexpr int PSN_HELP = -205;
 namespace platform {
 
 class CPropertySheet;
-
-// Writes the pictures of a sheet run in screenshot mode.
-class PLATFORM_API ScreenshotWriter {
- public:
-  explicit ScreenshotWriter(std::string folder) : m_folder(std::move(folder)) {}
-  // Writes name (a PNG file name) into the folder; false, and the reason kept, on failure.
-  bool Save(const QImage& image, const std::string& name);
-  const std::vector<std::string>& Written() const { return m_written; }
-  const std::string& Error() const { return m_error; }
-
- private:
-  std::string m_folder;
-  std::vector<std::string> m_written;
-  std::string m_error;
-};
 
 // Captures a window, together with the pop-up windows above it, as the screen would show them.
 PLATFORM_API QImage GrabWindow(QWidget* window);
@@ -67,8 +51,6 @@ class PLATFORM_API CPropertyPage : public QWidget, public CDialogBase {
   virtual void OnCancel();
   // Notifications from the sheet, such as PSN_HELP. Returns true when handled.
   virtual bool OnNotify(int code);
-  // Lets a page add its own pictures in screenshot mode, after the sheet captured it.
-  virtual void OnScreenshot(ScreenshotWriter& writer);
 
  protected:
   // Fills the controls from the members (UpdateData(FALSE)).
@@ -117,7 +99,6 @@ class PLATFORM_API CPropertySheet : public QDialog {
   void PressHelp();
   // Closes the modal loop with the result, past the cancel handling of done().
   void End(int result);
-  void RunScreenshots(const std::string& folder);
 
   WideString m_strCaption;
   int m_nStartPage;
