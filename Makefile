@@ -19,8 +19,9 @@ test-unit: build
 test-browser: build
 	npm run --silent test:browser
 
+# The size goals fail the run like a test does.
 test: test-unit test-browser
-	@scripts/size-report 2>/dev/null || true
+	scripts/size-report
 
 test-asan: deps
 	cmake --preset asan
@@ -63,7 +64,7 @@ bench-browser: build
 	cd bench/browser && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error && node startup.mjs
 	node bench/browser/playlist.mjs --floor
 
-size:
+size: build
 	scripts/size-report
 
 clean:
