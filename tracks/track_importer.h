@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/wide_string.h"
+
+namespace tracks {
+
+// What an audio file gives a playlist: the four fields of its entry and, for display only, its length.
+struct Track {
+  WideString audio;  // the file's absolute path
+  WideString title;
+  WideString artist;
+  WideString cover;        // an image file, or empty
+  int lengthSeconds = -1;  // -1 when the file does not say
+
+  // The entry "audio|title|artist|cover".
+  WideString Entry() const;
+};
+
+// The per-user folder of covers taken out of audio files: $XDG_DATA_HOME/plumora/covers, by default
+// below ~/.local/share.
+std::string DefaultCoverFolder();
+
+// The title a file without a title tag gets: its name without the extension and without a leading
+// track number and its separator ("03 - Name Here.mp3" gives "Name Here").
+WideString TitleFromFileName(const std::string& path);
+
+// Tag text as an entry field takes it: control characters dropped, "|" (the fields' separator) as "/".
+WideString CleanTagText(WideStringView text);
+
+// Returns the length of an audio file in whole seconds, or -1 when it cannot be read.
+int ReadLengthSeconds(const std::string& path);
+
+// Turns audio files into tracks. Keeps what it learnt about folders and stored covers, so one importer
+// should serve a whole batch.
+class TrackImporter {
+ public:
+  explicit TrackImporter(std::string coverFolder = DefaultCoverFolder());
+
+  // Reads one file: tags, cover and length. A file that is not audio by its extension, or is no
+  // readable regular file, is refused: nothing comes back and reason says why. A file whose tags
+  // cannot be read still comes back, titled by its name.
+  std::optional<Track> Import(const std::string& path, std::string* reason = nullptr);
+
+ private:
+  // Stores an embedded picture under its digest, once; returns its path, or empty on failure.
+  std::string StoreCover(const std::string& bytes);
+  // The conventional cover image in a folder, or empty.
+  const std::string& FolderCover(const std::string& folder);
+
+  std::string m_strCoverFolder;
+  std::unordered_map<std::string, std::string> m_mapFolderCovers;
+  std::unordered_set<std::string> m_setStoredCovers;
+};
+
+}  // namespace tracks
