@@ -3,12 +3,12 @@
 
 #include "core/quorvex_extension.h"
 #include "platform/bitmap.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
 constexpr char16_t kToolbarText[] = u"Plumora";
 constexpr char16_t kDescription[] = u"Plumora is a configurable audio player with an optional playlist.";
-constexpr int kToolbarBitmap = 31950;
 
 // Copies at most size - 1 characters and a terminator; answers min(length, size).
 template <std::uint32_t N>
@@ -32,7 +32,7 @@ void DeleteExtensionObject(CQuorvexExtension* object) { delete object; }
 
 std::uint32_t GetDescription(char16_t* buffer, std::uint32_t size) { return CopyText(kDescription, buffer, size); }
 
-HBITMAP GetToolbarBitmap() { return platform::LoadBitmapResource(kToolbarBitmap); }
+HBITMAP GetToolbarBitmap() { return platform::LoadBitmapResource(IDB_TOOLBAR); }
 
 std::uint32_t GetToolbarText(char16_t* buffer, std::uint32_t size) { return CopyText(kToolbarText, buffer, size); }
 

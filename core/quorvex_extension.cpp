@@ -3,11 +3,11 @@
 #include <algorithm>  // std::find
 
 #include "platform/bitmap.h"
+#include "resources/resource_ids.h"
 #include "settings/presets.h"
 
 namespace {
 
-constexpr int kPlaceholderBitmap = 32537;
 constexpr ColorRef kSilver = 0x00C0C0C0;
 
 }  // namespace
@@ -83,7 +83,7 @@ WideString CQuorvexExtension::GetFontLibrary() { return {}; }
 
 void CQuorvexExtension::LoadLogo() {
   if (m_ilLogo.IsCreated()) m_ilLogo.DeleteImageList();
-  HBITMAP bitmap = platform::LoadBitmapResource(kPlaceholderBitmap);
+  HBITMAP bitmap = platform::LoadBitmapResource(IDB_PLACEHOLDER);
   if (bitmap == nullptr) return;
   m_nLogoWidth = bitmap->width;
   m_nLogoHeight = bitmap->height;

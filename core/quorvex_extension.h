@@ -63,7 +63,7 @@ class PLUMORA_API CQuorvexExtension {
   void SetDefaults();
   // Writes the colours of preset 1 to 5; any other index changes nothing.
   void ApplyPreset(int index);
-  // Builds the placeholder picture's image list from bitmap resource 32537.
+  // Builds the placeholder picture's image list from bitmap resource IDB_PLACEHOLDER.
   void LoadLogo();
   // Records the six per-breakpoint values under the current breakpoint.
   void StoreBreakpointData();

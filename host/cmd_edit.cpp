@@ -10,16 +10,11 @@
 #include "host/widget_file.h"
 #include "platform/dialogs/modal_hook.h"
 #include "platform/drawing/gui_application.h"
+#include "resources/resource_ids.h"
 
 namespace host {
 
 namespace {
-
-// The controls that open the windows the pictures show besides the pages.
-constexpr int kIdTrackList = 287;
-constexpr int kIdAddTrack = 1239;
-constexpr int kIdEditTrack = 1240;
-constexpr int kIdBackgroundColor = 151;
 
 // The page's caption as a file name part: its letters and digits, in lower case.
 std::string FileNamePart(const WideString& caption) {
@@ -48,9 +43,9 @@ class ScreenshotRun {
       if (!Save(window, "page" + std::to_string(i + 1) + "-" + FileNamePart(window.Caption()) + ".png")) break;
       if (i == 0) {
         // Edit... opens the dialog on the first track; Add... when there is none.
-        window.Click(window.SelectRow(kIdTrackList, 0) ? kIdEditTrack : kIdAddTrack);
+        window.Click(window.SelectRow(IDC_TRACK_LIST, 0) ? IDC_EDIT_TRACK : IDC_ADD_TRACK);
       } else if (i == 1) {
-        window.Click(kIdBackgroundColor);
+        window.Click(IDC_BACKGROUND_COLOR);
         Save(window, "color-popup.png");
         window.PressEscape();
       }

@@ -1,21 +1,23 @@
 #include "ui/labels_page.h"
 
+#include "resources/resource_ids.h"
+
 using platform::CDataExchange;
 
-CLabelsPage::CLabelsPage() : CHelpPage(31954) {}
+CLabelsPage::CLabelsPage() : CHelpPage(IDD_LABELS_PAGE) {}
 
 void CLabelsPage::DoDataExchange(CDataExchange* dx) {
   CHelpPage::DoDataExchange(dx);
-  platform::DDX_Control(dx, 5127, m_spinDefaultVolume);
-  platform::DDX_Text(dx, 5118, m_strLabelVolume);
-  platform::DDX_Text(dx, 5119, m_strLabelPlay);
-  platform::DDX_Text(dx, 5120, m_strLabelPause);
-  platform::DDX_Text(dx, 5121, m_strLabelPrevious);
-  platform::DDX_Text(dx, 5122, m_strLabelNext);
-  platform::DDX_Text(dx, 5123, m_strLabelRepeat);
-  platform::DDX_Text(dx, 5124, m_strLabelRandomize);
-  platform::DDX_Text(dx, 5125, m_strLabelProgress);
-  platform::DDX_Text(dx, 5126, m_nDefaultVolume);
+  platform::DDX_Control(dx, IDC_DEFAULT_VOLUME_SPIN, m_spinDefaultVolume);
+  platform::DDX_Text(dx, IDC_LABEL_VOLUME, m_strLabelVolume);
+  platform::DDX_Text(dx, IDC_LABEL_PLAY, m_strLabelPlay);
+  platform::DDX_Text(dx, IDC_LABEL_PAUSE, m_strLabelPause);
+  platform::DDX_Text(dx, IDC_LABEL_PREVIOUS, m_strLabelPrevious);
+  platform::DDX_Text(dx, IDC_LABEL_NEXT, m_strLabelNext);
+  platform::DDX_Text(dx, IDC_LABEL_REPEAT, m_strLabelRepeat);
+  platform::DDX_Text(dx, IDC_LABEL_RANDOMIZE, m_strLabelRandomize);
+  platform::DDX_Text(dx, IDC_LABEL_PROGRESS, m_strLabelProgress);
+  platform::DDX_Text(dx, IDC_DEFAULT_VOLUME, m_nDefaultVolume);
   platform::DDV_MinMaxInt(dx, m_nDefaultVolume, 0, 100);
 }
 

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <array>
 
+#include "resources/resource_ids.h"
 #include "settings/player_settings.h"
 #include "ui/track_dialog.h"
 
@@ -11,7 +12,6 @@ using platform::CDataExchange;
 
 namespace {
 
-constexpr int kTemplateId = 31951;
 constexpr int kColumns = 4;
 
 using Row = std::array<WideString, kColumns>;
@@ -29,16 +29,16 @@ void InsertRow(platform::CListCtrl& list, int index, const Row& row) {
 
 }  // namespace
 
-CPlumoraDlg::CPlumoraDlg() : CHelpPage(kTemplateId) {}
+CPlumoraDlg::CPlumoraDlg() : CHelpPage(IDD_PLAYLIST_PAGE) {}
 
 void CPlumoraDlg::DoDataExchange(CDataExchange* dx) {
   CHelpPage::DoDataExchange(dx);
-  platform::DDX_Control(dx, 287, m_listTracks);
+  platform::DDX_Control(dx, IDC_TRACK_LIST, m_listTracks);
 }
 
 bool CPlumoraDlg::OnInitDialog() {
   CHelpPage::OnInitDialog();
-  SetDlgItemText(1239, u"Add...");
+  SetDlgItemText(IDC_ADD_TRACK, u"Add...");
 
   const int width = (m_listTracks.GetClientWidth() - 4 * SM_CXBORDER) / 3;
   m_listTracks.InsertColumn(0, u"Filename", LVCFMT_LEFT, width);
@@ -54,8 +54,9 @@ bool CPlumoraDlg::OnInitDialog() {
   }
 
   const std::pair<int, void (CPlumoraDlg::*)()> buttons[] = {
-      {1239, &CPlumoraDlg::OnAdd},      {1240, &CPlumoraDlg::OnEdit},  {1347, &CPlumoraDlg::OnRemove},
-      {303, &CPlumoraDlg::OnRemoveAll}, {291, &CPlumoraDlg::OnMoveUp}, {292, &CPlumoraDlg::OnMoveDown},
+      {IDC_ADD_TRACK, &CPlumoraDlg::OnAdd},       {IDC_EDIT_TRACK, &CPlumoraDlg::OnEdit},
+      {IDC_REMOVE_TRACK, &CPlumoraDlg::OnRemove}, {IDC_REMOVE_ALL, &CPlumoraDlg::OnRemoveAll},
+      {IDC_MOVE_UP, &CPlumoraDlg::OnMoveUp},      {IDC_MOVE_DOWN, &CPlumoraDlg::OnMoveDown},
   };
   for (const auto& [id, handler] : buttons)
     connect(dynamic_cast<QAbstractButton*>(GetDlgItem(id)), &QAbstractButton::clicked, this, handler);

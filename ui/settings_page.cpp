@@ -2,14 +2,13 @@
 
 #include <QAbstractItemView>
 
+#include "resources/resource_ids.h"
 #include "settings/presets.h"
 #include "settings/value_format.h"
 
 using platform::CDataExchange;
 
 namespace {
-
-constexpr int kTemplateId = 31952;
 
 constexpr int kFontSizes[] = {6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 18, 20,
                               22, 24, 26, 28, 32, 36, 40, 48, 56, 64, 72, 80, 96};
@@ -23,20 +22,26 @@ struct NumberField {
 };
 
 constexpr NumberField kNumberFields[] = {
-    {5088, 5089, 999, &CSettingsPage::m_nBorderWidth, &CSettingsPage::m_spinBorderWidth},
-    {5092, 5093, 999, &CSettingsPage::m_nCoverSize, &CSettingsPage::m_spinCoverSize},
-    {5094, 5095, 999, &CSettingsPage::m_nCoverRadius, &CSettingsPage::m_spinCoverRadius},
-    {5062, 5065, 99, &CSettingsPage::m_nPadding, &CSettingsPage::m_spinPadding},
-    {5030, 5032, 999, &CSettingsPage::m_nBorderRadius, &CSettingsPage::m_spinBorderRadius},
-    {5078, 5079, 999, &CSettingsPage::m_nSpacing, &CSettingsPage::m_spinSpacing},
-    {5070, 5071, 99, &CSettingsPage::m_nInfoPaddingH, &CSettingsPage::m_spinInfoPaddingH},
-    {5072, 5073, 99, &CSettingsPage::m_nInfoPaddingV, &CSettingsPage::m_spinInfoPaddingV},
-    {5034, 5035, 999, &CSettingsPage::m_nControlSize, &CSettingsPage::m_spinControlSize},
-    {5031, 5033, 999, &CSettingsPage::m_nControlRadius, &CSettingsPage::m_spinControlRadius},
-    {609, 611, 255, &CSettingsPage::m_nShadowOffsetX, &CSettingsPage::m_spinShadowOffsetX},
-    {610, 612, 255, &CSettingsPage::m_nShadowOffsetY, &CSettingsPage::m_spinShadowOffsetY},
-    {1006, 615, 255, &CSettingsPage::m_nShadowAlpha, &CSettingsPage::m_spinShadowAlpha},
-    {1005, 614, 255, &CSettingsPage::m_nShadowBlur, &CSettingsPage::m_spinShadowBlur},
+    {IDC_BORDER_WIDTH, IDC_BORDER_WIDTH_SPIN, 999, &CSettingsPage::m_nBorderWidth, &CSettingsPage::m_spinBorderWidth},
+    {IDC_COVER_SIZE, IDC_COVER_SIZE_SPIN, 999, &CSettingsPage::m_nCoverSize, &CSettingsPage::m_spinCoverSize},
+    {IDC_COVER_RADIUS, IDC_COVER_RADIUS_SPIN, 999, &CSettingsPage::m_nCoverRadius, &CSettingsPage::m_spinCoverRadius},
+    {IDC_PADDING, IDC_PADDING_SPIN, 99, &CSettingsPage::m_nPadding, &CSettingsPage::m_spinPadding},
+    {IDC_BORDER_RADIUS, IDC_BORDER_RADIUS_SPIN, 999, &CSettingsPage::m_nBorderRadius,
+     &CSettingsPage::m_spinBorderRadius},
+    {IDC_SPACING, IDC_SPACING_SPIN, 999, &CSettingsPage::m_nSpacing, &CSettingsPage::m_spinSpacing},
+    {IDC_INFO_PADDING_H, IDC_INFO_PADDING_H_SPIN, 99, &CSettingsPage::m_nInfoPaddingH,
+     &CSettingsPage::m_spinInfoPaddingH},
+    {IDC_INFO_PADDING_V, IDC_INFO_PADDING_V_SPIN, 99, &CSettingsPage::m_nInfoPaddingV,
+     &CSettingsPage::m_spinInfoPaddingV},
+    {IDC_CONTROL_SIZE, IDC_CONTROL_SIZE_SPIN, 999, &CSettingsPage::m_nControlSize, &CSettingsPage::m_spinControlSize},
+    {IDC_CONTROL_RADIUS, IDC_CONTROL_RADIUS_SPIN, 999, &CSettingsPage::m_nControlRadius,
+     &CSettingsPage::m_spinControlRadius},
+    {IDC_SHADOW_OFFSET_X, IDC_SHADOW_OFFSET_X_SPIN, 255, &CSettingsPage::m_nShadowOffsetX,
+     &CSettingsPage::m_spinShadowOffsetX},
+    {IDC_SHADOW_OFFSET_Y, IDC_SHADOW_OFFSET_Y_SPIN, 255, &CSettingsPage::m_nShadowOffsetY,
+     &CSettingsPage::m_spinShadowOffsetY},
+    {IDC_SHADOW_ALPHA, IDC_SHADOW_ALPHA_SPIN, 255, &CSettingsPage::m_nShadowAlpha, &CSettingsPage::m_spinShadowAlpha},
+    {IDC_SHADOW_BLUR, IDC_SHADOW_BLUR_SPIN, 255, &CSettingsPage::m_nShadowBlur, &CSettingsPage::m_spinShadowBlur},
 };
 
 struct CheckBox {
@@ -45,13 +50,13 @@ struct CheckBox {
 };
 
 constexpr CheckBox kCheckBoxes[] = {
-    {5100, &CSettingsPage::m_bShowPlayPause}, {5101, &CSettingsPage::m_bShowProgress},
-    {5102, &CSettingsPage::m_bShowCurrent},   {5103, &CSettingsPage::m_bShowDuration},
-    {5106, &CSettingsPage::m_bShowVolume},    {5110, &CSettingsPage::m_bShowTitle},
-    {5111, &CSettingsPage::m_bShowArtist},    {5112, &CSettingsPage::m_bShowRepeat},
-    {5113, &CSettingsPage::m_bShowPrevious},  {5114, &CSettingsPage::m_bShowNext},
-    {5115, &CSettingsPage::m_bShowRandomize}, {5116, &CSettingsPage::m_bShowEdge},
-    {5117, &CSettingsPage::m_bShowPlaylist},
+    {IDC_SHOW_PLAY_PAUSE, &CSettingsPage::m_bShowPlayPause}, {IDC_SHOW_PROGRESS, &CSettingsPage::m_bShowProgress},
+    {IDC_SHOW_CURRENT, &CSettingsPage::m_bShowCurrent},      {IDC_SHOW_DURATION, &CSettingsPage::m_bShowDuration},
+    {IDC_SHOW_VOLUME, &CSettingsPage::m_bShowVolume},        {IDC_SHOW_TITLE, &CSettingsPage::m_bShowTitle},
+    {IDC_SHOW_ARTIST, &CSettingsPage::m_bShowArtist},        {IDC_SHOW_REPEAT, &CSettingsPage::m_bShowRepeat},
+    {IDC_SHOW_PREVIOUS, &CSettingsPage::m_bShowPrevious},    {IDC_SHOW_NEXT, &CSettingsPage::m_bShowNext},
+    {IDC_SHOW_RANDOMIZE, &CSettingsPage::m_bShowRandomize},  {IDC_SHOW_EDGE, &CSettingsPage::m_bShowEdge},
+    {IDC_SHOW_PLAYLIST, &CSettingsPage::m_bShowPlaylist},
 };
 
 struct Picker {
@@ -61,14 +66,14 @@ struct Picker {
 };
 
 constexpr Picker kPickers[] = {
-    {151, &CSettingsPage::m_btnBackground, &CSettingsPage::m_clrBackground},
-    {160, &CSettingsPage::m_btnProgressTrack, &CSettingsPage::m_clrProgressTrack},
-    {161, &CSettingsPage::m_btnProgressActive, &CSettingsPage::m_clrProgressActive},
-    {162, &CSettingsPage::m_btnAccent, &CSettingsPage::m_clrAccent},
-    {156, &CSettingsPage::m_btnInfoText, &CSettingsPage::m_clrInfoText},
-    {154, &CSettingsPage::m_btnInfoBackground, &CSettingsPage::m_clrInfoBackground},
-    {164, &CSettingsPage::m_btnControl, &CSettingsPage::m_clrControl},
-    {153, &CSettingsPage::m_btnShadow, &CSettingsPage::m_clrShadow},
+    {IDC_BACKGROUND_COLOR, &CSettingsPage::m_btnBackground, &CSettingsPage::m_clrBackground},
+    {IDC_PROGRESS_TRACK_COLOR, &CSettingsPage::m_btnProgressTrack, &CSettingsPage::m_clrProgressTrack},
+    {IDC_PROGRESS_ACTIVE_COLOR, &CSettingsPage::m_btnProgressActive, &CSettingsPage::m_clrProgressActive},
+    {IDC_ACCENT_COLOR, &CSettingsPage::m_btnAccent, &CSettingsPage::m_clrAccent},
+    {IDC_INFO_TEXT_COLOR, &CSettingsPage::m_btnInfoText, &CSettingsPage::m_clrInfoText},
+    {IDC_INFO_BACKGROUND_COLOR, &CSettingsPage::m_btnInfoBackground, &CSettingsPage::m_clrInfoBackground},
+    {IDC_CONTROL_COLOR, &CSettingsPage::m_btnControl, &CSettingsPage::m_clrControl},
+    {IDC_SHADOW_COLOR, &CSettingsPage::m_btnShadow, &CSettingsPage::m_clrShadow},
 };
 
 // Moves a colour between a page member and the picker bound to the control id.
@@ -83,13 +88,13 @@ void DDX_ColorPicker(CDataExchange* dx, int id, ColorRef& value) {
 
 }  // namespace
 
-CSettingsPage::CSettingsPage() : CHelpPage(kTemplateId) {}
+CSettingsPage::CSettingsPage() : CHelpPage(IDD_SETTINGS_PAGE) {}
 
 void CSettingsPage::DoDataExchange(CDataExchange* dx) {
   CHelpPage::DoDataExchange(dx);
-  platform::DDX_Control(dx, 5043, m_cbFontName);
-  platform::DDX_Control(dx, 5042, m_cbFontSize);
-  platform::DDX_Control(dx, 5097, m_cbPreset);
+  platform::DDX_Control(dx, IDC_FONT_NAME, m_cbFontName);
+  platform::DDX_Control(dx, IDC_FONT_SIZE, m_cbFontSize);
+  platform::DDX_Control(dx, IDC_PRESET, m_cbPreset);
   for (const Picker& p : kPickers) platform::DDX_Control(dx, p.id, this->*p.picker);
   for (const NumberField& f : kNumberFields) platform::DDX_Control(dx, f.upDown, this->*f.spin);
   for (const NumberField& f : kNumberFields) platform::DDX_Text(dx, f.edit, this->*f.member);

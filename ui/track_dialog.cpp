@@ -3,33 +3,33 @@
 #include <QAbstractButton>
 
 #include "platform/dialogs/file_dialog.h"
+#include "resources/resource_ids.h"
 
 using platform::CDataExchange;
 
 namespace {
-
-constexpr int kTemplateId = 31953;
 
 constexpr const char16_t* kAudioFilter = u"Audio Files (*.mp3, *.m4a)|*.mp3;*.m4a|All Files (*.*)|*.*||";
 constexpr const char16_t* kImageFilter = u"Images (*.jpg, *.gif, *.png)|*.jpg;*.gif;*.png|All Files (*.*)|*.*||";
 
 }  // namespace
 
-CTrackDlg::CTrackDlg(QWidget* parent) : CDialog(kTemplateId, parent) {}
+CTrackDlg::CTrackDlg(QWidget* parent) : CDialog(IDD_TRACK_DIALOG, parent) {}
 
 void CTrackDlg::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
-  platform::DDX_Text(dx, 5022, m_strFilename);
-  platform::DDX_Text(dx, 5025, m_strImage);
-  platform::DDX_Text(dx, 5024, m_strTitle);
-  platform::DDX_Text(dx, 5027, m_strArtist);
+  platform::DDX_Text(dx, IDC_TRACK_FILENAME, m_strFilename);
+  platform::DDX_Text(dx, IDC_TRACK_IMAGE, m_strImage);
+  platform::DDX_Text(dx, IDC_TRACK_TITLE, m_strTitle);
+  platform::DDX_Text(dx, IDC_TRACK_ARTIST, m_strArtist);
 }
 
 bool CTrackDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  connect(dynamic_cast<QAbstractButton*>(GetDlgItem(5023)), &QAbstractButton::clicked, this,
+  connect(dynamic_cast<QAbstractButton*>(GetDlgItem(IDC_BROWSE_FILENAME)), &QAbstractButton::clicked, this,
           &CTrackDlg::OnBrowseFilename);
-  connect(dynamic_cast<QAbstractButton*>(GetDlgItem(5026)), &QAbstractButton::clicked, this, &CTrackDlg::OnBrowseImage);
+  connect(dynamic_cast<QAbstractButton*>(GetDlgItem(IDC_BROWSE_IMAGE)), &QAbstractButton::clicked, this,
+          &CTrackDlg::OnBrowseImage);
   return true;
 }
 
@@ -40,10 +40,10 @@ void CTrackDlg::OnOK() {
     const WideString& value;
     const char16_t* label;
   };
-  const Field fields[] = {{5022, m_strFilename, u"Filename"},
-                          {5025, m_strImage, u"Image"},
-                          {5024, m_strTitle, u"Title"},
-                          {5027, m_strArtist, u"Show"}};
+  const Field fields[] = {{IDC_TRACK_FILENAME, m_strFilename, u"Filename"},
+                          {IDC_TRACK_IMAGE, m_strImage, u"Image"},
+                          {IDC_TRACK_TITLE, m_strTitle, u"Title"},
+                          {IDC_TRACK_ARTIST, m_strArtist, u"Show"}};
   for (const Field& field : fields) {
     if (field.value.find(u'|') == WideString::npos) continue;
     platform::AfxMessageBox(this, WideString(u"The ") + field.label +

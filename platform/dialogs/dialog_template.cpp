@@ -1,5 +1,6 @@
 #include "platform/dialogs/dialog_template.h"
 
+#include <algorithm>  // std::min
 #include <cctype>
 #include <charconv>  // std::from_chars
 #include <cstdio>
@@ -69,13 +70,25 @@ constexpr Statement kStatements[] = {
     {"COMBOBOX", "ComboBox", CBS_SIMPLE | WS_TABSTOP, false},
 };
 
+// Identifiers that templates use without defining them, as the resource compiler's own headers give them.
+const std::map<std::string, int, std::less<>>& BuiltInNames() {
+  static const std::map<std::string, int, std::less<>> names = {{"IDOK", 1}, {"IDCANCEL", 2}, {"IDC_STATIC", -1}};
+  return names;
+}
+
+// How deep included files may include others; deeper is taken for an include cycle.
+constexpr int kMaxIncludeDepth = 8;
+
 class Parser {
  public:
-  explicit Parser(std::string_view text) : m_text(text) {}
+  using Names = std::map<std::string, int, std::less<>>;
+
+  Parser(std::string_view text, Names& names, int depth = 0) : m_text(text), m_names(names), m_depth(depth) {}
 
   std::optional<DialogTemplate> Parse(std::string* error) {
     DialogTemplate dialog;
-    bool ok = Number(dialog.id) && Keyword("DIALOGEX") && Rect(dialog.x, dialog.y, dialog.width, dialog.height);
+    bool ok = Directives() && Number(dialog.id) && Keyword("DIALOGEX") &&
+              Rect(dialog.x, dialog.y, dialog.width, dialog.height);
     while (ok && !Peek("BEGIN")) {
       if (Peek("STYLE")) {
         Skip();
@@ -107,6 +120,57 @@ class Parser {
   }
 
  private:
+  // Reads the lines that start with "#" at the current place: #include "file" of a header carried as a
+  // module resource, #define NAME VALUE, and #pragma, which is ignored.
+  bool Directives() {
+    while (PeekChar('#')) {
+      ++m_pos;
+      const size_t end = std::min(m_text.find('\n', m_pos), m_text.size());
+      const std::string_view line = m_text.substr(m_pos, end - m_pos);
+      m_pos = end;
+      if (!Directive(line)) return false;
+    }
+    return true;
+  }
+
+  // Reads every directive of an included file; nothing else may stand in it.
+  bool Definitions() {
+    if (!Directives()) return false;
+    SkipSpace();
+    return m_pos == m_text.size() || Fail("expected a # line");
+  }
+
+  bool Directive(std::string_view line) {
+    Parser words(line, m_names, m_depth);
+    words.m_line = m_line;
+    std::string directive;
+    if (!words.Word(directive)) return Adopt(words.m_error);
+    if (directive == "pragma") return true;
+    if (directive == "define") {
+      std::string name;
+      int value = 0;
+      if (!(words.Word(name) && words.Number(value))) return Adopt(words.m_error);
+      m_names.insert_or_assign(name, value);
+    } else if (directive == "include") {
+      WideString file;
+      if (!words.String(file)) return Adopt(words.m_error);
+      if (!Include(ToUtf8(file))) return false;
+    } else {
+      return Fail("unknown directive #" + directive);
+    }
+    words.SkipSpace();
+    return words.m_pos == line.size() || Fail("text after #" + directive);
+  }
+
+  bool Include(const std::string& file) {
+    const std::string name = file.substr(file.find_last_of("/\\") + 1);
+    std::span<const std::uint8_t> data = FindResource("HEADER", name);
+    if (data.empty() || m_depth >= kMaxIncludeDepth) return Fail("cannot include " + file);
+    Parser included({reinterpret_cast<const char*>(data.data()), data.size()}, m_names, m_depth + 1);
+    if (included.Definitions()) return true;
+    return Fail(file + ": " + included.m_error);
+  }
+
   bool Control(DialogControl& c) {
     std::string word;
     if (!Word(word)) return false;
@@ -222,8 +286,18 @@ class Parser {
     return true;
   }
 
+  // A number, or a name that a #define or the built-in names give a number.
   bool Number(int& value) {
     SkipSpace();
+    if (m_pos < m_text.size() && (std::isalpha(static_cast<unsigned char>(m_text[m_pos])) || m_text[m_pos] == '_')) {
+      std::string name;
+      Word(name);
+      const Names& table = m_names.contains(name) ? m_names : BuiltInNames();
+      auto found = table.find(name);
+      if (found == table.end()) return Fail("unknown identifier " + name);
+      value = found->second;
+      return true;
+    }
     const char* begin = m_text.data() + m_pos;
     const char* end = m_text.data() + m_text.size();
     int base = 10;
@@ -261,12 +335,17 @@ class Parser {
     return true;
   }
 
-  bool Fail(const std::string& what) {
-    if (m_error.empty()) m_error = "line " + std::to_string(m_line) + ": " + what;
+  bool Fail(const std::string& what) { return Adopt("line " + std::to_string(m_line) + ": " + what); }
+
+  // Keeps the first error, which already says where it is.
+  bool Adopt(const std::string& error) {
+    if (m_error.empty()) m_error = error;
     return false;
   }
 
   std::string_view m_text;
+  Names& m_names;
+  int m_depth;
   size_t m_pos = 0;
   int m_line = 1;
   std::string m_error;
@@ -275,7 +354,8 @@ class Parser {
 }  // namespace
 
 std::optional<DialogTemplate> ParseDialogTemplate(std::string_view text, std::string* error) {
-  return Parser(text).Parse(error);
+  Parser::Names names;
+  return Parser(text, names).Parse(error);
 }
 
 DialogTemplate LoadDialogTemplate(int id) {

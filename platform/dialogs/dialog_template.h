@@ -70,7 +70,9 @@ struct DialogTemplate {
 
 // Reads a template written in the resource-script form (DIALOGEX with STYLE, CAPTION, FONT and a
 // BEGIN/END block of LTEXT, PUSHBUTTON, DEFPUSHBUTTON, EDITTEXT, COMBOBOX, GROUPBOX, AUTOCHECKBOX and
-// CONTROL lines). On a syntax error returns nothing and says where in error.
+// CONTROL lines). Identifiers may be names: those of #define lines before the template, of the headers
+// it #includes (found as HEADER resources by file name), and IDOK, IDCANCEL and IDC_STATIC. On a syntax
+// error returns nothing and says where in error.
 PLATFORM_API std::optional<DialogTemplate> ParseDialogTemplate(std::string_view text, std::string* error = nullptr);
 
 // Finds the DIALOG resource with this id in the resource chain and reads it; an empty template when

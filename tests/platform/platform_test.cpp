@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/resources.h"
 #include "platform/wide_string.h"
+#include "resources/resource_ids.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -40,18 +41,18 @@ TEST(ModuleResources, FoundByTypeAndNameWithoutRegardToCase) {
   EXPECT_EQ(platform::FindModuleResource(ModuleInstance(), "JS", "PLUMORA.MIN.JS").data(), js.data());
   EXPECT_GT(platform::FindModuleResource(ModuleInstance(), "Css", "Plumora.Css").size(), 100u);
   EXPECT_TRUE(platform::FindModuleResource(ModuleInstance(), "CSS", "PLUMORA.MIN.JS").empty());
-  EXPECT_FALSE(platform::FindResource("bitmap", "32537").empty());  // through the search chain
+  EXPECT_FALSE(platform::FindResource("bitmap", std::to_string(IDB_PLACEHOLDER)).empty());  // through the search chain
 }
 
 TEST(Bitmaps, DecodeOnlyWhatTheyCan) {
-  HBITMAP placeholder = platform::LoadBitmapResource(32537);
+  HBITMAP placeholder = platform::LoadBitmapResource(IDB_PLACEHOLDER);
   ASSERT_NE(placeholder, nullptr);
   EXPECT_EQ(placeholder->width, 32);
   EXPECT_EQ(placeholder->bitsPerPixel, 8);
   EXPECT_EQ(placeholder->pixels[0], 0xFFC0C0C0u);  // silver
   platform::DeleteBitmap(placeholder);
   EXPECT_EQ(platform::LoadBitmapResource(1), nullptr);
-  auto bytes = platform::FindResource("BITMAP", "31950");
+  auto bytes = platform::FindResource("BITMAP", std::to_string(IDB_TOOLBAR));
   std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + 60);
   EXPECT_EQ(platform::DecodeBmp(cut), nullptr);  // pixel data missing
   const std::uint8_t notBmp[64] = {'P', 'K'};

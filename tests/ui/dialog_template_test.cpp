@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/dialogs/dialog_base.h"
 #include "platform/dialogs/file_dialog.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
@@ -42,6 +44,25 @@ END
   EXPECT_EQ(dialog->controls[3].y, 30);
 }
 
+TEST(DialogTemplateTest, ResolvesNamesFromItsDefinesTheModulesHeaderAndTheCompilersOwn) {
+  auto dialog = ParseDialogTemplate(R"(#include "resource_ids.h"
+#pragma once
+#define IDC_HERE 12
+IDD_TRACK_DIALOG DIALOGEX 0, 0, 100, 50
+BEGIN
+    LTEXT "a", IDC_STATIC, 4, 6, 30, 8
+    EDITTEXT IDC_HERE, 40, 4, 50, 12
+    PUSHBUTTON "b", IDC_TRACK_ARTIST, 4, 20, 30, 14
+    DEFPUSHBUTTON "OK", IDOK, 40, 30, 50, 14
+END
+)");
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->id, IDD_TRACK_DIALOG);
+  std::vector<int> ids;
+  for (const DialogControl& control : dialog->controls) ids.push_back(control.id);
+  EXPECT_THAT(ids, ElementsAre(-1, 12, IDC_TRACK_ARTIST, 1));
+}
+
 TEST(DialogTemplateTest, SaysWhereATemplateIsWrong) {
   const std::pair<const char*, const char*> cases[] = {
       {"7 DIALOGEX 0, 0, 1\nBEGIN\nEND", "line 2: expected ,"},
@@ -49,6 +70,11 @@ TEST(DialogTemplateTest, SaysWhereATemplateIsWrong) {
       {"7 DIALOGEX 0, 0, 1, 1\nBEGIN\n  SLIDER 1, 2, 3, 4, 5\nEND", "line 3: unknown control statement SLIDER"},
       {"7 DIALOGEX 0, 0, 1, 1\nCAPTION \"open\nBEGIN\nEND", "line 2: unterminated text"},
       {"7 DIALOGEX 0, 0, 1, 1\nBEGIN\nEND\nEND", "line 4: text after END"},
+      {"7 DIALOGEX 0, 0, 1, 1\nBEGIN\n  LTEXT \"a\", IDC_NOSUCH, 2, 3, 4, 5\nEND",
+       "line 3: unknown identifier IDC_NOSUCH"},
+      {"// ids\n#include \"nosuch.h\"\n7 DIALOGEX 0, 0, 1, 1\nBEGIN\nEND", "line 2: cannot include nosuch.h"},
+      {"#if X\n7 DIALOGEX 0, 0, 1, 1\nBEGIN\nEND", "line 1: unknown directive #if"},
+      {"#define A 1 2\n7 DIALOGEX 0, 0, 1, 1\nBEGIN\nEND", "line 1: text after #define"},
   };
   for (const auto& [text, expected] : cases) {
     std::string error;
@@ -65,8 +91,9 @@ TEST(DialogTemplateTest, TheModulesTemplatesHaveTheirCaptionsSizesAndControls) {
     int height;
     size_t controls;
   };
-  for (const Expected& e : {Expected{31951, u"Plumora", 350, 356, 7}, Expected{31952, u"Settings", 350, 356, 82},
-                            Expected{31953, u"Plumora", 360, 110, 12}, Expected{31954, u"Labels", 350, 356, 22}}) {
+  for (const Expected& e :
+       {Expected{IDD_PLAYLIST_PAGE, u"Plumora", 350, 356, 7}, Expected{IDD_SETTINGS_PAGE, u"Settings", 350, 356, 82},
+        Expected{IDD_TRACK_DIALOG, u"Plumora", 360, 110, 12}, Expected{IDD_LABELS_PAGE, u"Labels", 350, 356, 22}}) {
     const platform::DialogTemplate dialog = platform::LoadDialogTemplate(e.id);
     EXPECT_EQ(dialog.id, e.id);
     EXPECT_EQ(dialog.caption, e.caption) << e.id;

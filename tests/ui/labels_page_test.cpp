@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "platform/dialogs/controls.h"
+#include "resources/resource_ids.h"
 #include "tests/ui/sheet_driver.h"
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 using testing::ElementsAre;
 
 constexpr int kLabelsPage = 2;
-constexpr int kVolumeEdit = 5126;
+constexpr int kVolumeEdit = IDC_DEFAULT_VOLUME;
 
 struct VolumeCase {
   const char* typed;
@@ -78,9 +79,9 @@ TEST(LabelsPageTest, ClearedLabelStaysEmptyAndTheArrowsStopAtTheRange) {
   ModalScript()
       .Then([&](QWidget* modal) {
         Sheet(modal)->TabBar()->setCurrentIndex(kLabelsPage);
-        Control<QLineEdit>(modal, 5119)->clear();  // Play
+        Control<QLineEdit>(modal, IDC_LABEL_PLAY)->clear();
         auto* edit = Control<QLineEdit>(modal, kVolumeEdit);
-        auto arrows = Control(modal, 5127)->findChildren<QToolButton*>();
+        auto arrows = Control(modal, IDC_DEFAULT_VOLUME_SPIN)->findChildren<QToolButton*>();
         ASSERT_EQ(arrows.size(), 2);
         Click(arrows[0]);
         Click(arrows[0]);

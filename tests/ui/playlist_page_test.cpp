@@ -9,14 +9,22 @@
 #include <QTreeWidget>
 
 #include "platform/dialogs/controls.h"
+#include "resources/resource_ids.h"
 #include "tests/ui/sheet_driver.h"
 
 namespace {
 
 using testing::ElementsAre;
 
-constexpr int kList = 287;
-enum Button { kAdd = 1239, kEdit = 1240, kRemove = 1347, kRemoveAll = 303, kMoveUp = 291, kMoveDown = 292 };
+constexpr int kList = IDC_TRACK_LIST;
+enum Button {
+  kAdd = IDC_ADD_TRACK,
+  kEdit = IDC_EDIT_TRACK,
+  kRemove = IDC_REMOVE_TRACK,
+  kRemoveAll = IDC_REMOVE_ALL,
+  kMoveUp = IDC_MOVE_UP,
+  kMoveDown = IDC_MOVE_DOWN
+};
 
 QTreeWidget* List(QWidget* sheet) { return Control<QTreeWidget>(sheet, kList); }
 
@@ -30,7 +38,10 @@ void Select(QWidget* sheet, std::initializer_list<int> rows) {
 // Fills the track dialog's four fields in tab order and confirms it with Enter.
 ModalScript::Step FillTrack(QString audio, QString image, QString title, QString artist) {
   return [=](QWidget* dialog) {
-    for (const auto& [id, text] : {std::pair{5022, audio}, {5025, image}, {5024, title}, {5027, artist}}) {
+    for (const auto& [id, text] : {std::pair{IDC_TRACK_FILENAME, audio},
+                                   {IDC_TRACK_IMAGE, image},
+                                   {IDC_TRACK_TITLE, title},
+                                   {IDC_TRACK_ARTIST, artist}}) {
       auto* edit = Control<QLineEdit>(dialog, id);
       edit->setFocus();
       edit->selectAll();
@@ -110,8 +121,8 @@ TEST(PlaylistPageTest, EditAndDoubleClickChangeTheFirstSelectedRowOnly) {
       Select(sheet, {2, 1});
       script.Then([](QWidget* dialog) {
         // The dialog opens on the row's own fields, the hidden image among them.
-        EXPECT_EQ(Control<QLineEdit>(dialog, 5025)->text(), "b.png");
-        EXPECT_EQ(Control<QLineEdit>(dialog, 5027)->text(), "Bob");
+        EXPECT_EQ(Control<QLineEdit>(dialog, IDC_TRACK_IMAGE)->text(), "b.png");
+        EXPECT_EQ(Control<QLineEdit>(dialog, IDC_TRACK_ARTIST)->text(), "Bob");
         EXPECT_EQ(platform::ControlId(QApplication::focusWidget()), 5022);
         FillTrack("b2.mp3", "b2.png", "B2", "Bo")(dialog);
       });
@@ -169,7 +180,7 @@ TEST(TrackDialogTest, BrowseKeepsTheTextTypedInTheOtherFields) {
   auto result = EditPlaylist({}, [&](ModalScript& script, QWidget*&) {
     script.Then([&](QWidget* sheet) {
       script.Then([&](QWidget* dialog) {
-        Control(dialog, 5024)->setFocus();
+        Control(dialog, IDC_TRACK_TITLE)->setFocus();
         Type("Typed title");
         script.Then([&](QWidget* files) {
           auto* chooser = dynamic_cast<QFileDialog*>(files);
@@ -183,10 +194,10 @@ TEST(TrackDialogTest, BrowseKeepsTheTextTypedInTheOtherFields) {
           Type(song);
           Press(Qt::Key_Return);
         });
-        Click(Control(dialog, 5023));
-        EXPECT_EQ(Control<QLineEdit>(dialog, 5022)->text(), song);
+        Click(Control(dialog, IDC_BROWSE_FILENAME));
+        EXPECT_EQ(Control<QLineEdit>(dialog, IDC_TRACK_FILENAME)->text(), song);
         script.Then([](QWidget* files) { dynamic_cast<QDialog*>(files)->reject(); });
-        Click(Control(dialog, 5026));
+        Click(Control(dialog, IDC_BROWSE_IMAGE));
         Press(Qt::Key_Return);
       });
       Click(Control(sheet, kAdd));
@@ -201,13 +212,13 @@ TEST(TrackDialogTest, RefusesABarInAFieldAndStaysOpen) {
   auto result = EditPlaylist({}, [&](ModalScript& script, QWidget*&) {
     script.Then([&](QWidget* sheet) {
       script.Then([&](QWidget* dialog) {
-        Control(dialog, 5027)->setFocus();
+        Control(dialog, IDC_TRACK_ARTIST)->setFocus();
         Type("AC|DC");
         script.Then([&](QWidget* box) { messages << Answer(box); });
         Press(Qt::Key_Return);
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(platform::ControlId(dialog->focusWidget()), 5027);
-        Control<QLineEdit>(dialog, 5027)->setText("ACDC");
+        Control<QLineEdit>(dialog, IDC_TRACK_ARTIST)->setText("ACDC");
         Press(Qt::Key_Return);
       });
       Click(Control(sheet, kAdd));

@@ -8,6 +8,7 @@
 #include <QTabBar>
 
 #include "platform/dialogs/controls.h"
+#include "resources/resource_ids.h"
 #include "settings/presets.h"
 #include "tests/ui/sheet_driver.h"
 #include "ui/color_picker.h"
@@ -18,8 +19,19 @@ namespace {
 using testing::ElementsAre;
 
 constexpr int kSettingsPage = 1;
-enum Id { kFontName = 5043, kFontSize = 5042, kPreset = 5097, kCoverSize = 5092, kPadding = 5062 };
-enum PickerId { kBackground = 151, kInfoText = 156, kControlColor = 164, kShadow = 153 };
+enum Id {
+  kFontName = IDC_FONT_NAME,
+  kFontSize = IDC_FONT_SIZE,
+  kPreset = IDC_PRESET,
+  kCoverSize = IDC_COVER_SIZE,
+  kPadding = IDC_PADDING
+};
+enum PickerId {
+  kBackground = IDC_BACKGROUND_COLOR,
+  kInfoText = IDC_INFO_TEXT_COLOR,
+  kControlColor = IDC_CONTROL_COLOR,
+  kShadow = IDC_SHADOW_COLOR
+};
 
 ColorRef PickerColor(QWidget* sheet, int id) { return Control<CColorPicker>(sheet, id)->GetColor(); }
 
@@ -151,7 +163,7 @@ TEST(SettingsPageTest, ChosenFontNameAndSizeAndCheckBoxesComeBack) {
     lastFont = fonts->itemText(fonts->count() - 1);
     Control(sheet, kFontSize)->setFocus();
     Type("24");
-    Control(sheet, 5117)->setFocus();  // Playlist
+    Control(sheet, IDC_SHOW_PLAYLIST)->setFocus();
     Press(Qt::Key_Space);
     Click(Sheet(sheet)->Button(platform::IDOK));
   });
@@ -172,11 +184,11 @@ TEST(SettingsPageTest, NumberFieldsTakeAnyTypedIntegerAndRefuseOtherText) {
     arrowed = cover->text().toInt();
     cover->setText("1500");
     Control<QLineEdit>(sheet, kPadding)->setText("-3");
-    Control<QLineEdit>(sheet, 5034)->setText("12px");
+    Control<QLineEdit>(sheet, IDC_CONTROL_SIZE)->setText("12px");
     script.Then([&](QWidget* box) { messages << Answer(box); });
     Click(Sheet(sheet)->Button(platform::IDOK));
     EXPECT_EQ(platform::ControlId(sheet->focusWidget()), 5034);
-    Control<QLineEdit>(sheet, 5034)->setText("12");
+    Control<QLineEdit>(sheet, IDC_CONTROL_SIZE)->setText("12");
     Click(Sheet(sheet)->Button(platform::IDOK));
   });
   EXPECT_EQ(arrowed, 999);

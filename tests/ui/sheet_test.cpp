@@ -8,6 +8,7 @@
 
 #include "platform/dialogs/controls.h"
 #include "platform/dialogs/shell.h"
+#include "resources/resource_ids.h"
 #include "settings/presets.h"
 #include "tests/ui/sheet_driver.h"
 #include "ui/color_picker.h"
@@ -28,14 +29,14 @@ TEST_P(SheetCancelTest, LeavesEverySettingAsItWas) {
   const std::vector<std::uint8_t> before = ArchiveBytes(object);
   ModalScript()
       .Then([](QWidget* modal) {
-        Click(Control(modal, 303));  // Remove All
+        Click(Control(modal, IDC_REMOVE_ALL));
         Sheet(modal)->TabBar()->setCurrentIndex(1);
-        auto* preset = Control<QComboBox>(modal, 5097);
+        auto* preset = Control<QComboBox>(modal, IDC_PRESET);
         ASSERT_NE(preset, nullptr);
         preset->setCurrentIndex(1);
         emit preset->activated(1);
         Sheet(modal)->TabBar()->setCurrentIndex(2);
-        Control(modal, 5118)->setFocus();
+        Control(modal, IDC_LABEL_VOLUME)->setFocus();
         Type("changed");
         switch (GetParam()) {
           case CancelBy::kButton:
@@ -116,7 +117,7 @@ TEST(SheetTest, KeyboardAloneMovesBetweenPages) {
       .Run([&] { object.Properties(nullptr); });
   EXPECT_THAT(pages, ElementsAre(0, 1, 2, 0, 2));
   // The first control of each page: the track list, the font list, the first label.
-  EXPECT_THAT(focus, ElementsAre(287, 5043, 5118, 287, 5118));
+  EXPECT_THAT(focus, ElementsAre(IDC_TRACK_LIST, IDC_FONT_NAME, IDC_LABEL_VOLUME, IDC_TRACK_LIST, IDC_LABEL_VOLUME));
 }
 
 // A colour picker looks and acts like a drop-down list: Enter on it is OK, not a click.
@@ -124,12 +125,12 @@ TEST(SheetTest, EnterPressesThePushButtonThatHasTheFocusAndOkFromAColourPicker) 
   CQuorvexExtension object;
   ModalScript()
       .Then([](QWidget* modal) {
-        Control(modal, 303)->setFocus();  // Remove All
+        Control(modal, IDC_REMOVE_ALL)->setFocus();
         Press(Qt::Key_Return);
         EXPECT_TRUE(modal->isVisible());
-        EXPECT_EQ(Control<QTreeWidget>(modal, 287)->topLevelItemCount(), 0);
+        EXPECT_EQ(Control<QTreeWidget>(modal, IDC_TRACK_LIST)->topLevelItemCount(), 0);
         Sheet(modal)->TabBar()->setCurrentIndex(1);
-        auto* picker = Control<CColorPicker>(modal, 151);
+        auto* picker = Control<CColorPicker>(modal, IDC_BACKGROUND_COLOR);
         ASSERT_NE(picker, nullptr);
         picker->setFocus();
         Press(Qt::Key_Return);
