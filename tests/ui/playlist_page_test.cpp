@@ -123,7 +123,7 @@ TEST(PlaylistPageTest, EditAndDoubleClickChangeTheFirstSelectedRowOnly) {
         // The dialog opens on the row's own fields, the hidden image among them.
         EXPECT_EQ(Control<QLineEdit>(dialog, IDC_TRACK_IMAGE)->text(), "b.png");
         EXPECT_EQ(Control<QLineEdit>(dialog, IDC_TRACK_ARTIST)->text(), "Bob");
-        EXPECT_EQ(platform::ControlId(QApplication::focusWidget()), 5022);
+        EXPECT_EQ(platform::ControlId(QApplication::focusWidget()), IDC_TRACK_FILENAME);
         FillTrack("b2.mp3", "b2.png", "B2", "Bo")(dialog);
       });
       Click(Control(sheet, kEdit));
@@ -217,7 +217,7 @@ TEST(TrackDialogTest, RefusesABarInAFieldAndStaysOpen) {
         script.Then([&](QWidget* box) { messages << Answer(box); });
         Press(Qt::Key_Return);
         EXPECT_TRUE(dialog->isVisible());
-        EXPECT_EQ(platform::ControlId(dialog->focusWidget()), 5027);
+        EXPECT_EQ(platform::ControlId(dialog->focusWidget()), IDC_TRACK_ARTIST);
         Control<QLineEdit>(dialog, IDC_TRACK_ARTIST)->setText("ACDC");
         Press(Qt::Key_Return);
       });

@@ -187,7 +187,7 @@ TEST(SettingsPageTest, NumberFieldsTakeAnyTypedIntegerAndRefuseOtherText) {
     Control<QLineEdit>(sheet, IDC_CONTROL_SIZE)->setText("12px");
     script.Then([&](QWidget* box) { messages << Answer(box); });
     Click(Sheet(sheet)->Button(platform::IDOK));
-    EXPECT_EQ(platform::ControlId(sheet->focusWidget()), 5034);
+    EXPECT_EQ(platform::ControlId(sheet->focusWidget()), IDC_CONTROL_SIZE);
     Control<QLineEdit>(sheet, IDC_CONTROL_SIZE)->setText("12");
     Click(Sheet(sheet)->Button(platform::IDOK));
   });
