@@ -43,6 +43,17 @@ const std::vector<Command>& Commands() {
        "\"audio|title|artist|cover\", m_mapBreakpoints as an object.\n",
        {{"--json", "F", "merge an object of that form (F may be - for standard input)"}},
        RunSet},
+      {"add",
+       "FILE TRACK...",
+       "append audio files to a widget's playlist, with their tags and covers",
+       "Appends one playlist entry per audio file, in the order given; a folder adds its audio files, at any\n"
+       "depth, sorted as a person sorts them (\"2\" before \"10\"). Title and artist come from the file's\n"
+       "tags (else the title from its name), the cover from its embedded picture (stored once below\n"
+       "$XDG_DATA_HOME/plumora/covers/) or a cover, folder or front image beside it. Prints a line per\n"
+       "track added (stdout) or refused (stderr), saves FILE atomically, and exits 0 when every track\n"
+       "was added, 1 when some were refused, 2 when FILE could not be read or saved.\n",
+       {},
+       RunAdd},
       {"call", "FILE OPERATION [ARG...] [--save] [folder options]",
        "call one operation of a page object and print its raw result",
        "Calls one operation of a page object loaded from FILE (- for a new object) and prints its raw\n"

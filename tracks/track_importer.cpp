@@ -173,6 +173,15 @@ WideString CleanTagText(WideStringView text) {
   return out;
 }
 
+WideString FormatLength(int seconds) {
+  if (seconds < 0) return {};
+  auto two = [](int n) { return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10); };
+  const std::string text = seconds >= 3600
+                               ? std::to_string(seconds / 3600) + ":" + two(seconds / 60 % 60) + ":" + two(seconds % 60)
+                               : std::to_string(seconds / 60) + ":" + two(seconds % 60);
+  return platform::Widen(text);
+}
+
 int ReadLengthSeconds(const std::string& path) {
   if (!IsAudioFileName(path) || !IsRegularFile(path)) return -1;
   TagLib::FileRef file(path.c_str(), true, TagLib::AudioProperties::Average);
@@ -189,6 +198,7 @@ std::optional<Track> TrackImporter::Import(const std::string& path, std::string*
   std::error_code error;
   if (fs::is_directory(path, error)) return refuse("a folder with no audio files");
   if (!IsAudioFileName(path)) return refuse("not an audio file (by its extension)");
+  if (path.find('|') != std::string::npos) return refuse("its path holds \"|\", which separates a track's fields");
   if (!fs::exists(path, error)) return refuse("no such file");
   if (!IsRegularFile(path)) return refuse("not a regular file");
   if (access(path.c_str(), R_OK) != 0) return refuse("cannot be read");
@@ -220,6 +230,7 @@ std::optional<Track> TrackImporter::Import(const std::string& path, std::string*
   }
   if (track.title.empty()) track.title = TitleFromFileName(path);
   if (track.cover.empty()) track.cover = platform::FromUtf8(FolderCover(absolute.parent_path().string()));
+  if (track.cover.find(u'|') != WideString::npos) track.cover.clear();
   return track;
 }
 

@@ -32,6 +32,9 @@ WideString TitleFromFileName(const std::string& path);
 // Tag text as an entry field takes it: control characters dropped, "|" (the fields' separator) as "/".
 WideString CleanTagText(WideStringView text);
 
+// A length as a list shows it: "m:ss", "h:mm:ss" from an hour on; empty for an unknown length (-1).
+WideString FormatLength(int seconds);
+
 // Returns the length of an audio file in whole seconds, or -1 when it cannot be read.
 int ReadLengthSeconds(const std::string& path);
 

@@ -128,6 +128,7 @@ TEST_F(TrackImporterTest, RefusesWhatIsNoAudioFileAndKeepsWhatTagLibCannotRead) 
   std::ofstream(Path("notes.txt")) << "hello";
   std::ofstream(Path("junk.mp3")) << "not really sound";
   fs::create_directories(Path("folder.mp3"));
+  std::ofstream(Path("a|b.mp3")) << "x";
   const struct {
     const char* file;
     const char* reason;
@@ -135,6 +136,7 @@ TEST_F(TrackImporterTest, RefusesWhatIsNoAudioFileAndKeepsWhatTagLibCannotRead) 
       {"notes.txt", "not an audio file (by its extension)"},
       {"gone.mp3", "no such file"},
       {"folder.mp3", "a folder with no audio files"},
+      {"a|b.mp3", "its path holds \"|\", which separates a track's fields"},
   };
   for (const auto& c : refused) {
     std::string reason;
@@ -149,6 +151,14 @@ TEST_F(TrackImporterTest, RefusesWhatIsNoAudioFileAndKeepsWhatTagLibCannotRead) 
 
 TEST(TrackText, DropsControlCharactersAndReplacesTheSeparator) {
   EXPECT_EQ(tracks::CleanTagText(u"a|b\t\n\x01 c\x7F\x85 \u00E9\u4E2D\U0001F3B5"), u"a/b c \u00E9\u4E2D\U0001F3B5");
+}
+
+TEST(TrackText, FormatsLengthsAsMinutesAndSeconds) {
+  EXPECT_EQ(tracks::FormatLength(-1), u"");
+  EXPECT_EQ(tracks::FormatLength(0), u"0:00");
+  EXPECT_EQ(tracks::FormatLength(205), u"3:25");
+  EXPECT_EQ(tracks::FormatLength(3599), u"59:59");
+  EXPECT_EQ(tracks::FormatLength(3600 + 62), u"1:01:02");
 }
 
 TEST(CoverFolder, FollowsXdgDataHome) {

@@ -1,0 +1,51 @@
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "host/arguments.h"
+#include "host/commands.h"
+#include "host/host_error.h"
+#include "host/settings_json.h"
+#include "host/widget_file.h"
+#include "platform/wide_string.h"
+#include "tracks/audio_paths.h"
+#include "tracks/track_importer.h"
+
+namespace host {
+
+int RunAdd(const Arguments& args) {
+  if (args.Positionals().size() < 2) throw HostError(args.WithHelp("nothing to add"));
+  const std::string& path = args.Positionals()[0];
+  const std::vector<std::uint8_t> bytes = ReadWidgetBytes(path);
+  nlohmann::ordered_json playlist = DecodeSettings(bytes, path)["m_arrPlaylist"];
+
+  tracks::TrackImporter importer;
+  bool refused = false;
+  std::size_t added = 0;
+  for (std::size_t i = 1; i < args.Positionals().size(); ++i) {
+    const std::vector<std::string> files = tracks::ExpandAudioPaths(args.Positionals()[i]);
+    if (files.empty()) {
+      std::cerr << "refused: " << args.Positionals()[i] << ": a folder with no audio files\n";
+      refused = true;
+    }
+    for (const std::string& file : files) {
+      std::string reason;
+      const std::optional<tracks::Track> track = importer.Import(file, &reason);
+      if (!track) {
+        std::cerr << "refused: " << file << ": " << reason << "\n";
+        refused = true;
+        continue;
+      }
+      playlist.push_back(platform::ToUtf8(track->Entry()));
+      ++added;
+      std::string line = "added: " + platform::ToUtf8(track->audio) + " (\"" + platform::ToUtf8(track->title) + "\"";
+      if (!track->artist.empty()) line += ", " + platform::ToUtf8(track->artist);
+      if (track->lengthSeconds >= 0) line += ", " + platform::ToUtf8(tracks::FormatLength(track->lengthSeconds));
+      std::cout << line << ")\n";
+    }
+  }
+  // The read-modify-write of the widget file: every item but the playlist keeps its bytes.
+  if (added > 0) SaveSettings(path, bytes, {{"m_arrPlaylist", playlist}});
+  return refused ? 1 : 0;
+}
+
+}  // namespace host

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "tests/support/audio_files.h"
+#include "tests/support/run_command.h"
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::Quote;
+using testing_support::RunPlumora;
+
+class AddCommand : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("XDG_DATA_HOME", (m_dir + "/data").c_str(), 1);  // covers go to the scratch folder
+    ASSERT_EQ(RunPlumora("new " + Quote(m_file)).status, 0);
+    ASSERT_EQ(RunPlumora("set " + Quote(m_file) + " 'm_arrPlaylist=[\"old.mp3|Old||\"]' m_nFontSize=15").status, 0);
+  }
+  nlohmann::json Playlist() {
+    auto r = RunPlumora("show " + Quote(m_file));
+    return nlohmann::json::parse(r.out)["m_arrPlaylist"];
+  }
+
+  testing_support::ScratchFolder m_scratch{"plumora-add"};
+  std::string m_dir = m_scratch.Path();
+  std::string m_file = m_dir + "/w.plumora";
+};
+
+TEST_F(AddCommand, AppendsFilesAndFoldersInOrderAndSaysWhatItRefused) {
+  fs::create_directories(m_dir + "/album/CD 2");
+  testing_support::MakeAudio(m_dir + "/single.mp3", 1.0, {"Tagged Song One", "Someone", ""});
+  testing_support::MakeAudio(m_dir + "/album/10 Ten.ogg", 1.0);
+  testing_support::MakeAudio(m_dir + "/album/2 Two.flac", 1.0);
+  testing_support::MakeAudio(m_dir + "/album/CD 2/1 One.wav", 1.0);
+  std::ofstream(m_dir + "/album/cover.png") << "png";
+  std::ofstream(m_dir + "/notes.txt") << "text";
+
+  auto r = RunPlumora("add " + Quote(m_file) + " " + Quote(m_dir + "/single.mp3") + " " + Quote(m_dir + "/notes.txt") +
+                      " " + Quote(m_dir + "/album"));
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_EQ(r.out, "added: " + m_dir + "/single.mp3 (\"Tagged Song One\", Someone, 0:01)\n" +  //
+                       "added: " + m_dir + "/album/2 Two.flac (\"Two\", 0:01)\n" +             //
+                       "added: " + m_dir + "/album/10 Ten.ogg (\"Ten\", 0:01)\n" +             //
+                       "added: " + m_dir + "/album/CD 2/1 One.wav (\"One\", 0:01)\n");
+  EXPECT_EQ(r.err, "refused: " + m_dir + "/notes.txt: not an audio file (by its extension)\n");
+  const std::string cover = m_dir + "/album/cover.png";
+  EXPECT_EQ(Playlist(),
+            nlohmann::json::array({"old.mp3|Old||", m_dir + "/single.mp3|Tagged Song One|Someone|",
+                                   m_dir + "/album/2 Two.flac|Two||" + cover, m_dir + "/album/10 Ten.ogg|Ten||" + cover,
+                                   m_dir + "/album/CD 2/1 One.wav|One||"}));
+  // Only the playlist changed.
+  auto shown = nlohmann::json::parse(RunPlumora("show " + Quote(m_file)).out);
+  EXPECT_EQ(shown["m_nFontSize"], 15);
+}
+
+TEST_F(AddCommand, ExitStatusSaysWhetherAllSomeOrNothingArrived) {
+  testing_support::MakeAudio(m_dir + "/a.mp3", 0.5);
+  auto all = RunPlumora("add " + Quote(m_file) + " " + Quote(m_dir + "/a.mp3"));
+  EXPECT_EQ(all.status, 0) << all.err;
+  EXPECT_EQ(all.err, "");
+
+  // Nothing to add leaves the file as it was.
+  const std::string before = testing_support::ReadText(m_file);
+  auto none = RunPlumora("add " + Quote(m_file) + " " + Quote(m_dir + "/missing.mp3"));
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.err, "refused: " + m_dir + "/missing.mp3: no such file\n");
+  EXPECT_EQ(testing_support::ReadText(m_file), before);
+
+  auto noWidget = RunPlumora("add " + Quote(m_dir + "/none.plumora") + " " + Quote(m_dir + "/a.mp3"));
+  EXPECT_EQ(noWidget.status, 2);
+  EXPECT_EQ(noWidget.out, "");
+  auto usage = RunPlumora("add " + Quote(m_file));
+  EXPECT_EQ(usage.status, 2);
+  EXPECT_NE(usage.err.find("usage: plumora add FILE TRACK..."), std::string::npos);
+
+  // A widget file that is read but cannot be replaced (a link is never replaced): nothing saved.
+  fs::create_symlink(m_file, m_dir + "/link.plumora");
+  auto unsaved = RunPlumora("add " + Quote(m_dir + "/link.plumora") + " " + Quote(m_dir + "/a.mp3"));
+  EXPECT_EQ(unsaved.status, 2) << unsaved.err;
+  EXPECT_EQ(testing_support::ReadText(m_file), before);
+}
+
+}  // namespace
