@@ -107,9 +107,16 @@ TEST_F(TrackImporterTest, UntaggedFilesAreTitledByTheirNamesAndTakeTheFolderCove
     const char* file;
     const char* title;
   } cases[] = {
-      {"03 - Name Here.mp3", "Name Here"}, {"07_name.ogg", "name"},   {"1. First.flac", "First"},
-      {"12 Twelve.wav", "Twelve"},         {"1999.mp3", "1999"},      {"2Pac Song.mp3", "2Pac Song"},
-      {"no.tags.m4a", "no.tags"},          {"A \x7F|B.opus", "A /B"},
+      {"03 - Name Here.mp3", "Name Here"},
+      {"07_name.ogg", "name"},
+      {"1. First.flac", "First"},
+      {"12 Twelve.wav", "Twelve"},
+      {"1999.mp3", "1999"},
+      {"2Pac Song.mp3", "2Pac Song"},
+      {"no.tags.m4a", "no.tags"},
+      {"A \x7F\x01"
+       "B.opus",
+       "A B"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
