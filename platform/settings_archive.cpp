@@ -126,6 +126,23 @@ void SettingsArchive::WriteString(const WideString& text) {
   WriteBytes(text.data(), n * 2);
 }
 
+std::size_t SettingsArchive::StoredSize(const WideString& text) {
+  const std::size_t n = text.size();
+  return 3 + (n < 0xFF ? 1 : n < 0xFFFE ? 3 : 7) + n * 2;
+}
+
+std::size_t SettingsArchive::StoredSize(const StringList& list) {
+  std::size_t size = list.size() < 0xFFFF ? 2 : 6;
+  for (const WideString& s : list) size += StoredSize(s);
+  return size;
+}
+
+std::size_t SettingsArchive::StoredSize(const StringMap& map) {
+  std::size_t size = map.size() < 0xFFFF ? 2 : 6;
+  for (const auto& [key, value] : map) size += StoredSize(key) + StoredSize(value);
+  return size;
+}
+
 std::uint32_t SettingsArchive::ReadStringLength(bool& wide) {
   // Length forms: byte; FF + word; FF FFFF + dword. A word of FFFE marks UTF-16 and restarts the length.
   wide = false;

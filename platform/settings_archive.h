@@ -63,6 +63,14 @@ class PLATFORM_API SettingsArchive {
   // Raises the end-of-data error unless size more bytes are there.
   void Require(std::size_t size) const;
 
+  // Makes room for size more bytes, so that writing them allocates once.
+  void Reserve(std::size_t size) { m_bytes.reserve(m_bytes.size() + size); }
+  // The bytes that the matching Write function writes for a value.
+  static std::size_t StoredSize(std::uint32_t) { return 4; }
+  static std::size_t StoredSize(const WideString& text);
+  static std::size_t StoredSize(const StringList& list);
+  static std::size_t StoredSize(const StringMap& map);
+
   // The class library's archive forms of strings, string lists and string maps.
   void WriteString(const WideString& text);
   WideString ReadString();

@@ -161,6 +161,7 @@ TEST(SettingsArchive, StringLengthForms) {
     out.WriteString(text);
     const Bytes& b = out.Bytes();
     ASSERT_EQ(b.size(), c.prefix.size() + 2 * c.length);
+    EXPECT_EQ(platform::SettingsArchive::StoredSize(text), b.size());
     EXPECT_EQ(Bytes(b.begin(), b.begin() + c.prefix.size()), c.prefix);
     platform::SettingsArchive in(b);
     EXPECT_EQ(in.ReadString(), text);
@@ -177,9 +178,20 @@ TEST(SettingsArchive, ListCountForms) {
     e.Count(n);
     for (std::size_t i = 0; i < n; ++i) e.Str(u"");
     EXPECT_EQ(out.Bytes(), e.bytes);
+    EXPECT_EQ(platform::SettingsArchive::StoredSize(StringList(n)), e.bytes.size());
     platform::SettingsArchive in(out.Bytes());
     EXPECT_EQ(in.ReadStringList().size(), n);
   }
+}
+
+// Growing by doubling would leave spare capacity; the reservation is exact.
+TEST(SettingsArchive, StoringReservesTheArchivesSizeAtOnce) {
+  CQuorvexExtension object;
+  object.m_settings.m_arrPlaylist.assign(1000, std::u16string(300, u'x'));
+  object.m_mapBreakpoints[u"-1"] = std::u16string(0xFFFE, u'y');
+  platform::SettingsArchive archive;
+  object.Serialize(archive);
+  EXPECT_EQ(archive.Bytes().capacity(), archive.Bytes().size());
 }
 
 TEST(SettingsArchive, EmptyPlaylistIsTwoZeroBytesBeforeTheDisplayMode) {
