@@ -2,7 +2,15 @@
 #include "ui/property_editor.h"
 
 void CQuorvexExtension::Properties(HWND parent) {
-  if (!ui::EditSettings(m_settings, parent)) return;
+  // The pane beside the pages draws at the size the widget has on the page, or its smallest.
+  ui::SheetPreview preview;
+  preview.paint = [this](DeviceContext& dc, RECT rect, const PlayerSettings& settings) {
+    DrawPreviewOf(dc, rect, settings);
+  };
+  preview.width = m_rcBounds.right - m_rcBounds.left;
+  preview.height = m_rcBounds.bottom - m_rcBounds.top;
+  if (preview.width <= 0 || preview.height <= 0) GetMinimumSize(preview.width, preview.height);
+  if (!ui::EditSettings(m_settings, parent, &preview)) return;
   ApplyPreset(m_settings.m_nPreset);
   StoreBreakpointData();
 }

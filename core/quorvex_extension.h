@@ -67,6 +67,8 @@ class PLUMORA_API CQuorvexExtension {
   void LoadLogo();
   // Records the six per-breakpoint values under the current breakpoint.
   void StoreBreakpointData();
+  // Paints the design preview of settings, which need not be the object's own, as Draw paints it.
+  void DrawPreviewOf(DeviceContext& dc, const RECT& rect, const PlayerSettings& settings);
 
   // Returns the root folder when the host set one, otherwise the fallback.
   WideString GetPublishRoot(const char16_t* fallback);

@@ -7,6 +7,7 @@
 #include "host/commands.h"
 #include "host/host_error.h"
 #include "host/page_publisher.h"
+#include "host/preview_png.h"
 #include "host/widget_file.h"
 #include "platform/dialogs/modal_hook.h"
 #include "platform/drawing/gui_application.h"
@@ -93,6 +94,15 @@ int RunEdit(const Arguments& args) {
   const bool screenshots = args.Has("--screenshot");
   if (path == "-" && !screenshots) throw HostError(args.WithHelp("edit needs a widget file to save into, not -"));
   Module::ObjectPtr object = OpenWidget(path);
+  // The builder tells a widget its place before it opens the sheet; the sheet's preview draws at its size.
+  if (args.Has("--size")) {
+    int width = 0;
+    int height = 0;
+    ParseSize(args.Value("--size"), width, height);
+    CheckPreviewSize(width, height);
+    const RECT bounds{0, 0, width, height};
+    object->Move(&bounds);
+  }
   if (screenshots) return WriteScreenshots(*object, args.Value("--screenshot"));
 
   std::string reason;

@@ -73,12 +73,13 @@ const std::vector<Command>& Commands() {
             {"--size", "WxH", "the widgets' size on the page (default: their minimum size)"}}),
        RunPublish},
       {"edit",
-       "FILE [--screenshot DIR]",
+       "FILE [--size WxH] [--screenshot DIR]",
        "edit a widget's settings in its property sheet",
        "Opens the widget's property sheet in a window, as the builder does. OK saves FILE (atomically) and\n"
        "prints \"saved\", Cancel leaves it untouched and prints \"unchanged\". Needs a display that shows\n"
        "the window (DISPLAY); without one, --screenshot still writes the pictures.\n",
-       {{"--screenshot", "DIR",
+       {{"--size", "WxH", "the widget's size on the page, which the sheet's preview draws at (default 320x340)"},
+        {"--screenshot", "DIR",
          "write PNGs of the pages, the track dialog and the colour popup into DIR; saves nothing, FILE may be -"}},
        RunEdit},
       {"preview",

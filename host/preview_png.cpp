@@ -16,9 +16,13 @@ constexpr int kMaxPreviewSide = 16384;
 
 }  // namespace
 
-void RenderPreviewPng(CQuorvexExtension& object, int width, int height, int dpi, const std::string& path) {
+void CheckPreviewSize(int width, int height) {
   if (width <= 0 || height <= 0 || width > kMaxPreviewSide || height > kMaxPreviewSide)
     throw HostError("the preview size must be between 1 and " + std::to_string(kMaxPreviewSide) + " pixels a side");
+}
+
+void RenderPreviewPng(CQuorvexExtension& object, int width, int height, int dpi, const std::string& path) {
+  CheckPreviewSize(width, height);
   if (dpi <= 0) throw HostError("the dots per inch must be a positive number");
   std::string error;
   bool saved = false;

@@ -11,6 +11,9 @@ constexpr int kDefaultPreviewWidth = 320;
 constexpr int kDefaultPreviewHeight = 340;
 constexpr int kDefaultPreviewDpi = 96;
 
+// Throws HostError unless a preview of width x height pixels can be drawn.
+void CheckPreviewSize(int width, int height);
+
 // Draws the object's design preview as the host's canvas would, into a raster context of
 // width x height pixels at dpi dots per inch, and writes it as a PNG file (path "-": to standard
 // output). Throws HostError when the size is not positive or the file cannot be written.

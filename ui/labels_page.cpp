@@ -1,5 +1,7 @@
 #include "ui/labels_page.h"
 
+#include <QLineEdit>
+
 #include "resources/resource_ids.h"
 
 using platform::CDataExchange;
@@ -24,5 +26,13 @@ void CLabelsPage::DoDataExchange(CDataExchange* dx) {
 bool CLabelsPage::OnInitDialog() {
   CHelpPage::OnInitDialog();
   m_spinDefaultVolume.SetRange(0, 100);
+  if (auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(IDC_DEFAULT_VOLUME)))
+    connect(edit, &QLineEdit::textChanged, PreviewReceiver(), [this] { PreviewChanged(); });
   return true;
+}
+
+void CLabelsPage::ReadPreviewValues(PlayerSettings& settings) const {
+  if (!HasControls()) return;
+  if (auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(IDC_DEFAULT_VOLUME)))
+    platform::ParseDialogInteger(edit->text(), settings.m_nDefaultVolume);
 }

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QItemSelectionModel>
+#include <algorithm>  // std::min
 #include <array>
 
 #include "resources/resource_ids.h"
@@ -62,7 +64,34 @@ bool CPlumoraDlg::OnInitDialog() {
     connect(dynamic_cast<QAbstractButton*>(GetDlgItem(id)), &QAbstractButton::clicked, this, handler);
   // A double-click edits, on a row or on empty space alike.
   m_listTracks.GetWidget()->viewport()->installEventFilter(this);
+
+  const auto changed = [this] { PreviewChanged(); };
+  QAbstractItemModel* rows = m_listTracks.GetWidget()->model();
+  connect(rows, &QAbstractItemModel::rowsInserted, PreviewReceiver(), changed);
+  connect(rows, &QAbstractItemModel::rowsRemoved, PreviewReceiver(), changed);
+  connect(rows, &QAbstractItemModel::dataChanged, PreviewReceiver(), changed);
+  connect(rows, &QAbstractItemModel::modelReset, PreviewReceiver(), changed);
+  connect(m_listTracks.GetWidget()->selectionModel(), &QItemSelectionModel::selectionChanged, PreviewReceiver(),
+          changed);
   return true;
+}
+
+void CPlumoraDlg::ReadPreviewValues(PlayerSettings& settings) const {
+  if (!HasControls() || !m_listTracks.IsBound()) return;
+  // The first selected track stands first, as the published player shows the track it plays, with the
+  // tracks after it below. The preview draws no more than three, so no more are read, however long the
+  // list.
+  constexpr int kPreviewTracks = 3;
+  const int count = m_listTracks.GetItemCount();
+  int first = count;
+  for (const QItemSelectionRange& range : m_listTracks.GetWidget()->selectionModel()->selection())
+    if (!range.parent().isValid()) first = std::min(first, range.top());
+  if (first >= count) first = 0;
+  settings.m_arrPlaylist.clear();
+  for (int i = 0; i < std::min(count, kPreviewTracks); ++i) {
+    const Row row = ReadRow(m_listTracks, (first + i) % count);
+    settings.m_arrPlaylist.push_back(row[0] + u'|' + row[1] + u'|' + row[2] + u'|' + row[3]);
+  }
 }
 
 bool CPlumoraDlg::eventFilter(QObject* watched, QEvent* event) {

@@ -2,9 +2,10 @@
 
 #include "platform/dialogs/controls.h"
 #include "ui/help_page.h"
+#include "ui/preview_pane.h"
 
 // The first page of the sheet: the playlist, one row per entry, with add, edit, remove and move.
-class CPlumoraDlg : public CHelpPage {
+class CPlumoraDlg : public CHelpPage, public ui::PreviewSource {
  public:
   CPlumoraDlg();
 
@@ -18,6 +19,9 @@ class CPlumoraDlg : public CHelpPage {
   void OnRemoveAll();
   void OnMoveUp();
   void OnMoveDown();
+
+  // The selected track's title, artist and cover stand in the preview.
+  void ReadPreviewValues(PlayerSettings& settings) const override;
 
  protected:
   void DoDataExchange(platform::CDataExchange* dx) override;

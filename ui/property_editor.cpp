@@ -5,6 +5,7 @@
 #include "platform/drawing/gui_application.h"
 #include "ui/labels_page.h"
 #include "ui/plumora_dlg.h"
+#include "ui/preview_pane.h"
 #include "ui/settings_page.h"
 
 namespace {
@@ -72,7 +73,7 @@ void CopyLabelsPageMembers(const From& from, To& to) {
 
 namespace ui {
 
-bool EditSettings(PlayerSettings& settings, HWND parent) {
+bool EditSettings(PlayerSettings& settings, HWND parent, const SheetPreview* preview) {
   platform::EnsureGuiApplication();
   // On this platform a window handle is the widget itself.
   platform::CPropertySheet sheet(u"Plumora", static_cast<QWidget*>(parent), 0);
@@ -92,8 +93,17 @@ bool EditSettings(PlayerSettings& settings, HWND parent) {
   sheet.AddPage(&playlistPage);
   sheet.AddPage(&settingsPage);
   sheet.AddPage(&labelsPage);
+  PreviewPane* pane = nullptr;
+  if (preview != nullptr && preview->paint) {
+    pane = new PreviewPane(settings, QSize(preview->width, preview->height), preview->paint,
+                           {&playlistPage, &settingsPage, &labelsPage});
+    sheet.SetSidePane(pane);
+  }
 
-  if (sheet.DoModal() != platform::IDOK) return false;
+  const int result = sheet.DoModal();
+  // The pane reads the pages, so it goes first.
+  delete pane;
+  if (result != platform::IDOK) return false;
 
   if (playlistPage.m_arrPlaylist != settings.m_arrPlaylist) settings.m_arrPlaylist = playlistPage.m_arrPlaylist;
   CopySettingsPageMembers(settingsPage, settings);

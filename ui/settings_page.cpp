@@ -1,6 +1,8 @@
 #include "ui/settings_page.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
+#include <QLineEdit>
 
 #include "resources/resource_ids.h"
 #include "settings/presets.h"
@@ -19,61 +21,82 @@ struct NumberField {
   int upper;
   int CSettingsPage::*member;
   platform::CSpinButtonCtrl CSettingsPage::*spin;
+  int PlayerSettings::*setting;
 };
 
 constexpr NumberField kNumberFields[] = {
-    {IDC_BORDER_WIDTH, IDC_BORDER_WIDTH_SPIN, 999, &CSettingsPage::m_nBorderWidth, &CSettingsPage::m_spinBorderWidth},
-    {IDC_COVER_SIZE, IDC_COVER_SIZE_SPIN, 999, &CSettingsPage::m_nCoverSize, &CSettingsPage::m_spinCoverSize},
-    {IDC_COVER_RADIUS, IDC_COVER_RADIUS_SPIN, 999, &CSettingsPage::m_nCoverRadius, &CSettingsPage::m_spinCoverRadius},
-    {IDC_PADDING, IDC_PADDING_SPIN, 99, &CSettingsPage::m_nPadding, &CSettingsPage::m_spinPadding},
+    {IDC_BORDER_WIDTH, IDC_BORDER_WIDTH_SPIN, 999, &CSettingsPage::m_nBorderWidth, &CSettingsPage::m_spinBorderWidth,
+     &PlayerSettings::m_nBorderWidth},
+    {IDC_COVER_SIZE, IDC_COVER_SIZE_SPIN, 999, &CSettingsPage::m_nCoverSize, &CSettingsPage::m_spinCoverSize,
+     &PlayerSettings::m_nCoverSize},
+    {IDC_COVER_RADIUS, IDC_COVER_RADIUS_SPIN, 999, &CSettingsPage::m_nCoverRadius, &CSettingsPage::m_spinCoverRadius,
+     &PlayerSettings::m_nCoverRadius},
+    {IDC_PADDING, IDC_PADDING_SPIN, 99, &CSettingsPage::m_nPadding, &CSettingsPage::m_spinPadding,
+     &PlayerSettings::m_nPadding},
     {IDC_BORDER_RADIUS, IDC_BORDER_RADIUS_SPIN, 999, &CSettingsPage::m_nBorderRadius,
-     &CSettingsPage::m_spinBorderRadius},
-    {IDC_SPACING, IDC_SPACING_SPIN, 999, &CSettingsPage::m_nSpacing, &CSettingsPage::m_spinSpacing},
+     &CSettingsPage::m_spinBorderRadius, &PlayerSettings::m_nBorderRadius},
+    {IDC_SPACING, IDC_SPACING_SPIN, 999, &CSettingsPage::m_nSpacing, &CSettingsPage::m_spinSpacing,
+     &PlayerSettings::m_nSpacing},
     {IDC_INFO_PADDING_H, IDC_INFO_PADDING_H_SPIN, 99, &CSettingsPage::m_nInfoPaddingH,
-     &CSettingsPage::m_spinInfoPaddingH},
+     &CSettingsPage::m_spinInfoPaddingH, &PlayerSettings::m_nInfoPaddingH},
     {IDC_INFO_PADDING_V, IDC_INFO_PADDING_V_SPIN, 99, &CSettingsPage::m_nInfoPaddingV,
-     &CSettingsPage::m_spinInfoPaddingV},
-    {IDC_CONTROL_SIZE, IDC_CONTROL_SIZE_SPIN, 999, &CSettingsPage::m_nControlSize, &CSettingsPage::m_spinControlSize},
+     &CSettingsPage::m_spinInfoPaddingV, &PlayerSettings::m_nInfoPaddingV},
+    {IDC_CONTROL_SIZE, IDC_CONTROL_SIZE_SPIN, 999, &CSettingsPage::m_nControlSize, &CSettingsPage::m_spinControlSize,
+     &PlayerSettings::m_nControlSize},
     {IDC_CONTROL_RADIUS, IDC_CONTROL_RADIUS_SPIN, 999, &CSettingsPage::m_nControlRadius,
-     &CSettingsPage::m_spinControlRadius},
+     &CSettingsPage::m_spinControlRadius, &PlayerSettings::m_nControlRadius},
     {IDC_SHADOW_OFFSET_X, IDC_SHADOW_OFFSET_X_SPIN, 255, &CSettingsPage::m_nShadowOffsetX,
-     &CSettingsPage::m_spinShadowOffsetX},
+     &CSettingsPage::m_spinShadowOffsetX, &PlayerSettings::m_nShadowOffsetX},
     {IDC_SHADOW_OFFSET_Y, IDC_SHADOW_OFFSET_Y_SPIN, 255, &CSettingsPage::m_nShadowOffsetY,
-     &CSettingsPage::m_spinShadowOffsetY},
-    {IDC_SHADOW_ALPHA, IDC_SHADOW_ALPHA_SPIN, 255, &CSettingsPage::m_nShadowAlpha, &CSettingsPage::m_spinShadowAlpha},
-    {IDC_SHADOW_BLUR, IDC_SHADOW_BLUR_SPIN, 255, &CSettingsPage::m_nShadowBlur, &CSettingsPage::m_spinShadowBlur},
+     &CSettingsPage::m_spinShadowOffsetY, &PlayerSettings::m_nShadowOffsetY},
+    {IDC_SHADOW_ALPHA, IDC_SHADOW_ALPHA_SPIN, 255, &CSettingsPage::m_nShadowAlpha, &CSettingsPage::m_spinShadowAlpha,
+     &PlayerSettings::m_nShadowAlpha},
+    {IDC_SHADOW_BLUR, IDC_SHADOW_BLUR_SPIN, 255, &CSettingsPage::m_nShadowBlur, &CSettingsPage::m_spinShadowBlur,
+     &PlayerSettings::m_nShadowBlur},
 };
 
 struct CheckBox {
   int id;
   int CSettingsPage::*member;
+  int PlayerSettings::*setting;
 };
 
 constexpr CheckBox kCheckBoxes[] = {
-    {IDC_SHOW_PLAY_PAUSE, &CSettingsPage::m_bShowPlayPause}, {IDC_SHOW_PROGRESS, &CSettingsPage::m_bShowProgress},
-    {IDC_SHOW_CURRENT, &CSettingsPage::m_bShowCurrent},      {IDC_SHOW_DURATION, &CSettingsPage::m_bShowDuration},
-    {IDC_SHOW_VOLUME, &CSettingsPage::m_bShowVolume},        {IDC_SHOW_TITLE, &CSettingsPage::m_bShowTitle},
-    {IDC_SHOW_ARTIST, &CSettingsPage::m_bShowArtist},        {IDC_SHOW_REPEAT, &CSettingsPage::m_bShowRepeat},
-    {IDC_SHOW_PREVIOUS, &CSettingsPage::m_bShowPrevious},    {IDC_SHOW_NEXT, &CSettingsPage::m_bShowNext},
-    {IDC_SHOW_RANDOMIZE, &CSettingsPage::m_bShowRandomize},  {IDC_SHOW_EDGE, &CSettingsPage::m_bShowEdge},
-    {IDC_SHOW_PLAYLIST, &CSettingsPage::m_bShowPlaylist},
+    {IDC_SHOW_PLAY_PAUSE, &CSettingsPage::m_bShowPlayPause, &PlayerSettings::m_bShowPlayPause},
+    {IDC_SHOW_PROGRESS, &CSettingsPage::m_bShowProgress, &PlayerSettings::m_bShowProgress},
+    {IDC_SHOW_CURRENT, &CSettingsPage::m_bShowCurrent, &PlayerSettings::m_bShowCurrent},
+    {IDC_SHOW_DURATION, &CSettingsPage::m_bShowDuration, &PlayerSettings::m_bShowDuration},
+    {IDC_SHOW_VOLUME, &CSettingsPage::m_bShowVolume, &PlayerSettings::m_bShowVolume},
+    {IDC_SHOW_TITLE, &CSettingsPage::m_bShowTitle, &PlayerSettings::m_bShowTitle},
+    {IDC_SHOW_ARTIST, &CSettingsPage::m_bShowArtist, &PlayerSettings::m_bShowArtist},
+    {IDC_SHOW_REPEAT, &CSettingsPage::m_bShowRepeat, &PlayerSettings::m_bShowRepeat},
+    {IDC_SHOW_PREVIOUS, &CSettingsPage::m_bShowPrevious, &PlayerSettings::m_bShowPrevious},
+    {IDC_SHOW_NEXT, &CSettingsPage::m_bShowNext, &PlayerSettings::m_bShowNext},
+    {IDC_SHOW_RANDOMIZE, &CSettingsPage::m_bShowRandomize, &PlayerSettings::m_bShowRandomize},
+    {IDC_SHOW_EDGE, &CSettingsPage::m_bShowEdge, &PlayerSettings::m_bShowEdge},
+    {IDC_SHOW_PLAYLIST, &CSettingsPage::m_bShowPlaylist, &PlayerSettings::m_bShowPlaylist},
 };
 
 struct Picker {
   int id;
   CColorPicker CSettingsPage::*picker;
   ColorRef CSettingsPage::*member;
+  ColorRef PlayerSettings::*setting;
 };
 
 constexpr Picker kPickers[] = {
-    {IDC_BACKGROUND_COLOR, &CSettingsPage::m_btnBackground, &CSettingsPage::m_clrBackground},
-    {IDC_PROGRESS_TRACK_COLOR, &CSettingsPage::m_btnProgressTrack, &CSettingsPage::m_clrProgressTrack},
-    {IDC_PROGRESS_ACTIVE_COLOR, &CSettingsPage::m_btnProgressActive, &CSettingsPage::m_clrProgressActive},
-    {IDC_ACCENT_COLOR, &CSettingsPage::m_btnAccent, &CSettingsPage::m_clrAccent},
-    {IDC_INFO_TEXT_COLOR, &CSettingsPage::m_btnInfoText, &CSettingsPage::m_clrInfoText},
-    {IDC_INFO_BACKGROUND_COLOR, &CSettingsPage::m_btnInfoBackground, &CSettingsPage::m_clrInfoBackground},
-    {IDC_CONTROL_COLOR, &CSettingsPage::m_btnControl, &CSettingsPage::m_clrControl},
-    {IDC_SHADOW_COLOR, &CSettingsPage::m_btnShadow, &CSettingsPage::m_clrShadow},
+    {IDC_BACKGROUND_COLOR, &CSettingsPage::m_btnBackground, &CSettingsPage::m_clrBackground,
+     &PlayerSettings::m_clrBackground},
+    {IDC_PROGRESS_TRACK_COLOR, &CSettingsPage::m_btnProgressTrack, &CSettingsPage::m_clrProgressTrack,
+     &PlayerSettings::m_clrProgressTrack},
+    {IDC_PROGRESS_ACTIVE_COLOR, &CSettingsPage::m_btnProgressActive, &CSettingsPage::m_clrProgressActive,
+     &PlayerSettings::m_clrProgressActive},
+    {IDC_ACCENT_COLOR, &CSettingsPage::m_btnAccent, &CSettingsPage::m_clrAccent, &PlayerSettings::m_clrAccent},
+    {IDC_INFO_TEXT_COLOR, &CSettingsPage::m_btnInfoText, &CSettingsPage::m_clrInfoText, &PlayerSettings::m_clrInfoText},
+    {IDC_INFO_BACKGROUND_COLOR, &CSettingsPage::m_btnInfoBackground, &CSettingsPage::m_clrInfoBackground,
+     &PlayerSettings::m_clrInfoBackground},
+    {IDC_CONTROL_COLOR, &CSettingsPage::m_btnControl, &CSettingsPage::m_clrControl, &PlayerSettings::m_clrControl},
+    {IDC_SHADOW_COLOR, &CSettingsPage::m_btnShadow, &CSettingsPage::m_clrShadow, &PlayerSettings::m_clrShadow},
 };
 
 // Moves a colour between a page member and the picker bound to the control id.
@@ -130,7 +153,36 @@ bool CSettingsPage::OnInitDialog() {
   connect(m_cbPreset.GetWidget(), &QComboBox::activated, this, &CSettingsPage::OnSelChangePreset);
   for (const Picker& p : kPickers)
     connect(&(this->*p.picker), &CColorPicker::ColorPickOk, this, &CSettingsPage::OnColorPicked);
+
+  // The preview follows every value it draws at once, numbers as they are typed or stepped.
+  const auto changed = [this] { PreviewChanged(); };
+  for (const NumberField& f : kNumberFields)
+    if (auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(f.edit)))
+      connect(edit, &QLineEdit::textChanged, PreviewReceiver(), changed);
+  for (const CheckBox& c : kCheckBoxes)
+    if (auto* check = dynamic_cast<QCheckBox*>(GetDlgItem(c.id)))
+      connect(check, &QCheckBox::stateChanged, PreviewReceiver(), changed);
+  for (const Picker& p : kPickers) connect(&(this->*p.picker), &CColorPicker::ColorPickOk, PreviewReceiver(), changed);
+  connect(&m_cbFontName, &QComboBox::activated, PreviewReceiver(), changed);
+  connect(m_cbFontSize.GetWidget(), &QComboBox::activated, PreviewReceiver(), changed);
+  connect(m_cbPreset.GetWidget(), &QComboBox::activated, PreviewReceiver(), changed);
   return true;
+}
+
+void CSettingsPage::ReadPreviewValues(PlayerSettings& settings) const {
+  if (!HasControls()) return;
+  for (const NumberField& f : kNumberFields)
+    if (auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(f.edit)))
+      platform::ParseDialogInteger(edit->text(), settings.*f.setting);
+  for (const CheckBox& c : kCheckBoxes)
+    if (auto* check = dynamic_cast<QCheckBox*>(GetDlgItem(c.id)))
+      settings.*c.setting = check->checkState() == Qt::Checked            ? 1
+                            : check->checkState() == Qt::PartiallyChecked ? 2
+                                                                          : 0;
+  for (const Picker& p : kPickers) settings.*p.setting = (this->*p.picker).GetColor();
+  settings.m_strFontName = m_strFontName;
+  settings.m_nFontSize = m_nFontSize;
+  settings.m_nPreset = m_nPreset;
 }
 
 void CSettingsPage::OnSelChangeFontName() {

@@ -5,9 +5,10 @@
 #include "ui/color_picker.h"
 #include "ui/font_combo.h"
 #include "ui/help_page.h"
+#include "ui/preview_pane.h"
 
 // The second page of the sheet: font, preset, colours, sizes, shadow and the visible parts.
-class CSettingsPage : public CHelpPage {
+class CSettingsPage : public CHelpPage, public ui::PreviewSource {
  public:
   CSettingsPage();
 
@@ -88,6 +89,8 @@ class CSettingsPage : public CHelpPage {
   void OnSelChangePreset();
   // A colour confirmed in any picker makes the preset "Custom".
   void OnColorPicked();
+
+  void ReadPreviewValues(PlayerSettings& settings) const override;
 
  protected:
   void DoDataExchange(platform::CDataExchange* dx) override;

@@ -262,6 +262,17 @@ void DDX_Text(CDataExchange* dx, int id, WideString& value) {
     edit->setText(ToQString(value));
 }
 
+bool ParseDialogInteger(const QString& text, int& value) {
+  const std::string digits = text.trimmed().toStdString();
+  const char* begin = digits.data();
+  if (!digits.empty() && digits[0] == '+') ++begin;
+  int parsed = 0;
+  auto [end, ec] = std::from_chars(begin, digits.data() + digits.size(), parsed);
+  if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) return false;
+  value = parsed;
+  return true;
+}
+
 void DDX_Text(CDataExchange* dx, int id, int& value) {
   auto* edit = dynamic_cast<QLineEdit*>(dx->PrepareEditCtrl(id));
   if (edit == nullptr) return;
@@ -269,17 +280,10 @@ void DDX_Text(CDataExchange* dx, int id, int& value) {
     edit->setText(QString::number(value));
     return;
   }
-  // A decimal integer with an optional sign, spaces around it allowed.
-  const std::string text = edit->text().trimmed().toStdString();
-  const char* begin = text.data();
-  if (!text.empty() && text[0] == '+') ++begin;
-  int parsed = 0;
-  auto [end, ec] = std::from_chars(begin, text.data() + text.size(), parsed);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
+  if (!ParseDialogInteger(edit->text(), value)) {
     AfxMessageBox(edit, u"Please enter an integer.");
     dx->Fail();
   }
-  value = parsed;
 }
 
 void DDX_Check(CDataExchange* dx, int id, int& value) {

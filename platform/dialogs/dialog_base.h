@@ -121,6 +121,10 @@ void DDX_Control(CDataExchange* dx, int id, Control& control) {
   }
 }
 
+// Reads a decimal integer with an optional sign and spaces around it, as the integer exchange accepts
+// it; false, with value untouched, for any other text.
+PLATFORM_API bool ParseDialogInteger(const QString& text, int& value);
+
 // Text of an edit as plain text.
 PLATFORM_API void DDX_Text(CDataExchange* dx, int id, WideString& value);
 // Text of an edit as a decimal integer; text that is not one fails with the integer message.

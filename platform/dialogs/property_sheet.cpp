@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -147,11 +148,37 @@ void CPropertySheet::Build() {
   const int margin = MapDialogRect(units, 0, 0, 7, 7).width();
   layout->setContentsMargins(margin, margin, margin, margin);
   layout->setSpacing(0);
-  layout->addWidget(m_pTabs);
-  layout->addWidget(m_pStack);
+  if (m_pSidePane == nullptr) {
+    layout->addWidget(m_pTabs);
+    layout->addWidget(m_pStack);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+  } else {
+    auto* pages = new QVBoxLayout;
+    pages->setSpacing(0);
+    pages->addWidget(m_pTabs);
+    pages->addWidget(m_pStack);
+    pages->addStretch(1);
+    // The pane stands beside the page frame, below the tabs.
+    auto* side = new QVBoxLayout;
+    side->setSpacing(0);
+    side->addSpacing(m_pTabs->sizeHint().height());
+    side->addWidget(m_pSidePane, 1);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(margin);
+    row->addLayout(pages);
+    row->addLayout(side, 1);
+    layout->addLayout(row, 1);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    setSizeGripEnabled(true);
+  }
   layout->addSpacing(margin);
   layout->addLayout(buttons);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  // Opens at the size its parts ask for as far as the screen allows, not limited to two thirds of it.
+  if (m_pSidePane != nullptr) {
+    QSize size = sizeHint();
+    if (const QScreen* shown = screen()) size = size.boundedTo(shown->availableSize());
+    resize(size.expandedTo(minimumSizeHint()));
+  }
 
   connect(m_pTabs, &QTabBar::currentChanged, this, [this](int index) {
     if (index != m_nActive && !SetActivePage(index)) {

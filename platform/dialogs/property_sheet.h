@@ -82,6 +82,10 @@ class PLATFORM_API CPropertySheet : public QDialog {
   // Brings a page to the front as a click on its tab does; false when the page in front refused.
   bool SetActivePage(int index);
 
+  // Puts a widget to the right of the pages, before the sheet is built. The sheet can then be enlarged:
+  // the pane takes the extra room and the pages keep their size.
+  void SetSidePane(QWidget* pane) { m_pSidePane = pane; }
+
   // Builds the sheet and runs it modally; returns IDOK or IDCANCEL.
   int DoModal();
 
@@ -109,6 +113,7 @@ class PLATFORM_API CPropertySheet : public QDialog {
   QTabBar* m_pTabs = nullptr;
   QStackedWidget* m_pStack = nullptr;
   QDialogButtonBox* m_pButtons = nullptr;
+  QWidget* m_pSidePane = nullptr;
 };
 
 }  // namespace platform

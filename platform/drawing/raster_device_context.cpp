@@ -119,6 +119,11 @@ std::vector<std::uint8_t> RasterDeviceContext::EncodePng(std::string* error) con
   return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
+const QImage& RasterDeviceContext::Image() const {
+  m_impl->Flush();
+  return m_impl->image;
+}
+
 bool RasterDeviceContext::SavePng(const std::string& path, std::string* error) const {
   const std::vector<std::uint8_t> png = EncodePng(error);
   return !png.empty() && platform::WriteFileAtomic(path, png.data(), png.size(), error);

@@ -6,6 +6,8 @@
 
 #include "platform/drawing/device_context.h"
 
+class QImage;
+
 // A device context that paints antialiased into an image in memory, the stand-in for a screen.
 class PLATFORM_API RasterDeviceContext : public DeviceContext {
  public:
@@ -22,6 +24,8 @@ class PLATFORM_API RasterDeviceContext : public DeviceContext {
   bool SavePng(const std::string& path, std::string* error = nullptr) const;
   // Returns the surface as PNG bytes; empty with error set on failure.
   std::vector<std::uint8_t> EncodePng(std::string* error = nullptr) const;
+  // The surface as it stands after the last drawing call, for showing it on screen.
+  const QImage& Image() const;
 
   using DeviceContext::SelectObject;
   HBITMAP SelectObject(HBITMAP bitmap) override;

@@ -1,0 +1,172 @@
+#include "ui/preview_pane.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>  // std::min, std::clamp
+
+#include "platform/drawing/raster_device_context.h"
+
+namespace ui {
+
+namespace {
+
+// Backdrop shown around the drawing on every side.
+constexpr int kMargin = 8;
+
+}  // namespace
+
+class PreviewPane::CanvasWidget : public QWidget {
+ public:
+  explicit CanvasWidget(PreviewPane* pane) : m_pPane(pane) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    m_pPane->PaintCanvas(painter);
+  }
+  void resizeEvent(QResizeEvent* /*event*/) override { m_pPane->UpdateCaption(); }
+
+ private:
+  PreviewPane* m_pPane;
+};
+
+PreviewPane::PreviewPane(PlayerSettings settings, QSize placed, PreviewPainter painter,
+                         std::vector<PreviewSource*> sources, QWidget* parent)
+    : QWidget(parent),
+      m_settings(std::move(settings)),
+      m_placed(placed.expandedTo(QSize(1, 1))),
+      m_painter(std::move(painter)),
+      m_sources(std::move(sources)) {
+  for (PreviewSource* source : m_sources) source->m_fnPreviewChanged = [this] { Invalidate(); };
+
+  m_pCanvas = new CanvasWidget(this);
+  m_pScroll = new QScrollArea(this);
+  m_pScroll->setWidget(m_pCanvas);
+  m_pScroll->setWidgetResizable(true);
+  m_pScroll->setAlignment(Qt::AlignCenter);
+  QPalette backdrop = m_pScroll->viewport()->palette();
+  backdrop.setColor(QPalette::Window, QColor::fromRgb(kBackdrop));
+  m_pScroll->viewport()->setPalette(backdrop);
+  m_pScroll->viewport()->setAutoFillBackground(true);
+
+  m_pSize = new QLabel(this);
+  m_pFitButton = new QToolButton(this);
+  m_pFitButton->setText(tr("Fit"));
+  m_pFitButton->setToolTip(tr("Scale the preview to fit the pane"));
+  m_pActualButton = new QToolButton(this);
+  m_pActualButton->setText(tr("1:1"));
+  m_pActualButton->setToolTip(tr("Show the preview at its actual size"));
+  for (QToolButton* button : {m_pFitButton, m_pActualButton}) {
+    button->setCheckable(true);
+    button->setAutoExclusive(true);
+    button->setAutoRaise(true);
+  }
+  m_pFitButton->setChecked(true);
+  connect(m_pFitButton, &QToolButton::clicked, this, [this] { SetFit(true); });
+  connect(m_pActualButton, &QToolButton::clicked, this, [this] { SetFit(false); });
+
+  auto* footer = new QHBoxLayout;
+  footer->setContentsMargins(0, 0, 0, 0);
+  footer->addWidget(m_pSize, 1);
+  footer->addWidget(m_pFitButton);
+  footer->addWidget(m_pActualButton);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(m_pScroll, 1);
+  layout->addLayout(footer);
+
+  setMinimumWidth(kMinimumWidth);
+  UpdateCaption();
+}
+
+PreviewPane::~PreviewPane() {
+  for (PreviewSource* source : m_sources) source->m_fnPreviewChanged = nullptr;
+}
+
+void PreviewPane::Invalidate() {
+  // Read now, so that a value typed between two paints still counts when the next key makes it text.
+  for (const PreviewSource* source : m_sources) source->ReadPreviewValues(m_settings);
+  m_bDirty = true;
+  m_pCanvas->update();
+}
+
+void PreviewPane::SetFit(bool fit) {
+  if (fit == m_bFit) return;
+  m_bFit = fit;
+  (fit ? m_pFitButton : m_pActualButton)->setChecked(true);
+  m_pScroll->setWidgetResizable(fit);
+  if (!fit) m_pCanvas->resize(m_placed + QSize(2 * kMargin, 2 * kMargin));
+  m_scaled = QImage();
+  m_pCanvas->update();
+  UpdateCaption();
+}
+
+QWidget* PreviewPane::Canvas() const { return m_pCanvas; }
+
+const QImage& PreviewPane::Drawing() const {
+  static const QImage kNone;
+  return m_pDc ? m_pDc->Image() : kNone;
+}
+
+QRect PreviewPane::DrawnRect() const {
+  const QRect area = m_pCanvas->rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
+  QSize size = m_placed;
+  if (m_bFit && !area.isEmpty()) size = m_placed.scaled(area.size(), Qt::KeepAspectRatio).boundedTo(m_placed);
+  if (m_bFit && area.isEmpty()) size = QSize(0, 0);
+  size = size.expandedTo(QSize(0, 0));
+  QRect drawn(QPoint(0, 0), size);
+  drawn.moveCenter(m_pCanvas->rect().center());
+  return drawn;
+}
+
+QSize PreviewPane::sizeHint() const {
+  // Wide enough to show the minimum placed size at 1:1.
+  const int frame = 2 * m_pScroll->frameWidth();
+  const int width = std::clamp(m_placed.width() + 2 * kMargin + frame, kMinimumWidth, 360);
+  return QSize(width, QWidget::sizeHint().height());
+}
+
+void PreviewPane::Draw() {
+  if (!m_pDc) m_pDc = std::make_unique<RasterDeviceContext>(m_placed.width(), m_placed.height());
+  m_painter(*m_pDc, RECT{0, 0, m_placed.width(), m_placed.height()}, m_settings);
+  m_scaled = QImage();
+  m_bDirty = false;
+  ++m_nDraws;
+}
+
+void PreviewPane::PaintCanvas(QPainter& painter) {
+  if (m_bDirty) Draw();
+  const QRect drawn = DrawnRect();
+  const QImage& image = m_pDc->Image();
+  // The backdrop around the drawing only; the drawing covers the rest.
+  const QRegion backdrop = QRegion(m_pCanvas->rect()) - QRegion(drawn);
+  for (const QRect& part : backdrop) painter.fillRect(part, QColor::fromRgb(kBackdrop));
+  if (drawn.isEmpty()) return;
+  if (drawn.size() == m_placed) {
+    painter.drawImage(drawn.topLeft(), image);
+    return;
+  }
+  const qreal ratio = m_pCanvas->devicePixelRatioF();
+  const QSize pixels = (QSizeF(drawn.size()) * ratio).toSize();
+  if (m_scaled.size() != pixels) {
+    m_scaled = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m_scaled.setDevicePixelRatio(ratio);
+  }
+  painter.drawImage(drawn.topLeft(), m_scaled);
+}
+
+void PreviewPane::UpdateCaption() {
+  if (m_pSize == nullptr) return;
+  QString text = tr("%1 × %2 px").arg(m_placed.width()).arg(m_placed.height());
+  const QSize shown = DrawnRect().size();
+  if (shown != m_placed && m_placed.width() > 0)
+    text += tr(" (%1 %)").arg(qRound(100.0 * shown.width() / m_placed.width()));
+  m_pSize->setText(text);
+}
+
+}  // namespace ui
