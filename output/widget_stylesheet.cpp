@@ -17,7 +17,6 @@ using pieces::Rgba;
 
 // The widget rules come to about 1,900 characters with the usual values.
 constexpr size_t kReserve = 2560;
-constexpr int kBorderMixWeight = 45;
 
 }  // namespace
 
@@ -30,7 +29,7 @@ WideString GetWidgetCss(const PlayerSettings& s) {
   const int trackHeight = std::max(s.m_nProgressThickness / 2, 3);
   const int playlistRadius = std::max(s.m_nControlRadius, 8);
   // Values that several rules share, each formatted once.
-  const WideString border = FormatHexColor(MixColors(s.m_clrControl, s.m_clrBackground, kBorderMixWeight));
+  const WideString border = FormatHexColor(CardBorderColor(s));
   const WideString dark = FormatRgbaColor(s.m_clrInfoBackground, s.m_nShadowAlpha);
   const WideString light = FormatRgbaColor(s.m_clrShadow, s.m_nShadowAlpha);
   const WideString x = FormatInteger(s.m_nShadowOffsetX);

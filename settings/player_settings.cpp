@@ -1,5 +1,7 @@
 #include "settings/player_settings.h"
 
+#include "settings/value_format.h"
+
 namespace {
 
 struct SampleTrack {
@@ -83,3 +85,5 @@ void SetDefaultSettings(PlayerSettings& s) {
     s.m_arrPlaylist.push_back(server + platform::Widen(t.audioPath) + u"|" + t.title + u"|" + t.artist + u"|" + server +
                               platform::Widen(t.coverPath));
 }
+
+ColorRef CardBorderColor(const PlayerSettings& s) { return MixColors(s.m_clrControl, s.m_clrBackground, 45); }

@@ -68,3 +68,7 @@ struct PlayerSettings {
 
 // Gives every setting its default and appends the sample tracks to the playlist.
 void SetDefaultSettings(PlayerSettings& settings);
+
+// The colour of the card's border, as the stylesheet and the preview both draw it: the control colour
+// blended into the background.
+ColorRef CardBorderColor(const PlayerSettings& settings);
