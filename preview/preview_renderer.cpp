@@ -42,10 +42,266 @@ HFONT CreateGlyphFont(const WideString& family, int pixels) {
   return platform::CreateFontIndirect(LogFont{-pixels, FW_NORMAL, family.substr(0, LF_FACESIZE - 1)});
 }
 
+// Selects a pen, brush or font into a context for the guard's life, then puts back the one it replaced.
+template <typename Handle>
+class Selected {
+ public:
+  Selected(DeviceContext& dc, Handle handle) : m_dc(dc), m_old(dc.SelectObject(handle)) {}
+  ~Selected() { m_dc.SelectObject(m_old); }
+  Selected(const Selected&) = delete;
+  Selected& operator=(const Selected&) = delete;
+
+ private:
+  DeviceContext& m_dc;
+  Handle m_old;
+};
+
+// Deletes a drawing object the preview created; declared before the guard that selects it, so that it
+// goes only once nothing has it selected.
+template <typename Handle>
+class Owned {
+ public:
+  explicit Owned(Handle handle) : m_handle(handle) {}
+  ~Owned() { platform::DeleteObject(m_handle); }
+  Owned(const Owned&) = delete;
+  Owned& operator=(const Owned&) = delete;
+  operator Handle() const { return m_handle; }
+
+ private:
+  Handle m_handle;
+};
+
+// Where the steps draw: the host's rectangle (normalised), the card inside it and the content area
+// inside the card, which the steps fill from the top.
+struct Frame {
+  RECT area;
+  RECT card;
+  RECT content;
+  int width;   // of the content area
+  int height;  // of the content area
+};
+
+// Normalises the host's rectangle; false when nothing of it is left to draw in.
+bool PlaceArea(const RECT& rect, Frame& f) {
+  f.area = RECT{Bound(rect.left), Bound(rect.top), Bound(rect.right), Bound(rect.bottom)};
+  if (f.area.right < f.area.left) std::swap(f.area.left, f.area.right);
+  if (f.area.bottom < f.area.top) std::swap(f.area.top, f.area.bottom);
+  return f.area.right - f.area.left > 0 && f.area.bottom - f.area.top > 0;
+}
+
+// Places the card and its content area; false when the card has no room.
+bool PlaceCard(const PlayerSettings& s, Frame& f) {
+  const int padding = Bound(s.m_nPadding);
+  f.card = Shrink(f.area, std::max(padding / 2, 8));
+  if (f.card.right - f.card.left <= 0 || f.card.bottom - f.card.top <= 0) return false;
+  f.content = Shrink(f.card, std::max(padding, 14));
+  f.width = f.content.right - f.content.left;
+  f.height = f.content.bottom - f.content.top;
+  return true;
+}
+
+// The card: its two shadows, without blur, and the card with its outline; a border width of 0 still
+// draws one pixel.
+void DrawCard(DeviceContext& dc, const PlayerSettings& s, const Frame& f) {
+  const ColorRef bg = s.m_clrBackground;
+  const int shadowX = Bound(s.m_nShadowOffsetX);
+  const int shadowY = Bound(s.m_nShadowOffsetY);
+  const int corner = 2 * std::max(Bound(s.m_nBorderRadius), 18);
+  if (s.m_nShadowAlpha > 0 && (shadowX > 0 || shadowY > 0)) {
+    Owned<HBRUSH> dark(platform::CreateSolidBrush(MixColors(s.m_clrInfoBackground, bg, s.m_nShadowAlpha)));
+    Owned<HBRUSH> light(platform::CreateSolidBrush(MixColors(s.m_clrShadow, bg, s.m_nShadowAlpha)));
+    Selected<HPEN> pen(dc, platform::GetNullPen());
+    Selected<HBRUSH> brush(dc, dark);
+    DrawRoundRect(dc, Offset(f.card, shadowX, shadowY), corner);
+    dc.SelectObject(light);
+    DrawRoundRect(dc, Offset(f.card, -shadowX, -shadowY), corner);
+  }
+  Owned<HPEN> border(platform::CreatePen(PS_INSIDEFRAME, std::max(Bound(s.m_nBorderWidth), 1), CardBorderColor(s)));
+  Owned<HBRUSH> fill(platform::CreateSolidBrush(bg));
+  Selected<HPEN> pen(dc, border);
+  Selected<HBRUSH> brush(dc, fill);
+  DrawRoundRect(dc, f.card, corner);
+}
+
+// The cover, always the placeholder picture, when the first track has one; returns the next free line.
+int DrawCover(DeviceContext& dc, const PlayerSettings& s, const Frame& f, const WideString& cover,
+              const ImageList& logo, int logoWidth, int logoHeight, int y) {
+  const int coverSize = Bound(s.m_nCoverSize);
+  if (cover.empty() || coverSize <= 0) return y;
+  const int side = std::min({coverSize, f.width, std::max(f.height / 3, 32)});
+  const int cx = (f.content.left + f.content.right) / 2;
+  const int half = side / 2;
+  const RECT box{cx - half, y, cx + half, y + side};
+  {
+    Owned<HPEN> outline(platform::CreatePen(PS_SOLID, 1, MixColors(s.m_clrControl, s.m_clrBackground, 60)));
+    Owned<HBRUSH> fill(platform::CreateSolidBrush(s.m_clrInfoBackground));
+    Selected<HPEN> pen(dc, outline);
+    Selected<HBRUSH> brush(dc, fill);
+    DrawRoundRect(dc, box, 2 * Bound(s.m_nCoverRadius));
+  }
+  const int w = box.right - box.left;
+  const int h = box.bottom - box.top;
+  DrawImageScaled(dc, box.left + w / 4, box.top + h / 4, w / 2, h / 2, logo, 0, logoWidth, logoHeight, kKeepBackground);
+  return box.bottom + std::max(Bound(s.m_nSpacing) / 2, 6);
+}
+
+// The title in titleFont (selected on entry and on return) and the artist below it; returns the next
+// free line.
+int DrawHeading(DeviceContext& dc, const PlayerSettings& s, const Frame& f, HFONT titleFont, const WideString& title,
+                const WideString& artist, int y) {
+  const RECT& c = f.content;
+  if (s.m_bShowTitle) {
+    dc.DrawText(title, RECT{c.left, y, c.right, y + 34}, kTextLine | DT_CENTER | DT_END_ELLIPSIS);
+    y += 38;
+  }
+  if (s.m_bShowArtist) {
+    Owned<HFONT> artistFont(CreateTextFont(dc, s.m_strFontName, FW_NORMAL, std::max(Bound(s.m_nFontSize), 8)));
+    dc.SelectObject(artistFont);
+    dc.SetTextColor(s.m_clrInfoText);
+    dc.DrawText(artist, RECT{c.left, y, c.right, y + 22}, kTextLine | DT_CENTER | DT_END_ELLIPSIS);
+    y += 46;
+    dc.SelectObject(titleFont);
+    dc.SetTextColor(s.m_clrControl);
+  }
+  return y;
+}
+
 struct Button {
   bool play;
   WideString glyph;
 };
+
+// The buttons shown, in their fixed order.
+std::vector<Button> ShownButtons(const PlayerSettings& s) {
+  std::vector<Button> buttons;
+  if (s.m_bShowRepeat) buttons.push_back({false, LookupFontAwesomeGlyph(u"repeat")});
+  if (s.m_bShowPrevious) buttons.push_back({false, LookupFontAwesomeGlyph(s.m_strPreviousIcon.c_str())});
+  if (s.m_bShowPlayPause) buttons.push_back({true, LookupFontAwesomeGlyph(s.m_strPlayIcon.c_str())});
+  if (s.m_bShowNext) buttons.push_back({false, LookupFontAwesomeGlyph(s.m_strNextIcon.c_str())});
+  if (s.m_bShowRandomize) buttons.push_back({false, LookupFontAwesomeGlyph(u"random")});
+  return buttons;
+}
+
+// The button row, centred in the content area: round buttons of one size and a bigger play button,
+// shrunk in proportion when the row does not fit. These sizes are the preview's own, not the
+// stylesheet's. Returns the next free line.
+int DrawButtons(DeviceContext& dc, const PlayerSettings& s, const Frame& f, const FamilyNameSource& familyName, int y) {
+  const std::vector<Button> buttons = ShownButtons(s);
+  const int n = static_cast<int>(buttons.size());
+  if (n == 0) return y;
+  const int P = s.m_bShowPlayPause ? 1 : 0;
+  const int controlSize = Bound(s.m_nControlSize);
+  const int W = f.width;
+
+  int small = std::clamp(controlSize + 24, 32, 72);
+  int big = std::clamp(controlSize + 40, 48, 96);
+  const int g = std::clamp((f.area.right - f.area.left) / 28, 8, 18);
+  const int total = (n - P) * small + P * big;
+  const int avail = std::max(W - (n - 1) * g, 18 * n);
+  if (total > avail && total > 0) {
+    const int fullSmall = small;
+    const int fullBig = big;
+    small = std::max(static_cast<int>(std::int64_t{avail} * fullSmall / total), 18);
+    big = std::max(static_cast<int>(std::int64_t{avail} * fullBig / total), 24);
+  }
+  const int rowH = std::max(small, big);
+  const int rowWidth = (n - P) * small + P * big + (n - 1) * g;
+  int x = f.content.left + std::max((W - rowWidth) / 2, 0);
+
+  const ColorRef bg = s.m_clrBackground;
+  const WideString family = familyName(u"Font Awesome");
+  Owned<HFONT> smallGlyphFont(CreateGlyphFont(family, std::max(std::min(controlSize, small - 10), 10)));
+  Owned<HFONT> playGlyphFont(CreateGlyphFont(family, std::max(std::min(controlSize + 8, big - 14), 14)));
+  Owned<HPEN> outline(platform::CreatePen(PS_SOLID, 1, MixColors(s.m_clrInfoBackground, bg, 180)));
+  Owned<HBRUSH> fill(platform::CreateSolidBrush(bg));
+  Selected<HPEN> pen(dc, outline);
+  Selected<HBRUSH> brush(dc, fill);
+  Selected<HFONT> font(dc, smallGlyphFont);
+  dc.SetTextColor(s.m_clrControl);
+  const int corner = 2 * Bound(s.m_nControlRadius);
+  for (const Button& button : buttons) {
+    if (!button.play) {
+      const RECT box{x, y + (rowH - small) / 2, x + small, y + (small + rowH) / 2};
+      DrawRoundRect(dc, box, corner);
+      if (!button.glyph.empty()) dc.DrawText(button.glyph, box, kTextLine | DT_CENTER);
+      x += small + g;
+      continue;
+    }
+    const RECT box{x, y, x + big, y + big};
+    Owned<HBRUSH> playFill(platform::CreateSolidBrush(s.m_clrProgressActive));
+    dc.SelectObject(playFill);
+    DrawRoundRect(dc, box, corner);
+    if (!button.glyph.empty()) {
+      dc.SelectObject(playGlyphFont);
+      dc.SetTextColor(bg);
+      dc.DrawText(button.glyph, box, kTextLine | DT_CENTER);
+      dc.SelectObject(smallGlyphFont);
+      dc.SetTextColor(s.m_clrControl);
+    }
+    dc.SelectObject(fill);
+    x += big + g;
+  }
+  return y + rowH + std::max(Bound(s.m_nSpacing), 8);
+}
+
+// The progress bar, always one third played; returns the next free line.
+int DrawProgress(DeviceContext& dc, const PlayerSettings& s, const Frame& f, int y) {
+  if (!s.m_bShowProgress) return y;
+  const RECT& c = f.content;
+  const int h = std::max(Bound(s.m_nProgressThickness) / 2, 6);
+  dc.FillSolidRect(RECT{c.left, y, c.right, y + h}, s.m_clrProgressTrack);
+  dc.FillSolidRect(RECT{c.left, y, c.left + f.width / 3, y + h}, s.m_clrProgressActive);
+  return y + h + 10;
+}
+
+// The current time and the duration, in the font selected; returns the next free line.
+int DrawTimes(DeviceContext& dc, const PlayerSettings& s, const Frame& f, int y) {
+  if (!s.m_bShowCurrent && !s.m_bShowDuration) return y;
+  const RECT line{f.content.left, y, f.content.right, y + 22};
+  if (s.m_bShowCurrent) dc.DrawText(u"01:08", line, kTextLine | DT_LEFT);
+  if (s.m_bShowDuration) dc.DrawText(u"03:57", line, kTextLine | DT_RIGHT);
+  return y + 36;
+}
+
+// The volume slider at the start volume, only when there is room for it; returns the next free line.
+int DrawVolume(DeviceContext& dc, const PlayerSettings& s, const Frame& f, int y) {
+  if (!s.m_bShowVolume || y + 18 >= f.content.bottom) return y;
+  const int q = f.width / 5;
+  const RECT bar{f.content.left + q, y + 6, f.content.right - q, y + 12};
+  dc.FillSolidRect(bar, s.m_clrProgressTrack);
+  const int v = std::clamp(s.m_nDefaultVolume, 0, 100);
+  dc.FillSolidRect(
+      RECT{bar.left, bar.top, bar.left + static_cast<int>(std::int64_t{bar.right - bar.left} * v / 100), bar.bottom},
+      s.m_clrProgressActive);
+  return y + 24;
+}
+
+// Up to three playlist rows, the first highlighted, in the font selected; only for two tracks or more
+// and when there is room.
+void DrawPlaylist(DeviceContext& dc, const PlayerSettings& s, const Frame& f, int y) {
+  const int entries = static_cast<int>(s.m_arrPlaylist.size());
+  if (!s.m_bShowPlaylist || entries <= 1 || y + 46 >= f.content.bottom) return;
+  const ColorRef bg = s.m_clrBackground;
+  y += 22;
+  for (int i = 0; i < std::min(entries, 3); ++i) {
+    const RECT row{f.content.left, y, f.content.right, y + 20};
+    dc.FillSolidRect(row,
+                     i == 0 ? MixColors(s.m_clrProgressActive, bg, 35) : MixColors(s.m_clrInfoBackground, bg, 120));
+    WideString name(PlaylistEntry(s.m_arrPlaylist[static_cast<std::size_t>(i)])[kFieldTitle]);
+    if (name.empty()) name = kFallbackItemTitle;
+    dc.DrawText(name, row, kTextLine | DT_LEFT | DT_END_ELLIPSIS);
+    y += 24;
+  }
+}
+
+// The edge bar, placed by the card rather than by the content above it.
+void DrawEdge(DeviceContext& dc, const PlayerSettings& s, const Frame& f) {
+  if (!s.m_bShowEdge) return;
+  const RECT& k = f.card;
+  const int q = (k.right - k.left) / 5;
+  dc.FillSolidRect(RECT{k.left + q, k.bottom - 8, k.right - q, k.bottom - 2},
+                   MixColors(s.m_clrInfoBackground, s.m_clrBackground, 210));
+}
 
 }  // namespace
 
@@ -72,247 +328,41 @@ void DrawImageScaled(DeviceContext& dc, int x, int y, int width, int height, con
 
 void DrawPreview(DeviceContext& dc, RECT rect, const PlayerSettings& s, const ImageList& logo, int logoWidth,
                  int logoHeight, const FamilyNameSource& familyName) {
-  // 1. The host's rectangle, normalised.
-  RECT R{Bound(rect.left), Bound(rect.top), Bound(rect.right), Bound(rect.bottom)};
-  if (R.right < R.left) std::swap(R.left, R.right);
-  if (R.bottom < R.top) std::swap(R.top, R.bottom);
-  if (R.right - R.left <= 0 || R.bottom - R.top <= 0) return;
+  Frame f{};
+  if (!PlaceArea(rect, f)) return;
+  dc.FillSolidRect(f.area, s.m_clrBackground);
+  if (!PlaceCard(s, f)) return;
+  DrawCard(dc, s, f);
 
-  // 2. Background.
-  const ColorRef bg = s.m_clrBackground;
-  const int padding = Bound(s.m_nPadding);
-  const int spacing = Bound(s.m_nSpacing);
-  const int shadowX = Bound(s.m_nShadowOffsetX);
-  const int shadowY = Bound(s.m_nShadowOffsetY);
-  const int coverSize = Bound(s.m_nCoverSize);
-  const int controlSize = Bound(s.m_nControlSize);
-  const int fontSize = Bound(s.m_nFontSize);
-  dc.FillSolidRect(R, bg);
-
-  // 3. The card.
-  const RECT K = Shrink(R, std::max(padding / 2, 8));
-  if (K.right - K.left <= 0 || K.bottom - K.top <= 0) return;
-  const int cardCorner = 2 * std::max(Bound(s.m_nBorderRadius), 18);
-
-  // 4. The two shadows, without blur.
-  if (s.m_nShadowAlpha > 0 && (shadowX > 0 || shadowY > 0)) {
-    HBRUSH dark = platform::CreateSolidBrush(MixColors(s.m_clrInfoBackground, bg, s.m_nShadowAlpha));
-    HBRUSH light = platform::CreateSolidBrush(MixColors(s.m_clrShadow, bg, s.m_nShadowAlpha));
-    HPEN oldPen = dc.SelectObject(platform::GetNullPen());
-    HBRUSH oldBrush = dc.SelectObject(dark);
-    DrawRoundRect(dc, Offset(K, shadowX, shadowY), cardCorner);
-    dc.SelectObject(light);
-    DrawRoundRect(dc, Offset(K, -shadowX, -shadowY), cardCorner);
-    dc.SelectObject(oldBrush);
-    dc.SelectObject(oldPen);
-    platform::DeleteObject(dark);
-    platform::DeleteObject(light);
-  }
-
-  // 5. The card with its outline; a border width of 0 still draws one pixel.
-  {
-    HPEN pen =
-        platform::CreatePen(PS_INSIDEFRAME, std::max(Bound(s.m_nBorderWidth), 1), MixColors(s.m_clrControl, bg, 45));
-    HBRUSH brush = platform::CreateSolidBrush(bg);
-    HPEN oldPen = dc.SelectObject(pen);
-    HBRUSH oldBrush = dc.SelectObject(brush);
-    DrawRoundRect(dc, K, cardCorner);
-    dc.SelectObject(oldBrush);
-    dc.SelectObject(oldPen);
-    platform::DeleteObject(pen);
-    platform::DeleteObject(brush);
-  }
-
-  // 6. The first track, and the text state.
+  // The first track gives the cover, title and artist.
   const PlaylistEntry first(s.m_arrPlaylist.empty() ? WideStringView() : WideStringView(s.m_arrPlaylist.front()));
   const WideString title(first[kFieldTitle].empty() ? kFallbackTitle : first[kFieldTitle]);
   const WideString artist(first[kFieldArtist].empty() ? kFallbackArtist : first[kFieldArtist]);
   const WideString cover(first[kFieldCover]);
+
+  // The text state of every step below, put back as it was at the end.
+  const int fontSize = Bound(s.m_nFontSize);
   const int oldBkMode = dc.SetBkMode(TRANSPARENT);
   const ColorRef oldTextColor = dc.SetTextColor(s.m_clrControl);
-  HFONT titleFont = CreateTextFont(dc, s.m_strFontName, FW_BOLD, std::max(fontSize + 8, 10));
-  HFONT oldFont = dc.SelectObject(titleFont);
-
-  // 7. The content area.
-  const RECT C = Shrink(K, std::max(padding, 14));
-  const int W = C.right - C.left;
-  const int H = C.bottom - C.top;
-  int y = C.top;
-
-  // 8. The cover, always the placeholder picture.
-  if (!cover.empty() && coverSize > 0) {
-    const int side = std::min({coverSize, W, std::max(H / 3, 32)});
-    const int cx = (C.left + C.right) / 2;
-    const int half = side / 2;
-    const RECT box{cx - half, y, cx + half, y + side};
-    HPEN pen = platform::CreatePen(PS_SOLID, 1, MixColors(s.m_clrControl, bg, 60));
-    HBRUSH brush = platform::CreateSolidBrush(s.m_clrInfoBackground);
-    HPEN oldPen = dc.SelectObject(pen);
-    HBRUSH oldBrush = dc.SelectObject(brush);
-    DrawRoundRect(dc, box, 2 * Bound(s.m_nCoverRadius));
-    dc.SelectObject(oldBrush);
-    dc.SelectObject(oldPen);
-    platform::DeleteObject(pen);
-    platform::DeleteObject(brush);
-    const int w = box.right - box.left;
-    const int h = box.bottom - box.top;
-    DrawImageScaled(dc, box.left + w / 4, box.top + h / 4, w / 2, h / 2, logo, 0, logoWidth, logoHeight,
-                    kKeepBackground);
-    y = box.bottom + std::max(spacing / 2, 6);
-  }
-
-  // 9. Title.
-  if (s.m_bShowTitle) {
-    dc.DrawText(title, RECT{C.left, y, C.right, y + 34}, kTextLine | DT_CENTER | DT_END_ELLIPSIS);
-    y += 38;
-  }
-
-  // 10. Artist.
-  if (s.m_bShowArtist) {
-    HFONT artistFont = CreateTextFont(dc, s.m_strFontName, FW_NORMAL, std::max(fontSize, 8));
-    dc.SelectObject(artistFont);
+  Owned<HFONT> titleFont(CreateTextFont(dc, s.m_strFontName, FW_BOLD, std::max(fontSize + 8, 10)));
+  Owned<HFONT> smallFont(CreateTextFont(dc, s.m_strFontName, FW_NORMAL, std::max(fontSize - 1, 7)));
+  {
+    Selected<HFONT> font(dc, titleFont);
+    int y = f.content.top;
+    y = DrawCover(dc, s, f, cover, logo, logoWidth, logoHeight, y);
+    y = DrawHeading(dc, s, f, titleFont, title, artist, y);
+    y = DrawButtons(dc, s, f, familyName, y);
+    y = DrawProgress(dc, s, f, y);
+    // The small text font serves the times and the playlist.
+    dc.SelectObject(smallFont);
     dc.SetTextColor(s.m_clrInfoText);
-    dc.DrawText(artist, RECT{C.left, y, C.right, y + 22}, kTextLine | DT_CENTER | DT_END_ELLIPSIS);
-    y += 46;
-    dc.SelectObject(titleFont);
-    dc.SetTextColor(s.m_clrControl);
-    platform::DeleteObject(artistFont);
+    y = DrawTimes(dc, s, f, y);
+    y = DrawVolume(dc, s, f, y);
+    DrawPlaylist(dc, s, f, y);
+    DrawEdge(dc, s, f);
   }
-
-  // 11. The buttons shown, in their fixed order.
-  std::vector<Button> buttons;
-  if (s.m_bShowRepeat) buttons.push_back({false, LookupFontAwesomeGlyph(u"repeat")});
-  if (s.m_bShowPrevious) buttons.push_back({false, LookupFontAwesomeGlyph(s.m_strPreviousIcon.c_str())});
-  if (s.m_bShowPlayPause) buttons.push_back({true, LookupFontAwesomeGlyph(s.m_strPlayIcon.c_str())});
-  if (s.m_bShowNext) buttons.push_back({false, LookupFontAwesomeGlyph(s.m_strNextIcon.c_str())});
-  if (s.m_bShowRandomize) buttons.push_back({false, LookupFontAwesomeGlyph(u"random")});
-  const int n = static_cast<int>(buttons.size());
-  const int P = s.m_bShowPlayPause ? 1 : 0;
-
-  // 12. Button sizes, shrunk in proportion when the row does not fit.
-  int small = std::clamp(controlSize + 24, 32, 72);
-  int big = std::clamp(controlSize + 40, 48, 96);
-  const int g = std::clamp((R.right - R.left) / 28, 8, 18);
-  const int total = (n - P) * small + P * big;
-  const int avail = std::max(W - std::max(n - 1, 0) * g, 18 * n);
-  if (total > avail && total > 0) {
-    const int fullSmall = small;
-    const int fullBig = big;
-    small = std::max(static_cast<int>(std::int64_t{avail} * fullSmall / total), 18);
-    big = std::max(static_cast<int>(std::int64_t{avail} * fullBig / total), 24);
-  }
-  const int rowH = n > 0 ? std::max(small, big) : 0;
-
-  // 13. The row, centred in the content area.
-  const int rowWidth = (n - P) * small + P * big + (n - 1) * g;
-  int x = C.left + std::max((W - rowWidth) / 2, 0);
-
-  // 14.-16. The buttons with their glyphs.
-  if (n > 0) {
-    const WideString family = familyName(u"Font Awesome");
-    HFONT smallGlyphFont = CreateGlyphFont(family, std::max(std::min(controlSize, small - 10), 10));
-    HFONT playGlyphFont = CreateGlyphFont(family, std::max(std::min(controlSize + 8, big - 14), 14));
-    HPEN pen = platform::CreatePen(PS_SOLID, 1, MixColors(s.m_clrInfoBackground, bg, 180));
-    HBRUSH brush = platform::CreateSolidBrush(bg);
-    HPEN oldPen = dc.SelectObject(pen);
-    HBRUSH oldBrush = dc.SelectObject(brush);
-    HFONT rowOldFont = dc.SelectObject(smallGlyphFont);
-    dc.SetTextColor(s.m_clrControl);
-    const int corner = 2 * Bound(s.m_nControlRadius);
-    for (const Button& button : buttons) {
-      if (!button.play) {
-        const RECT box{x, y + (rowH - small) / 2, x + small, y + (small + rowH) / 2};
-        DrawRoundRect(dc, box, corner);
-        if (!button.glyph.empty()) dc.DrawText(button.glyph, box, kTextLine | DT_CENTER);
-        x += small + g;
-      } else {
-        const RECT box{x, y, x + big, y + big};
-        HBRUSH playBrush = platform::CreateSolidBrush(s.m_clrProgressActive);
-        dc.SelectObject(playBrush);
-        DrawRoundRect(dc, box, corner);
-        if (!button.glyph.empty()) {
-          dc.SelectObject(playGlyphFont);
-          dc.SetTextColor(bg);
-          dc.DrawText(button.glyph, box, kTextLine | DT_CENTER);
-          dc.SelectObject(smallGlyphFont);
-          dc.SetTextColor(s.m_clrControl);
-        }
-        dc.SelectObject(brush);
-        platform::DeleteObject(playBrush);
-        x += big + g;
-      }
-    }
-    dc.SelectObject(rowOldFont);
-    dc.SelectObject(oldBrush);
-    dc.SelectObject(oldPen);
-    platform::DeleteObject(smallGlyphFont);
-    platform::DeleteObject(playGlyphFont);
-    platform::DeleteObject(pen);
-    platform::DeleteObject(brush);
-    y += rowH + std::max(spacing, 8);
-  }
-
-  // 17. Progress, always one third played.
-  if (s.m_bShowProgress) {
-    const int h = std::max(Bound(s.m_nProgressThickness) / 2, 6);
-    dc.FillSolidRect(RECT{C.left, y, C.right, y + h}, s.m_clrProgressTrack);
-    dc.FillSolidRect(RECT{C.left, y, C.left + W / 3, y + h}, s.m_clrProgressActive);
-    y += h + 10;
-  }
-
-  // 18. The small text font serves the times and the playlist.
-  HFONT timeFont = CreateTextFont(dc, s.m_strFontName, FW_NORMAL, std::max(fontSize - 1, 7));
-  dc.SelectObject(timeFont);
-  dc.SetTextColor(s.m_clrInfoText);
-
-  // 19. Times.
-  if (s.m_bShowCurrent || s.m_bShowDuration) {
-    const RECT line{C.left, y, C.right, y + 22};
-    if (s.m_bShowCurrent) dc.DrawText(u"01:08", line, kTextLine | DT_LEFT);
-    if (s.m_bShowDuration) dc.DrawText(u"03:57", line, kTextLine | DT_RIGHT);
-    y += 36;
-  }
-
-  // 20. Volume, only when there is room for it.
-  if (s.m_bShowVolume && y + 18 < C.bottom) {
-    const int q = W / 5;
-    const RECT bar{C.left + q, y + 6, C.right - q, y + 12};
-    dc.FillSolidRect(bar, s.m_clrProgressTrack);
-    const int v = std::clamp(s.m_nDefaultVolume, 0, 100);
-    dc.FillSolidRect(
-        RECT{bar.left, bar.top, bar.left + static_cast<int>(std::int64_t{bar.right - bar.left} * v / 100), bar.bottom},
-        s.m_clrProgressActive);
-    y += 24;
-  }
-
-  // 21. Up to three playlist rows, the first highlighted.
-  const int entries = static_cast<int>(s.m_arrPlaylist.size());
-  if (s.m_bShowPlaylist && entries > 1 && y + 46 < C.bottom) {
-    y += 22;
-    for (int i = 0; i < std::min(entries, 3); ++i) {
-      const RECT row{C.left, y, C.right, y + 20};
-      dc.FillSolidRect(row,
-                       i == 0 ? MixColors(s.m_clrProgressActive, bg, 35) : MixColors(s.m_clrInfoBackground, bg, 120));
-      WideString name(PlaylistEntry(s.m_arrPlaylist[static_cast<std::size_t>(i)])[kFieldTitle]);
-      if (name.empty()) name = kFallbackItemTitle;
-      dc.DrawText(name, row, kTextLine | DT_LEFT | DT_END_ELLIPSIS);
-      y += 24;
-    }
-  }
-
-  // 22. The edge bar, placed by the card.
-  if (s.m_bShowEdge) {
-    const int q = (K.right - K.left) / 5;
-    dc.FillSolidRect(RECT{K.left + q, K.bottom - 8, K.right - q, K.bottom - 2},
-                     MixColors(s.m_clrInfoBackground, bg, 210));
-  }
-
-  // 23. The context as it was.
-  dc.SelectObject(oldFont);
   dc.SetBkMode(oldBkMode);
   dc.SetTextColor(oldTextColor);
-  platform::DeleteObject(titleFont);
-  platform::DeleteObject(timeFont);
 }
 
 }  // namespace preview
