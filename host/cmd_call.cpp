@@ -1,6 +1,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 
 #include "host/arguments.h"
 #include "host/commands.h"
@@ -228,6 +229,9 @@ int RunCall(const Arguments& args) {
     throw HostError("usage: plumora call FILE " + found->first + " " + op.arguments);
   if (args.Has("--save") && pos[0] == "-") throw HostError("--save needs a widget file, not -");
   FolderOptions folders = ReadFolderOptions(args);
+  // Held from reading to storing, so that another command's change meanwhile is not overwritten.
+  std::optional<WidgetFileLock> lock;
+  if (args.Has("--save")) lock.emplace(pos[0]);
   auto object = OpenWidget(pos[0]);
   ApplyFolderOptions(folders, *object);
   Call call{*object, opArgs};

@@ -62,7 +62,6 @@ int RunSet(const Arguments& args) {
   if (args.Positionals().empty() || (args.Positionals().size() == 1 && !args.Has("--json")))
     throw HostError(args.WithHelp("nothing to set"));
   const std::string& path = args.Positionals()[0];
-  const std::vector<std::uint8_t> bytes = ReadWidgetBytes(path);
   nlohmann::ordered_json settings = nlohmann::ordered_json::object();  // only what changes
   if (args.Has("--json")) {
     std::string source = args.Value("--json");
@@ -83,9 +82,9 @@ int RunSet(const Arguments& args) {
     const std::string& assignment = args.Positionals()[i];
     auto eq = assignment.find('=');
     if (eq == std::string::npos || eq == 0) throw HostError("expected NAME=VALUE, got " + assignment);
-    AssignSetting(settings, assignment.substr(0, eq), ParseValueText(assignment.substr(eq + 1)));
+    AssignSettingText(settings, assignment.substr(0, eq), assignment.substr(eq + 1));
   }
-  SaveSettings(path, bytes, settings);
+  UpdateWidgetFile(path, [&](const std::vector<std::uint8_t>& bytes) { return ChangeSettings(bytes, settings, path); });
   return 0;
 }
 

@@ -15,4 +15,10 @@ class HostError : public std::runtime_error {
   int m_nStatus;
 };
 
+// Names the command that runs, for the lines that Warn prints.
+void SetCommandName(const std::string& name);
+
+// Prints a warning as one line on stderr: "plumora COMMAND: warning: message".
+void Warn(const std::string& message);
+
 }  // namespace host

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
   for (const host::Command& c : host::Commands()) {
     if (args[0] != c.name) continue;
     std::vector<std::string> rest(args.begin() + 1, args.end());
+    host::SetCommandName(c.name);
     if (WantsHelp(rest)) {
       std::cout << host::HelpText(c);
       return Finish(c.name, 0);

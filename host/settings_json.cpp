@@ -54,6 +54,15 @@ std::string ValidNames() {
   return names;
 }
 
+// Whether a number lies outside the 32-bit range, read as what it is: taken as a signed 64-bit
+// number, 2^64 - 1 would pass as -1.
+bool OutsideInt32(const json& value) {
+  if (value.is_number_unsigned()) return value.get<std::uint64_t>() > INT32_MAX;
+  if (value.is_number_integer()) return value.get<std::int64_t>() < INT32_MIN || value.get<std::int64_t>() > INT32_MAX;
+  if (value.is_number_float()) return !(value.get<double>() >= INT32_MIN && value.get<double>() <= INT32_MAX);
+  return false;
+}
+
 [[noreturn]] void BadValue(const std::string& name, const std::string& why) {
   throw HostError("bad value for " + name + ": " + why);
 }
@@ -209,6 +218,17 @@ json ParseValueText(const std::string& text) {
   return value;
 }
 
+void AssignSettingText(ordered_json& settings, const std::string& name, const std::string& text) {
+  const ArchiveItem* item = FindItem(name);
+  // A text is taken as typed: read as JSON, 1E2 would become "100.0" and true "true" only by luck.
+  if (item != nullptr && item->kind == ArchiveItemKind::kString) {
+    const json quoted = json::parse(text, nullptr, false);
+    settings[name] = quoted.is_string() ? quoted.get<std::string>() : text;
+    return;
+  }
+  AssignSetting(settings, name, ParseValueText(text));
+}
+
 void AssignSetting(ordered_json& settings, const std::string& name, const json& value) {
   const ArchiveItem* item = FindItem(name);
   if (item == nullptr) throw HostError("unknown setting " + name + "; valid names: " + ValidNames());
@@ -220,10 +240,9 @@ void AssignSetting(ordered_json& settings, const std::string& name, const json& 
         settings[name] = value.get<bool>() ? 1 : 0;
         break;
       }
+      if (OutsideInt32(value)) BadValue(name, value.dump() + " is outside the 32-bit range -2147483648 to 2147483647");
       if (!value.is_number_integer()) BadValue(name, "expected an integer");
-      auto n = value.get<std::int64_t>();
-      if (n < INT32_MIN || n > INT32_MAX) BadValue(name, "outside the 32-bit range");
-      settings[name] = static_cast<std::int32_t>(n);
+      settings[name] = static_cast<std::int32_t>(value.get<std::int64_t>());
       break;
     }
     case ArchiveItemKind::kColor: {

@@ -28,4 +28,8 @@ std::vector<std::uint8_t> ChangeSettings(std::span<const std::uint8_t> bytes, co
 void AssignSetting(nlohmann::ordered_json& settings, const std::string& name, const nlohmann::json& value);
 nlohmann::json ParseValueText(const std::string& text);
 
+// Changes one member from the VALUE text of NAME=VALUE: a text member takes the characters as given
+// (or the string of a quoted JSON string), every other member reads it as AssignSetting does.
+void AssignSettingText(nlohmann::ordered_json& settings, const std::string& name, const std::string& text);
+
 }  // namespace host

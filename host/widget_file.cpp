@@ -1,5 +1,12 @@
 #include "host/widget_file.h"
 
+#include <fcntl.h>
+#include <sys/file.h>  // flock
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "host/host_error.h"
 #include "host/settings_json.h"
 #include "platform/files.h"
@@ -56,9 +63,48 @@ void SaveSettings(const std::string& path, const std::vector<std::uint8_t>& byte
 }
 
 void WriteWidgetBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  // A replacement gives the name a new file: the other names of a hard-linked one keep the old.
+  struct stat st {};
+  const nlink_t others = lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? st.st_nlink - 1 : 0;
   std::string error;
   if (!platform::WriteFileAtomic(path, bytes.data(), bytes.size(), &error))
     throw HostError(path + ": cannot save the widget file: " + error);
+  if (others > 0)
+    Warn(path + " was replaced; " +
+         (others == 1 ? std::string("its other name (a hard link) keeps")
+                      : "its " + std::to_string(others) + " other names (hard links) keep") +
+         " the old settings");
+}
+
+WidgetFileLock::WidgetFileLock(const std::string& path) {
+  // A replacement puts a new file under the name: a lock taken on the one before locks nothing.
+  for (;;) {
+    m_fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat held {};
+    if (m_fd < 0 || fstat(m_fd, &held) != 0 || !S_ISREG(held.st_mode)) break;
+    int locked = 0;
+    while ((locked = flock(m_fd, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    struct stat named {};
+    if (locked == 0 && stat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+      return;
+    close(m_fd);
+    if (locked != 0) break;
+  }
+  if (m_fd >= 0) close(m_fd);
+  m_fd = -1;
+}
+
+WidgetFileLock::~WidgetFileLock() {
+  if (m_fd >= 0) close(m_fd);
+}
+
+void UpdateWidgetFile(const std::string& path,
+                      const std::function<std::vector<std::uint8_t>(const std::vector<std::uint8_t>&)>& change) {
+  WidgetFileLock lock(path);
+  const std::vector<std::uint8_t> bytes = ReadWidgetBytes(path);
+  const std::vector<std::uint8_t> changed = change(bytes);
+  if (changed != bytes) WriteWidgetBytes(path, changed);
 }
 
 }  // namespace host

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -25,7 +26,30 @@ std::vector<std::uint8_t> StoreObject(CQuorvexExtension& object);
 void SaveSettings(const std::string& path, const std::vector<std::uint8_t>& bytes,
                   const nlohmann::ordered_json& changes);
 
-// Writes bytes to a widget file atomically; throws HostError on failure (the old file stays).
+// Writes bytes to a widget file atomically; throws HostError on failure (the old file stays). The
+// file keeps its mode, owner and group; a read-only file is refused and left alone; a file with
+// hard links is replaced after a warning that its other names keep the old settings.
 void WriteWidgetBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+// An exclusive advisory lock on a widget file for one read-modify-write, held while the object
+// lives: the commands that change a widget file take it, so that running side by side none loses
+// another's change. Waits for a lock that another command holds. A file that cannot be opened is not
+// locked; reading it then reports why.
+class WidgetFileLock {
+ public:
+  explicit WidgetFileLock(const std::string& path);
+  ~WidgetFileLock();
+  WidgetFileLock(const WidgetFileLock&) = delete;
+  WidgetFileLock& operator=(const WidgetFileLock&) = delete;
+
+ private:
+  int m_fd = -1;
+};
+
+// The read-modify-write of a widget file under its lock: reads the file, hands its bytes to change
+// and writes what change returns, unless that is the same bytes. Throws HostError as ReadWidgetBytes
+// and WriteWidgetBytes do, or as change does.
+void UpdateWidgetFile(const std::string& path,
+                      const std::function<std::vector<std::uint8_t>(const std::vector<std::uint8_t>&)>& change);
 
 }  // namespace host

@@ -1,6 +1,8 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>  // flock
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +10,9 @@
 #include <cerrno>
 #include <cstdint>  // SIZE_MAX
 #include <cstring>  // std::memcmp, std::strerror
+#include <mutex>
+#include <set>
+#include <string_view>
 #include <utility>  // std::exchange
 
 namespace platform {
@@ -95,16 +100,28 @@ std::optional<std::vector<std::uint8_t>> ReadRegular(const std::string& path, st
 }
 
 // Renaming over a folder, link, FIFO or device would replace it (the system's own, for a user with
-// the rights): only a regular file or nothing may stand at a target.
-bool TargetIsReplaceable(const std::string& path, std::string& reason) {
+// the rights): only a regular file or nothing may stand at a target. A file that its user may not
+// write, or that grants nobody write permission (the platform's read-only mark; root is refused too),
+// is not replaced either. existing receives the file there; st_nlink 0 when there is none.
+bool TargetIsReplaceable(const std::string& path, struct stat& existing, std::string& reason) {
+  existing = {};
   if (HoldsNul(path)) {
     reason = "cannot write " + ShownPath(path) + ": " + kNulInPath;
     return false;
   }
-  struct stat st {};
-  if (lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return true;
-  reason = path + " " + NotRegular(st.st_mode) + "; it was left alone";
-  return false;
+  if (lstat(path.c_str(), &existing) != 0) {
+    existing = {};
+    return true;
+  }
+  if (!S_ISREG(existing.st_mode)) {
+    reason = path + " " + NotRegular(existing.st_mode) + "; it was left alone";
+    return false;
+  }
+  if ((existing.st_mode & 0222) == 0 || faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+    reason = path + " is read-only; it was left alone";
+    return false;
+  }
+  return true;
 }
 
 // The process's file creation mask, read once (reading it means setting it).
@@ -117,12 +134,73 @@ mode_t CreationMask() {
   return mask;
 }
 
-// Opens a fresh temporary file beside path; -1 on failure. It gets the permissions a plain
-// create would give, not mkstemp's private 0600.
-int OpenTemporaryBeside(const std::string& path, std::string& temp) {
-  temp = path + ".tmp-XXXXXX";
-  int fd = mkstemp(temp.data());
-  if (fd >= 0) fchmod(fd, 0666 & ~CreationMask());
+// Every temporary file of ours is named ".NAME.plumora-tmp-XXXXXX" beside its target NAME: hidden
+// from listings and web servers, and recognisable when a killed process leaves one behind.
+constexpr std::string_view kTemporaryMark = ".plumora-tmp-";
+constexpr std::size_t kRandomPart = 6;
+// Long names are shortened in the temporary name, which must stay within the system's limit.
+constexpr std::size_t kLongestTemporaryStem = 200;
+
+bool IsTemporaryName(std::string_view name) {
+  const std::size_t mark = name.rfind(kTemporaryMark);
+  return name.size() > 1 && name[0] == '.' && mark != std::string_view::npos &&
+         mark + kTemporaryMark.size() + kRandomPart == name.size();
+}
+
+std::string FolderPart(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Removes the temporary files of our pattern in folder whose writer is gone: a writer holds a lock on
+// its temporary file until it is renamed, and the system drops the lock of a process that dies. Each
+// folder is looked through once per process, so that publishing many files into one costs one
+// listing.
+void RemoveStaleTemporaries(const std::string& folder) {
+  static std::mutex mutex;
+  static std::set<std::string> cleaned;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!cleaned.insert(folder).second) return;
+  }
+  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = readdir(dir)) {
+    if (!IsTemporaryName(entry->d_name)) continue;
+    const std::string path = folder + entry->d_name;
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat held {};
+    struct stat named {};
+    // Still the same file under that name once locked: a writer may have renamed it meanwhile.
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+        lstat(path.c_str(), &named) == 0 && named.st_ino == held.st_ino && named.st_dev == held.st_dev)
+      unlink(path.c_str());
+    close(fd);
+  }
+  closedir(dir);
+}
+
+// Opens a fresh temporary file beside path, locked as ours until it is renamed or closed; -1 on
+// failure. A file that it replaces hands on its mode, owner and group (as far as this user may set
+// them); a new one gets the permissions a plain create would give, not mkstemp's private 0600.
+int OpenTemporaryBeside(const std::string& path, const struct stat& existing, std::string& temp) {
+  const std::string folder = FolderPart(path);
+  RemoveStaleTemporaries(folder);
+  const std::string name = path.substr(folder.size()).substr(0, kLongestTemporaryStem);
+  temp = folder + "." + name + std::string(kTemporaryMark) + std::string(kRandomPart, 'X');
+  const int fd = mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return fd;
+  flock(fd, LOCK_EX);
+  if (existing.st_nlink == 0) {
+    fchmod(fd, 0666 & ~CreationMask());
+    return fd;
+  }
+  // The owner first: a change of owner clears the set-user and set-group bits that the mode restores.
+  if (fchown(fd, existing.st_uid, existing.st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), existing.st_gid) != 0) {
+    // Not this user's to give away: the file becomes theirs, as any replacement would.
+  }
+  fchmod(fd, existing.st_mode & 07777);
   return fd;
 }
 
@@ -142,15 +220,16 @@ bool Finish(int fd, const std::string& temp, const std::string& path, bool ok, s
     error = Reason("cannot flush", temp);
     ok = false;
   }
-  if (close(fd) != 0 && ok) {
-    error = Reason("cannot close", temp);
-    ok = false;
-  }
+  // Renamed while still open, so that the lock that marks it as ours holds until it has its name.
   if (ok && rename(temp.c_str(), path.c_str()) != 0) {
     error = Reason("cannot replace", path);
     ok = false;
   }
   if (!ok) unlink(temp.c_str());
+  if (close(fd) != 0 && ok) {
+    error = Reason("cannot close", path);
+    ok = false;
+  }
   return ok;
 }
 
@@ -187,9 +266,11 @@ std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::string& path, s
 bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size, std::string* error,
                      Durability durability) {
   std::string reason;
-  if (!TargetIsReplaceable(path, reason)) return Report(false, {}, path, 0, FileFailure::kTarget, reason, error);
+  struct stat existing {};
+  if (!TargetIsReplaceable(path, existing, reason))
+    return Report(false, {}, path, 0, FileFailure::kTarget, reason, error);
   std::string temp;
-  int fd = OpenTemporaryBeside(path, temp);
+  int fd = OpenTemporaryBeside(path, existing, temp);
   if (fd < 0) return Report(false, {}, path, 0, TemporaryFailure(), Reason("cannot create a file beside", path), error);
   bool ok = WriteAll(fd, static_cast<const std::uint8_t*>(data), size);
   if (!ok) reason = Reason("cannot write", temp);
@@ -204,12 +285,13 @@ bool CopyFileAtomic(const std::string& source, const std::string& target, std::s
   if (in < 0)
     return Report(false, source, target, 0, FileFailure::kSource, "cannot read " + ShownPath(source) + ": " + refusal,
                   error);
-  if (!TargetIsReplaceable(target, refusal)) {
+  struct stat existing {};
+  if (!TargetIsReplaceable(target, existing, refusal)) {
     close(in);
     return Report(false, source, target, 0, FileFailure::kTarget, refusal, error);
   }
   std::string temp;
-  int out = OpenTemporaryBeside(target, temp);
+  int out = OpenTemporaryBeside(target, existing, temp);
   if (out < 0) {
     FileFailure failure = TemporaryFailure();
     std::string reason = Reason("cannot create a file beside", target);
@@ -262,6 +344,8 @@ bool IsCurrentCopy(const std::string& source, const std::string& target) {
 
 WriteOutcome CopyFileUnlessCurrent(const std::string& source, const std::string& target, std::string* error) {
   if (IsCurrentCopy(source, target)) {
+    // What an interrupted copy of the current file left goes all the same.
+    RemoveStaleTemporaries(FolderPart(target));
     if (g_observer != nullptr) g_observer->Current(source, target);
     return WriteOutcome::kCurrent;
   }
@@ -275,6 +359,7 @@ WriteOutcome WriteFileUnlessSame(const std::string& path, const void* data, std:
       static_cast<std::size_t>(st.st_size) == size) {
     auto bytes = ReadWholeFile(path);
     if (bytes && bytes->size() == size && (size == 0 || std::memcmp(bytes->data(), data, size) == 0)) {
+      RemoveStaleTemporaries(FolderPart(path));
       if (g_observer != nullptr) g_observer->Current({}, path);
       return WriteOutcome::kCurrent;
     }

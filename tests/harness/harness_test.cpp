@@ -1,9 +1,12 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>  // flock
 #include <sys/stat.h>
 #include <sys/sysmacros.h>  // makedev
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "tests/support/run_command.h"
@@ -51,7 +54,8 @@ TEST_F(Harness, NewShowsTheDefaultsAndSetChangesThem) {
 
   auto r = RunPlumora("set " + Quote(m_file) +
                       " m_nFontSize=14 'm_clrAccent=#0A0B0C' m_strLabelPlay=Los 'm_strFontName=\"12\"'"
-                      " 'm_arrPlaylist=[\"a.wav|A\"]' m_bShowTitle=7");
+                      " 'm_arrPlaylist=[\"a.wav|A\"]' m_bShowTitle=7 m_strLabelPause=1E2 m_strLabelNext=true"
+                      " m_nBorderWidth=-2147483648");
   ASSERT_EQ(r.status, 0) << r.err;
   s = Show();
   EXPECT_EQ(s["m_nFontSize"], 14);
@@ -59,7 +63,10 @@ TEST_F(Harness, NewShowsTheDefaultsAndSetChangesThem) {
   EXPECT_EQ(s["m_strLabelPlay"], "Los");
   EXPECT_EQ(s["m_strFontName"], "12");
   EXPECT_EQ(s["m_arrPlaylist"], nlohmann::json::array({"a.wav|A"}));
-  EXPECT_EQ(s["m_bShowTitle"], 7);  // as stored, never normalised
+  EXPECT_EQ(s["m_bShowTitle"], 7);         // as stored, never normalised
+  EXPECT_EQ(s["m_strLabelPause"], "1E2");  // a text as typed, not as a number would print
+  EXPECT_EQ(s["m_strLabelNext"], "true");
+  EXPECT_EQ(s["m_nBorderWidth"], INT32_MIN);
 
   std::ofstream(m_dir + "/more.json") << R"({"m_nPadding": 20, "m_mapBreakpoints": {"768": "14||||50|"}})";
   ASSERT_EQ(RunPlumora("set " + Quote(m_file) + " --json " + Quote(m_dir + "/more.json")).status, 0);
@@ -100,7 +107,14 @@ TEST_F(Harness, BadInputGivesOneClearLineAndStatusTwo) {
   };
   for (const Case& c :
        {Case{"m_nFontSize=big", "expected an integer"}, Case{"m_nFontSize=99999999999", "outside the 32-bit range"},
-        Case{"m_clrAccent=red", "expected a colour"}, Case{"m_arrPlaylist=a.wav", "expected an array"}}) {
+        // Beyond the signed 64-bit range, where a wrap would give -1 and INT32_MIN.
+        Case{"m_nFontSize=18446744073709551615",
+             "m_nFontSize: 18446744073709551615 is outside the 32-bit range -2147483648 to 2147483647"},
+        Case{"m_nFontSize=18446744071562067968", "outside the 32-bit range"},
+        Case{"m_nFontSize=9223372036854775808", "outside the 32-bit range"},
+        Case{"m_nFontSize=-2147483649", "outside the 32-bit range"},
+        Case{"m_nFontSize=1e30", "outside the 32-bit range"}, Case{"m_clrAccent=red", "expected a colour"},
+        Case{"m_arrPlaylist=a.wav", "expected an array"}}) {
     auto r = RunPlumora("set " + Quote(m_file) + " " + Quote(c.assignment));
     EXPECT_EQ(r.status, 2) << c.assignment;
     EXPECT_NE(r.err.find(c.why), std::string::npos) << r.err;
@@ -147,6 +161,77 @@ TEST_F(Harness, SetChangesOnlyTheNamedMembers) {
   ASSERT_EQ(changed.size(), 1u);  // the font size 12 became 14, and nothing else changed
   EXPECT_EQ(after[changed[0]], 14);
   EXPECT_EQ(bytes[changed[0]], 12);
+}
+
+// A replaced widget file keeps what its user set on it; a read-only one is not replaced.
+TEST_F(Harness, SetKeepsTheFilesModeAndRefusesReadOnlyFiles) {
+  ASSERT_EQ(RunPlumora("new " + Quote(m_file)).status, 0);
+  for (mode_t mode : {0600, 0640}) {
+    ASSERT_EQ(chmod(m_file.c_str(), mode), 0);
+    auto r = RunPlumora("set " + Quote(m_file) + " m_nFontSize=" + std::to_string(mode));
+    ASSERT_EQ(r.status, 0) << r.err;
+    struct stat st {};
+    ASSERT_EQ(stat(m_file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
+  }
+  ASSERT_EQ(chmod(m_file.c_str(), 0444), 0);
+  const std::string before = ReadText(m_file);
+  auto r = RunPlumora("set " + Quote(m_file) + " m_nFontSize=15");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "plumora set: " + m_file + ": cannot save the widget file: " + m_file +
+                       " is read-only; it was left alone\n");
+  EXPECT_EQ(ReadText(m_file), before);
+  struct stat st {};
+  ASSERT_EQ(stat(m_file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
+
+  // A hard link: the name given is replaced, the other one keeps the old settings, and the user hears so.
+  ASSERT_EQ(chmod(m_file.c_str(), 0644), 0);
+  const std::string other = m_dir + "/other.plumora";
+  ASSERT_EQ(link(m_file.c_str(), other.c_str()), 0);
+  r = RunPlumora("set " + Quote(m_file) + " m_nFontSize=16");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err,
+            "plumora set: warning: " + m_file + " was replaced; its other name (a hard link) keeps the old settings\n");
+  EXPECT_EQ(Show()["m_nFontSize"], 16);
+  EXPECT_EQ(ReadText(other), before);
+}
+
+// Whether some process waits in /proc/locks for a lock on the file's inode.
+bool SomeoneWaitsToLock(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return false;
+  std::ifstream locks("/proc/locks");
+  const std::string inode = ":" + std::to_string(st.st_ino) + " ";
+  for (std::string line; std::getline(locks, line);)
+    if (line.find("-> FLOCK") != std::string::npos && line.find(inode) != std::string::npos) return true;
+  return false;
+}
+
+// Another writer holds the widget file's lock, changes the file and lets go: set waits for it and
+// changes the new file, so both changes stay.
+TEST_F(Harness, SetWaitsForTheWriterBeforeIt) {
+  ASSERT_EQ(RunPlumora("new " + Quote(m_file)).status, 0);
+  const std::string changed = m_dir + "/changed.plumora";
+  fs::copy_file(m_file, changed);
+  ASSERT_EQ(RunPlumora("set " + Quote(changed) + " m_nPadding=7").status, 0);
+
+  const int held = open(m_file.c_str(), O_RDONLY | O_CLOEXEC);  // not inherited by set
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  const std::string done = m_dir + "/done";
+  const std::string command = Quote(PLUMORA_HARNESS_PATH) + " set " + Quote(m_file) + " m_nFontSize=22 2>" +
+                              Quote(m_dir + "/err") + "; echo $? >" + Quote(done);
+  ASSERT_EQ(std::system(("(" + command + ") &").c_str()), 0);
+  while (!fs::exists(done) && !SomeoneWaitsToLock(m_file)) usleep(10000);
+  // The other writer replaces the file as an atomic write does, then lets go of its lock.
+  fs::rename(changed, m_file);
+  close(held);
+  while (ReadText(done).empty()) usleep(10000);
+  EXPECT_EQ(ReadText(done), "0\n") << ReadText(m_dir + "/err");
+  const nlohmann::json s = Show();
+  EXPECT_EQ(s["m_nPadding"], 7);
+  EXPECT_EQ(s["m_nFontSize"], 22);
 }
 
 TEST_F(Harness, JunkIsRefusedFromItsHead) {

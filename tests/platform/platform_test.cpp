@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>  // flock
 #include <sys/stat.h>
 #include <sys/sysmacros.h>  // makedev
 #include <unistd.h>
@@ -192,6 +194,72 @@ TEST_F(Files, OnlyRegularFilesAreReadOrReplaced) {
   std::uint64_t size = 0;
   EXPECT_EQ(platform::ReadFileHead(file, 2, size), (std::vector<std::uint8_t>{'g', 'o'}));
   EXPECT_EQ(size, 4u);
+}
+
+// A replacement keeps what the user set on the file; a read-only file is not replaced at all.
+TEST_F(Files, ReplacingKeepsModeAndOwnerAndRefusesReadOnlyFiles) {
+  const std::string path = m_dir + "/w.bin";
+  const std::string copy = m_dir + "/copy.bin";
+  ASSERT_TRUE(platform::WriteFileAtomic(path, "old", 3));
+  ASSERT_TRUE(platform::WriteFileAtomic(copy, "old", 3));
+  for (mode_t mode : {0600, 0640, 0664, 02750}) {
+    ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    ASSERT_EQ(chmod(copy.c_str(), mode), 0);
+    ASSERT_TRUE(platform::WriteFileAtomic(path, "new", 3));
+    ASSERT_TRUE(platform::CopyFileAtomic(path, copy));
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
+    ASSERT_EQ(stat(copy.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
+  }
+  if (geteuid() == 0) {  // only root may give a file away
+    ASSERT_EQ(chown(path.c_str(), 4321, 8765), 0);
+    ASSERT_EQ(chmod(path.c_str(), 02750), 0);  // which the change of owner cleared
+    ASSERT_TRUE(platform::WriteFileAtomic(path, "new", 3));
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 8765u);
+    EXPECT_EQ(st.st_mode & 07777, 02750u);
+  }
+  // Read-only for everyone, root included.
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  std::string error;
+  EXPECT_FALSE(platform::WriteFileAtomic(path, "lost", 4, &error));
+  EXPECT_EQ(error, path + " is read-only; it was left alone");
+  EXPECT_FALSE(platform::CopyFileAtomic(copy, path, &error));
+  EXPECT_EQ(platform::ReadWholeFile(path), (std::vector<std::uint8_t>{'n', 'e', 'w'}));
+  EXPECT_EQ(Entries(), 2u);
+}
+
+// A hard link is replaced like any file: its other names keep the old bytes.
+TEST_F(Files, ReplacingAHardLinkLeavesItsOtherNames) {
+  const std::string path = m_dir + "/w.bin";
+  const std::string other = m_dir + "/other.bin";
+  ASSERT_TRUE(platform::WriteFileAtomic(path, "old", 3));
+  ASSERT_EQ(link(path.c_str(), other.c_str()), 0);
+  ASSERT_TRUE(platform::WriteFileAtomic(path, "new", 3));
+  EXPECT_EQ(platform::ReadWholeFile(path), (std::vector<std::uint8_t>{'n', 'e', 'w'}));
+  EXPECT_EQ(platform::ReadWholeFile(other), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+}
+
+// What a killed writer leaves is ours to remove; a live writer's temporary file and anything not of
+// our pattern stay.
+TEST_F(Files, TheFirstWriteIntoAFolderRemovesStaleTemporaryFiles) {
+  const std::vector<std::string> stale = {".w.bin.plumora-tmp-Avo9od", ".big.mp3.plumora-tmp-x1Y2z3"};
+  const std::vector<std::string> kept = {".w.bin.plumora-tmp-live00", "w.bin.plumora-tmp-abcdef", ".w.bin.tmp-abcdef",
+                                         ".w.bin.plumora-tmp-toolong"};
+  for (const auto& names : {stale, kept})
+    for (const std::string& name : names) std::ofstream(m_dir + "/" + name) << "partial";
+  const int live = open((m_dir + "/" + kept[0]).c_str(), O_RDONLY);
+  ASSERT_GE(live, 0);
+  ASSERT_EQ(flock(live, LOCK_EX), 0);
+  ASSERT_TRUE(platform::WriteFileAtomic(m_dir + "/other.bin", "x", 1));
+  close(live);
+  for (const std::string& name : stale) EXPECT_FALSE(fs::exists(m_dir + "/" + name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(m_dir + "/" + name)) << name;
+  EXPECT_EQ(Entries(), kept.size() + 1);
 }
 
 // The system stops a path at its first NUL: "secret\0/x.mp3" would open secret itself.
