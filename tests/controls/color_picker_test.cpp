@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/case_name.h"
 #include "ui/color_picker_table.h"
 #include "ui/color_popup.h"
 
@@ -82,7 +83,6 @@ class PickerWindow {
 };
 
 // Names each parameterised case after its `name` field.
-const auto CaseName = [](const auto& info) { return std::string(info.param.name); };
 
 constexpr ColorRef kTeal = RGB(0x00, 0x80, 0x80);  // cell 23
 constexpr ColorRef kOffPalette = RGB(0x12, 0x34, 0x56);

@@ -7,6 +7,7 @@
 
 #include "core/quorvex_extension.h"
 #include "platform/drawing/recording_device_context.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -327,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    "",
                    {"FillSolidRect (0,0,34,200) #E5F3FE"}}),
-    [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+    CaseName);
 
 }  // namespace
 

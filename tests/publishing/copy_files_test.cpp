@@ -10,6 +10,7 @@
 
 #include "core/publishing.h"
 #include "tests/publishing/publishing_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace publishing_test {
 namespace {
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    {"plumora.min.js", "styles/plumora.css"},
                    {"media/song.mp3", "images/cover.png"}}),
-    [](const testing::TestParamInfo<FolderCase>& info) { return info.param.name; });
+    CaseName);
 
 TEST_F(PublishingTest, CopyFilesPassesOverWebAddressesEmptyFieldsAndMissingFiles) {
   CQuorvexExtension object;
@@ -242,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(Publishing, CopyOnceChanges,
                              // Gone between the two: the old copy stays.
                              ChangeCase{"SourceVanished", [](const CopyOnce& t) { fs::remove(t.Path("src/song.mp3")); },
                                         "song.mp3", "ID3 song bytes"}),
-                         [](const testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
+                         CaseName);
 
 TEST_F(CopyOnce, TheSecondWidgetSharingAFileWritesNothingForIt) {
   CQuorvexExtension first;

@@ -8,6 +8,7 @@
 
 #include "platform/dialogs/controls.h"
 #include "resources/resource_ids.h"
+#include "tests/support/case_name.h"
 #include "tests/ui/sheet_driver.h"
 
 namespace {
@@ -18,6 +19,7 @@ constexpr int kLabelsPage = 2;
 constexpr int kVolumeEdit = IDC_DEFAULT_VOLUME;
 
 struct VolumeCase {
+  const char* name;
   const char* typed;
   int stored;           // the setting after the run; 50 (unchanged) when refused
   const char* message;  // what the refusal says, or nullptr when accepted
@@ -63,14 +65,16 @@ TEST_P(DefaultVolumeTest, IsTakenOnlyAsAnIntegerFrom0To100) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, DefaultVolumeTest,
-                         testing::Values(VolumeCase{"0", 0, nullptr}, VolumeCase{"100", 100, nullptr},
-                                         VolumeCase{" 7 ", 7, nullptr},
-                                         VolumeCase{"101", 50, "Please enter an integer between 0 and 100."},
-                                         VolumeCase{"-1", 50, "Please enter an integer between 0 and 100."},
-                                         VolumeCase{"", 50, "Please enter an integer."},
-                                         VolumeCase{"5%", 50, "Please enter an integer."},
-                                         VolumeCase{"99999999999", 50, "Please enter an integer."}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, DefaultVolumeTest,
+    testing::Values(VolumeCase{"Lowest", "0", 0, nullptr}, VolumeCase{"Highest", "100", 100, nullptr},
+                    VolumeCase{"SpacesAround", " 7 ", 7, nullptr},
+                    VolumeCase{"AboveTheRange", "101", 50, "Please enter an integer between 0 and 100."},
+                    VolumeCase{"BelowTheRange", "-1", 50, "Please enter an integer between 0 and 100."},
+                    VolumeCase{"Empty", "", 50, "Please enter an integer."},
+                    VolumeCase{"TrailingText", "5%", 50, "Please enter an integer."},
+                    VolumeCase{"BeyondInt", "99999999999", 50, "Please enter an integer."}),
+    CaseName);
 
 TEST(LabelsPageTest, ClearedLabelStaysEmptyAndTheArrowsStopAtTheRange) {
   CQuorvexExtension object;

@@ -10,6 +10,7 @@
 
 #include "platform/dialogs/controls.h"
 #include "resources/resource_ids.h"
+#include "tests/support/case_name.h"
 #include "tests/ui/sheet_driver.h"
 
 namespace {
@@ -171,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlaylistRowsTest,
                                          RowCase{"UpOnFirstRow", {0}, {kMoveUp}, {0, 1, 2}},
                                          RowCase{"DownOnLastRow", {2}, {kMoveDown}, {0, 1, 2}},
                                          RowCase{"DownNothingSelected", {}, {kMoveDown}, {0, 1, 2}}),
-                         [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
+                         CaseName);
 
 TEST(TrackDialogTest, BrowseKeepsTheTextTypedInTheOtherFields) {
   QTemporaryDir folder;

@@ -14,6 +14,7 @@
 #include "platform/drawing/raster_device_context.h"
 #include "resources/resource_ids.h"
 #include "settings/presets.h"
+#include "tests/support/case_name.h"
 #include "tests/ui/sheet_driver.h"
 #include "ui/color_picker.h"
 #include "ui/color_picker_table.h"
@@ -165,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                                const StringList all = e.m_arrPlaylist;
                                e.m_arrPlaylist = {all[2], all[3], all[4]};
                              }}),
-    [](const testing::TestParamInfo<LiveCase>& info) { return std::string(info.param.name); });
+    CaseName);
 
 // What the user sees: the backdrop round the drawing, the drawing's background, another track's title,
 // a preset's background the moment it is chosen; and Cancel after all that keeps every stored byte.
@@ -203,6 +204,7 @@ TEST(PreviewPaneTest, ShowsChangesOnItsPixelsAndCancelKeepsTheSettings) {
 }
 
 struct PlacedCase {
+  const char* name;
   QSize placed;  // empty: the host gave no size
   QString caption;
   std::optional<bool> scaledInFit;  // none: depends on the screen's size
@@ -250,9 +252,10 @@ TEST_P(PreviewPlacedSizeTest, FitsWithoutScalingUpAndShowsActualPixelsAtOneToOne
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PreviewPlacedSizeTest,
-                         testing::Values(PlacedCase{QSize(), "320 × 340 px", std::nullopt},
-                                         PlacedCase{QSize(960, 1440), "960 × 1440 px", true},
-                                         PlacedCase{QSize(120, 100), "120 × 100 px", false}));
+                         testing::Values(PlacedCase{"NotPlaced", QSize(), "320 × 340 px", std::nullopt},
+                                         PlacedCase{"LargerThanThePane", QSize(960, 1440), "960 × 1440 px", true},
+                                         PlacedCase{"SmallerThanThePane", QSize(120, 100), "120 × 100 px", false}),
+                         CaseName);
 
 // The pages keep their size; the pane is 200 pixels wide at the smallest and takes all extra room.
 TEST(PreviewPaneTest, TheSheetGrowsThePaneOnlyAndIsSmallestWithThePaneAt200) {

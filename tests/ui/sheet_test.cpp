@@ -10,6 +10,7 @@
 #include "platform/dialogs/shell.h"
 #include "resources/resource_ids.h"
 #include "settings/presets.h"
+#include "tests/support/case_name.h"
 #include "tests/ui/sheet_driver.h"
 #include "ui/color_picker.h"
 #include "ui/help_page.h"
@@ -55,9 +56,21 @@ TEST_P(SheetCancelTest, LeavesEverySettingAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, SheetCancelTest,
-                         testing::Values(CancelBy::kButton, CancelBy::kEscape, CancelBy::kCloseBox));
+                         testing::Values(CancelBy::kButton, CancelBy::kEscape, CancelBy::kCloseBox),
+                         [](const testing::TestParamInfo<CancelBy>& info) -> std::string {
+                           switch (info.param) {
+                             case CancelBy::kButton:
+                               return "CancelButton";
+                             case CancelBy::kEscape:
+                               return "Escape";
+                             case CancelBy::kCloseBox:
+                               return "CloseBox";
+                           }
+                           return "";
+                         });
 
 struct VolumeCase {
+  const char* name;
   int stored;
   int expected;
 };
@@ -82,7 +95,9 @@ TEST_P(SheetOkTest, WithoutOpeningPagesClampsVolumeReappliesPresetAndRecordsBrea
 }
 
 INSTANTIATE_TEST_SUITE_P(Volumes, SheetOkTest,
-                         testing::Values(VolumeCase{150, 100}, VolumeCase{-5, 0}, VolumeCase{40, 40}));
+                         testing::Values(VolumeCase{"AboveTheRange", 150, 100}, VolumeCase{"BelowTheRange", -5, 0},
+                                         VolumeCase{"InTheRange", 40, 40}),
+                         CaseName);
 
 TEST(SheetTest, EntriesComeBackWithExactlyFourFields) {
   CQuorvexExtension object;
