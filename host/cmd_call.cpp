@@ -54,10 +54,7 @@ const std::map<std::string, Operation>& Operations() {
        {0, 0, "",
         [](Call& c) {
           // The sheet needs a window; keep what it changed with --save.
-          std::string reason;
-          if (!platform::DisplayAvailable(&reason)) throw HostError(reason);
-          c.object.Properties(nullptr);
-          platform::ReleaseGuiApplication();
+          RunPropertySheet(c.object);
           return std::string();
         }}},
       {"GetHtml",

@@ -88,6 +88,15 @@ int WriteScreenshots(CQuorvexExtension& object, const std::string& folder) {
 
 }  // namespace
 
+void RunPropertySheet(CQuorvexExtension& object) {
+  std::string reason;
+  if (!platform::DisplayAvailable(&reason)) throw HostError(reason);
+  object.Properties(nullptr);
+  reason = platform::WindowsUnavailableReason();
+  platform::ReleaseGuiApplication();
+  if (!reason.empty()) throw HostError(reason);
+}
+
 int RunEdit(const Arguments& args) {
   args.RequirePositionals(1);
   const std::string& path = args.Positionals().front();
@@ -105,11 +114,8 @@ int RunEdit(const Arguments& args) {
   }
   if (screenshots) return WriteScreenshots(*object, args.Value("--screenshot"));
 
-  std::string reason;
-  if (!platform::DisplayAvailable(&reason)) throw HostError(reason);
   const std::vector<std::uint8_t> before = StoreObject(*object);
-  object->Properties(nullptr);
-  platform::ReleaseGuiApplication();
+  RunPropertySheet(*object);
   // Cancel changes nothing; OK that changed nothing leaves the file as it is too.
   const std::vector<std::uint8_t> after = StoreObject(*object);
   if (after == before) {

@@ -27,6 +27,10 @@ std::string CallOperationsHelp();
 // Draws the object's preview into a PNG file and says so on stdout; throws HostError on failure.
 void WritePreview(CQuorvexExtension& object, int width, int height, int dpi, const std::string& out);
 
+// Runs the object's property sheet in a window and waits until it is closed; throws HostError, with
+// the reason, when no window can be shown.
+void RunPropertySheet(CQuorvexExtension& object);
+
 // Writes text to stdout exactly as given.
 void WriteOut(const std::string& text);
 

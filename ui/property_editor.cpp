@@ -74,7 +74,8 @@ void CopyLabelsPageMembers(const From& from, To& to) {
 namespace ui {
 
 bool EditSettings(PlayerSettings& settings, HWND parent, const SheetPreview* preview) {
-  platform::EnsureGuiApplication();
+  // A sheet on a platform that shows no windows would wait for ever; the caller learns why.
+  if (!platform::EnsureGuiApplication(platform::GuiUse::kWindows)) return false;
   // On this platform a window handle is the widget itself.
   platform::CPropertySheet sheet(u"Plumora", static_cast<QWidget*>(parent), 0);
   sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW | PSH_HASHELP;

@@ -28,18 +28,27 @@ void EnsureRuntimeFolder() {
 }
 
 // The connection that DisplayAvailable opened, kept until Qt has its own: a server whose last client
-// leaves resets itself and refuses connections meanwhile.
+// leaves resets itself and refuses connections meanwhile. Every check until then reuses it, so the
+// server never sees the process leave between the check and Qt's connection.
 struct DisplayProbe {
   void* library = nullptr;
   void* connection = nullptr;
   void (*disconnect)(void*) = nullptr;
+  int (*hasError)(void*) = nullptr;
+  std::string display;
 
+  bool Holds(const char* name) const { return connection != nullptr && display == name && hasError(connection) == 0; }
   void Close() {
     if (connection != nullptr) disconnect(connection);
     if (library != nullptr) dlclose(library);
     *this = {};
   }
 } g_probe;
+
+// Why the last request for windows made no application object; empty when it made one.
+std::string g_windowsError;
+// Whether the application object runs on the offscreen platform because no display answered.
+bool g_offscreenChosen = false;
 
 // Platforms without a window system say so for every window they are asked to show or raise: lines
 // that tell a user nothing. Everything else goes to the handler that was there before.
@@ -52,23 +61,46 @@ void DropWindowSystemNotices(QtMsgType type, const QMessageLogContext& context, 
 
 }  // namespace
 
-void EnsureGuiApplication() {
-  if (QCoreApplication::instance() != nullptr) return;
-  // Without a display that answers, Qt would end the process: draw offscreen instead.
+bool EnsureGuiApplication(GuiUse use) {
+  g_windowsError.clear();
+  if (QCoreApplication::instance() != nullptr) {
+    if (use == GuiUse::kWindows && g_offscreenChosen) {
+      g_windowsError = "no display to show windows on: the application started without one";
+      return false;
+    }
+    return true;
+  }
+  // Without a display that answers, Qt would end the process: draw offscreen instead, but never
+  // open windows there, where nobody could see or close them.
   const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !wayland && !DisplayAvailable())
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Qt keeps references to argc and argv for the application's life.
+  bool offscreen = false;
+  std::string reason;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !wayland && !DisplayAvailable(&reason)) {
+    if (use == GuiUse::kWindows) {
+      g_windowsError = reason;
+      return false;
+    }
+    offscreen = true;
+  }
+  // Qt keeps references to argc and argv for the application's life. The platform goes on the
+  // command line, not into the environment, so that a later application object checks again.
   static int argc = 1;
   static char name[] = "plumora";
-  static char* argv[] = {name, nullptr};
+  static char option[] = "-platform";
+  static char platform[] = "offscreen";
+  static char* argv[] = {name, option, platform, nullptr};
+  argc = offscreen ? 3 : 1;
   EnsureRuntimeFolder();
   static const bool installed = (g_previousHandler = qInstallMessageHandler(DropWindowSystemNotices), true);
   (void)installed;
   // The Widgets kind, so that a property sheet can follow whatever came first.
   g_application = new QApplication(argc, argv);
+  g_offscreenChosen = offscreen;
   g_probe.Close();
+  return true;
 }
+
+std::string WindowsUnavailableReason() { return g_windowsError; }
 
 bool DisplayAvailable(std::string* reason) {
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
@@ -97,9 +129,15 @@ bool DisplayAvailable(std::string* reason) {
   auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
   auto hasError = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
   auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
+  if (g_probe.Holds(display)) {
+    dlclose(xcb);
+    return true;
+  }
   g_probe.Close();
   g_probe.library = xcb;
   g_probe.disconnect = disconnect;
+  g_probe.hasError = hasError;
+  g_probe.display = display;
   bool ok = false;
   if (connect && hasError && disconnect) {
     g_probe.connection = connect(display, nullptr);
@@ -115,6 +153,7 @@ bool DisplayAvailable(std::string* reason) {
 void ReleaseGuiApplication() {
   delete g_application;
   g_application = nullptr;
+  g_offscreenChosen = false;
 }
 
 }  // namespace platform
