@@ -2,13 +2,11 @@
 #include "core/quorvex_extension.h"
 #include "output/breakpoint_stylesheet.h"
 #include "output/markup.h"
-#include "output/published_names.h"
 #include "output/widget_stylesheet.h"
 
+// Addresses follow the same rule as ResolveMediaUrl.
 WideString CQuorvexExtension::GetHtml(const char16_t* /*text*/) {
-  // The rule of ResolveMediaUrl, prepared once for every address of the page.
-  const PublishedNames names(m_settings.m_arrPlaylist);
-  return GetWidgetHtml(m_settings, MediaUrlRule(m_arrPublishFolders, GetSharedFolder(), &names));
+  return GetPageHtml(m_settings, m_arrPublishFolders, GetSharedFolder());
 }
 
 WideString CQuorvexExtension::GetCSS() { return GetWidgetCss(m_settings); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>  // std::clamp
 
+#include "output/published_names.h"
 #include "output/text_pieces.h"
 #include "settings/value_format.h"
 
@@ -137,4 +138,10 @@ WideString GetWidgetHtml(const PlayerSettings& s, const MediaUrlRule& rule) {
   if (s.m_bShowEdge) Emit(out, u"      <div class=\"plm-edge\"></div>\r\n");
   Emit(out, u"      <audio preload=\"metadata\" src=\"", Html{audioAddress}, u"\"></audio>\r\n   </div>\r\n</div>\r\n");
   return out.Take();
+}
+
+WideString GetPageHtml(const PlayerSettings& settings, const StringList& publishFolders, WideStringView sharedFolder) {
+  // The rule of every address of the page, prepared once.
+  const PublishedNames names(settings.m_arrPlaylist);
+  return GetWidgetHtml(settings, MediaUrlRule(publishFolders, sharedFolder, &names));
 }

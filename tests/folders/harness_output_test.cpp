@@ -24,6 +24,8 @@ TEST(HarnessOutput, BreakpointRulesOfANewObject) {
   const std::string expected = Crlf(kDefaultBreakpointRules);
   EXPECT_EQ(Plumora("call - GetBreakPointCSS 0 0 768 0"), expected);
   EXPECT_EQ(Plumora("call - GetBreakPointCSS 0 0 -1 0"), expected);
+  // The other arguments are not read.
+  EXPECT_EQ(Plumora("call - GetBreakPointCSS -9 123456 768 7"), expected);
 }
 
 TEST(HarnessOutput, MarkupWithFoldersAndStylesheet) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "tests/output/page_texts.h"
+#include "output/breakpoint_stylesheet.h"
+#include "settings/breakpoint_values.h"
+#include "settings/player_settings.h"
 #include "tests/support/expected_text.h"
 
 namespace {
@@ -9,22 +11,31 @@ using testing_support::Crlf;
 using testing_support::kDefaultBreakpointRules;
 using testing_support::Utf8;
 
-TEST(BreakpointCss, MissingEntryWritesTheCurrentSettings) {
-  testing_support::PageTexts object;
-  EXPECT_EQ(Utf8(object.GetBreakPointCSS(0, 0, 768, 0)), Crlf(kDefaultBreakpointRules));
-  // The other arguments are not read.
-  EXPECT_EQ(Utf8(object.GetBreakPointCSS(-9, 123456, 768, 7)), Crlf(kDefaultBreakpointRules));
+// A new widget's settings and breakpoint records, as the page object keeps them.
+class BreakpointCss : public testing::Test {
+ protected:
+  BreakpointCss() {
+    SetDefaultSettings(m_settings);
+    m_breakpoints[u"-1"] = FormatBreakpointRecord(CurrentBreakpointValues(m_settings));
+  }
+  std::string Css(int breakpoint) const { return Utf8(GetBreakpointCss(m_settings, m_breakpoints, breakpoint)); }
+
+  PlayerSettings m_settings{};
+  StringMap m_breakpoints;
+};
+
+TEST_F(BreakpointCss, MissingEntryWritesTheCurrentSettings) {
+  EXPECT_EQ(Css(768), Crlf(kDefaultBreakpointRules));
   // A key written with leading zeros never matches.
-  object.m_mapBreakpoints[u"08"] = u"20|20|20|20|20|20";
-  EXPECT_EQ(Utf8(object.GetBreakPointCSS(0, 0, 8, 0)), Crlf(kDefaultBreakpointRules));
-  object.m_mapBreakpoints[u"5"] = u"";
-  EXPECT_EQ(Utf8(object.GetBreakPointCSS(0, 0, 5, 0)), Crlf(kDefaultBreakpointRules));
+  m_breakpoints[u"08"] = u"20|20|20|20|20|20";
+  EXPECT_EQ(Css(8), Crlf(kDefaultBreakpointRules));
+  m_breakpoints[u"5"] = u"";
+  EXPECT_EQ(Css(5), Crlf(kDefaultBreakpointRules));
 }
 
-TEST(BreakpointCss, EntryWithEmptyItems) {
-  testing_support::PageTexts object;
-  object.m_mapBreakpoints[u"768"] = u"10|20|||30|";
-  EXPECT_EQ(Utf8(object.GetBreakPointCSS(0, 0, 768, 0)), Crlf(R"(#$ID$
+TEST_F(BreakpointCss, EntryWithEmptyItems) {
+  m_breakpoints[u"768"] = u"10|20|||30|";
+  EXPECT_EQ(Css(768), Crlf(R"(#$ID$
 {
    font-size: 13px;
    padding: 10px;
@@ -59,14 +70,13 @@ TEST(BreakpointCss, EntryWithEmptyItems) {
 }
 )"));
   // Reading the rules neither loads nor stores anything.
-  EXPECT_EQ(object.m_settings.m_nFontSize, 12);
-  EXPECT_EQ(Utf8(object.GetBreakPointCSS(0, 0, -1, 0)), Crlf(kDefaultBreakpointRules));
+  EXPECT_EQ(m_settings.m_nFontSize, 12);
+  EXPECT_EQ(Css(-1), Crlf(kDefaultBreakpointRules));
 }
 
-TEST(BreakpointCss, NonNumericItemsCountAsZeroAndTakeTheBounds) {
-  testing_support::PageTexts object;
-  object.m_mapBreakpoints[u"-1"] = u"x| -8|5px|+3|abc|-10|ignored";
-  EXPECT_EQ(Utf8(object.GetBreakPointCSS(0, 0, -1, 0)), Crlf(R"(#$ID$
+TEST_F(BreakpointCss, NonNumericItemsCountAsZeroAndTakeTheBounds) {
+  m_breakpoints[u"-1"] = u"x| -8|5px|+3|abc|-10|ignored";
+  EXPECT_EQ(Css(-1), Crlf(R"(#$ID$
 {
    font-size: 8px;
    padding: 0px;

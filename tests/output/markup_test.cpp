@@ -1,9 +1,10 @@
+#include "output/markup.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "output/html_escape.h"
-#include "tests/output/page_texts.h"
 #include "tests/support/expected_text.h"
 
 namespace {
@@ -49,15 +50,18 @@ std::string Replace(std::string text, const std::string& from, const std::string
 
 class Markup : public testing::Test {
  protected:
-  std::string Html() { return Utf8(m_object.GetHtml(u"")); }
+  Markup() { SetDefaultSettings(m_settings); }
+  std::string Html() const { return Utf8(GetPageHtml(m_settings, m_publishFolders, m_sharedFolder)); }
   void AllFlags(int on) {
-    PlayerSettings& s = m_object.m_settings;
+    PlayerSettings& s = m_settings;
     for (int* flag : {&s.m_bShowTitle, &s.m_bShowArtist, &s.m_bShowRepeat, &s.m_bShowPrevious, &s.m_bShowPlayPause,
                       &s.m_bShowNext, &s.m_bShowRandomize, &s.m_bShowProgress, &s.m_bShowCurrent, &s.m_bShowDuration,
                       &s.m_bShowVolume, &s.m_bShowPlaylist, &s.m_bShowEdge})
       *flag = on;
   }
-  testing_support::PageTexts m_object;
+  PlayerSettings m_settings{};
+  StringList m_publishFolders;
+  WideString m_sharedFolder;
 };
 
 TEST_F(Markup, DefaultObject) {
@@ -94,7 +98,7 @@ TEST_F(Markup, DefaultObject) {
 
 TEST_F(Markup, AllFlagsOffAndEmptyPlaylist) {
   AllFlags(0);
-  m_object.m_settings.m_arrPlaylist.clear();
+  m_settings.m_arrPlaylist.clear();
   EXPECT_EQ(Html(), Crlf(R"(<div id="$ID$" class="plumora">
    <div class="plm-player">
       <div class="plm-cover hide"><img alt="Soft Relief"></div>
@@ -107,9 +111,9 @@ TEST_F(Markup, AllFlagsOffAndEmptyPlaylist) {
 }
 
 TEST_F(Markup, EmptyPlaylistUsesTheDefaultsAndTheSharedFolder) {
-  m_object.m_settings.m_arrPlaylist.clear();
-  m_object.m_settings.m_bShowPlaylist = 1;
-  m_object.SetSharedFolder(u"assets/");
+  m_settings.m_arrPlaylist.clear();
+  m_settings.m_bShowPlaylist = 1;
+  m_sharedFolder = u"assets/";
   EXPECT_EQ(Html(), Crlf(R"(<div id="$ID$" class="plumora">
    <div class="plm-player">
       <div class="plm-cover hide"><img alt="Soft Relief"></div>
@@ -129,12 +133,12 @@ TEST_F(Markup, EmptyPlaylistUsesTheDefaultsAndTheSharedFolder) {
 // One entry writes no playlist even when it is shown; the local files get the folder rule.
 TEST_F(Markup, OneEntry) {
   AllFlags(0);
-  PlayerSettings& s = m_object.m_settings;
+  PlayerSettings& s = m_settings;
   s.m_bShowPlaylist = 1;
   s.m_bShowTitle = 1;
   s.m_arrPlaylist = {u"C:\\Music\\One.mp3|Only|Me|C:\\Art\\one.jpg"};
   StringList folders = {u"mp3|Media", u"jpg|images"};
-  m_object.SetPublishFolders(folders);
+  m_publishFolders = folders;
   EXPECT_EQ(Html(), Crlf(R"(<div id="$ID$" class="plumora">
    <div class="plm-player">
       <div class="plm-cover"><img src="images/one.jpg" alt="Only"></div>
@@ -151,7 +155,7 @@ TEST_F(Markup, OneEntry) {
 
 TEST_F(Markup, TwoEntriesWithThePlaylistHidden) {
   AllFlags(0);
-  PlayerSettings& s = m_object.m_settings;
+  PlayerSettings& s = m_settings;
   s.m_bShowArtist = 1;
   s.m_bShowDuration = 1;
   s.m_arrPlaylist = {u"a.mp3||", u"https://x.example/b.ogg||B-Artist|https://x.example/b.png"};
@@ -174,9 +178,28 @@ TEST_F(Markup, TwoEntriesWithThePlaylistHidden) {
 )"));
 }
 
+// Files of one name from two folders are published under two names, and the page says which.
+TEST_F(Markup, LocalFilesUseTheirPublishedNames) {
+  AllFlags(0);
+  m_settings.m_arrPlaylist = {u"a/song.mp3", u"b/song.mp3"};
+  EXPECT_EQ(Html(), Crlf(R"(<div id="$ID$" class="plumora">
+   <div class="plm-player">
+      <div class="plm-cover hide"><img alt="Soft Relief"></div>
+      <div class="plm-controls">
+      </div>
+      <div class="plm-playlist hide">
+         <button type="button" class="plm-playlist-item active" data-src="song.mp3" data-cover=""><span class="plm-track-title">Track</span><span class="plm-track-artist"></span></button>
+         <button type="button" class="plm-playlist-item" data-src="song-2.mp3" data-cover=""><span class="plm-track-title">Track</span><span class="plm-track-artist"></span></button>
+      </div>
+      <audio preload="metadata" src="song.mp3"></audio>
+   </div>
+</div>
+)"));
+}
+
 TEST_F(Markup, TimeRowAndVolumeBounds) {
   AllFlags(0);
-  PlayerSettings& s = m_object.m_settings;
+  PlayerSettings& s = m_settings;
   s.m_arrPlaylist.clear();
   s.m_bShowCurrent = 1;
   s.m_bShowVolume = 1;
@@ -201,7 +224,7 @@ TEST_F(Markup, TimeRowAndVolumeBounds) {
 // Every settings text that reaches the markup is escaped; local names are percent-encoded first.
 TEST_F(Markup, Escaping) {
   AllFlags(0);
-  PlayerSettings& s = m_object.m_settings;
+  PlayerSettings& s = m_settings;
   s.m_bShowTitle = 1;
   s.m_bShowArtist = 1;
   s.m_bShowPlayPause = 1;
