@@ -1,7 +1,12 @@
+// Storing and loading a widget's archive by playlist length. The store should give the same figure
+// whatever the allocator keeps of freed memory; compare
+//   build/bench_archive --benchmark_filter=Store
+//   MALLOC_TOP_PAD_=67108864 build/bench_archive --benchmark_filter=Store
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>  // std::getenv
 
+#include "bench/spread.h"
 #include "core/quorvex_extension.h"
 #include "platform/settings_archive.h"
 
@@ -46,10 +51,13 @@ void LoadArchive(benchmark::State& state) {
 }
 
 // -1 keeps the default object's five sample tracks. A fixed count (PLUMORA_BENCH_ITERATIONS) makes
-// callgrind's instruction totals divisible into a figure per call.
+// callgrind's instruction totals divisible into a figure per call, so it runs once.
 void Register(benchmark::internal::Benchmark* b) {
   b->Arg(-1)->Arg(10)->Arg(1000)->Arg(100000);
-  if (const char* n = std::getenv("PLUMORA_BENCH_ITERATIONS")) b->Iterations(std::atoi(n));
+  if (const char* n = std::getenv("PLUMORA_BENCH_ITERATIONS"))
+    b->Iterations(std::atoi(n));
+  else
+    WithSpread(b);
 }
 BENCHMARK(StoreArchive)->Apply(Register);
 BENCHMARK(LoadArchive)->Apply(Register);

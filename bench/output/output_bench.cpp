@@ -1,5 +1,6 @@
-// The page texts against copying the same number of bytes, measured in the same run.
-//   bench_output --benchmark_repetitions=9 --benchmark_report_aggregates_only=true --benchmark_filter=BM_Get
+// The page texts against copying the same number of bytes, measured in the same run; the markup by
+// playlist length, doubling up to 40,000 entries, so that ns_per_char shows whether it stays linear.
+//   bench_output --benchmark_filter=BM_Get
 // Instruction counts: the Fixed benchmarks run a fixed number of calls, for example
 //   valgrind --tool=callgrind bench_output --benchmark_filter='BM_FixedGetHtml/500/'
 // and callgrind_annotate --inclusive=yes gives the count of CQuorvexExtension::GetHtml for 100 calls.
@@ -10,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/spread.h"
 #include "core/quorvex_extension.h"
 #include "output/html_escape.h"
 #include "settings/value_format.h"
@@ -74,30 +76,35 @@ void Measure(benchmark::State& state, Text text) {
 }
 
 void BM_GetHtml(benchmark::State& state) {
-  // -1 keeps the five sample tracks of a new object.
   auto object = ObjectWithPlaylist(static_cast<int>(state.range(0)));
   Measure(state, [&] { return object->GetHtml(u""); });
 }
-BENCHMARK(BM_GetHtml)->Arg(-1)->Arg(0)->Arg(50)->Arg(500)->Arg(5000);
+// The five sample tracks of a new object, no entries, then 625 entries doubling up to 40,000.
+void PlaylistLengths(benchmark::internal::Benchmark* b) {
+  b->Arg(-1)->Arg(0);
+  for (int n = 625; n <= 40000; n *= 2) b->Arg(n);
+  WithSpread(b);
+}
+BENCHMARK(BM_GetHtml)->Apply(PlaylistLengths);
 
 void BM_GetCSS(benchmark::State& state) {
   CQuorvexExtension object;
   Measure(state, [&] { return object.GetCSS(); });
 }
-BENCHMARK(BM_GetCSS);
+BENCHMARK(BM_GetCSS)->Apply(WithSpread);
 
 void BM_GetBreakPointCSS(benchmark::State& state) {
   CQuorvexExtension object;
   Measure(state, [&] { return object.GetBreakPointCSS(0, 0, -1, 0); });
 }
-BENCHMARK(BM_GetBreakPointCSS);
+BENCHMARK(BM_GetBreakPointCSS)->Apply(WithSpread);
 
 void BM_EscapeHtml(benchmark::State& state) {
   WideString text;
   for (int i = 0; i < 100; ++i) text += u"Rock & Roll <live> \"at\" Joe's, ";
   Measure(state, [&] { return EscapeHtml(text); });
 }
-BENCHMARK(BM_EscapeHtml);
+BENCHMARK(BM_EscapeHtml)->Apply(WithSpread);
 
 // Fixed iteration counts for instruction counts under callgrind (--benchmark_filter=Fixed).
 void BM_FixedGetHtml(benchmark::State& state) {

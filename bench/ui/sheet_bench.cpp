@@ -10,8 +10,11 @@
 #include <QEvent>
 #include <QTimer>
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <string>
 
+#include "bench/spread.h"
 #include "core/quorvex_extension.h"
 #include "platform/drawing/gui_application.h"
 #include "ui/plumora_dlg.h"
@@ -48,15 +51,28 @@ class AfterFirstPaint : public QObject {
 
 void Cancel(platform::CPropertyPage* page) { page->GetParentSheet()->reject(); }
 
-// Times what the user waits for, in milliseconds, and reports the median of several runs.
+// Times what the user waits for, in milliseconds, with the spread of several runs, for a playlist of
+// 5, 1,000 and 20,000 entries.
 void AsWaited(benchmark::internal::Benchmark* b) {
-  b->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.3)->Repetitions(9)->ReportAggregatesOnly(true);
+  b->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.3)->Arg(5)->Arg(1000)->Arg(20000);
+  WithSpread(b);
+}
+
+// A widget whose playlist holds n entries of a typical length.
+void FillPlaylist(CQuorvexExtension& object, std::int64_t n) {
+  StringList& playlist = object.m_settings.m_arrPlaylist;
+  playlist.clear();
+  for (std::int64_t i = 0; i < n; ++i) {
+    const WideString number = platform::Widen(std::to_string(i + 1));
+    playlist.push_back(u"music/track-" + number + u".mp3|Title number " + number + u"|An artist|covers/cover.jpg");
+  }
 }
 
 void BM_OpenSheetUntilFirstPagePainted(benchmark::State& state) {
   platform::EnsureGuiApplication();
   for (auto _ : state) {
     CQuorvexExtension object;
+    FillPlaylist(object, state.range(0));
     Clock::time_point start;
     Clock::duration shown{};
     AfterFirstPaint<CPlumoraDlg> painted([&](CPlumoraDlg* page) {
@@ -76,6 +92,7 @@ void BM_FirstSwitchToSettingsPage(benchmark::State& state) {
   int listed = 0;
   for (auto _ : state) {
     CQuorvexExtension object;
+    FillPlaylist(object, state.range(0));
     Clock::time_point start;
     Clock::duration switched{};
     AfterFirstPaint<CSettingsPage> settingsPainted([&](CSettingsPage* page) {
