@@ -1,9 +1,13 @@
 #include "ui/track_dialog.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
+#include <algorithm>  // std::all_of
 
+#include "platform/dialogs/controls.h"
 #include "platform/dialogs/file_dialog.h"
 #include "resources/resource_ids.h"
+#include "tracks/track_importer.h"
 
 using platform::CDataExchange;
 
@@ -30,6 +34,10 @@ bool CTrackDlg::OnInitDialog() {
           &CTrackDlg::OnBrowseFilename);
   connect(dynamic_cast<QAbstractButton*>(GetDlgItem(IDC_BROWSE_IMAGE)), &QAbstractButton::clicked, this,
           &CTrackDlg::OnBrowseImage);
+  // A name typed in and left (by Tab, a click elsewhere or Enter) is read as a chosen one is.
+  m_strFilledFrom = m_strFilename;
+  connect(dynamic_cast<QLineEdit*>(GetDlgItem(IDC_TRACK_FILENAME)), &QLineEdit::editingFinished, this,
+          &CTrackDlg::FillFromAudioFile);
   return true;
 }
 
@@ -55,7 +63,31 @@ void CTrackDlg::OnOK() {
   EndDialog(platform::IDOK);
 }
 
-void CTrackDlg::OnBrowseFilename() { Browse(m_strFilename, kAudioFilter); }
+void CTrackDlg::OnBrowseFilename() {
+  Browse(m_strFilename, kAudioFilter);
+  FillFromAudioFile();
+}
+
+void CTrackDlg::FillFromAudioFile() {
+  const WideString filename = platform::FromQString(dynamic_cast<QLineEdit*>(GetDlgItem(IDC_TRACK_FILENAME))->text());
+  if (filename.empty() || filename == m_strFilledFrom) return;
+  m_strFilledFrom = filename;
+  struct Field {
+    int id;
+    WideString tracks::Track::*value;
+  };
+  const Field fields[] = {{IDC_TRACK_TITLE, &tracks::Track::title},
+                          {IDC_TRACK_ARTIST, &tracks::Track::artist},
+                          {IDC_TRACK_IMAGE, &tracks::Track::cover}};
+  auto edit = [this](int id) { return dynamic_cast<QLineEdit*>(GetDlgItem(id)); };
+  if (std::all_of(std::begin(fields), std::end(fields), [&](const Field& f) { return !edit(f.id)->text().isEmpty(); }))
+    return;
+  tracks::TrackImporter importer;
+  const std::optional<tracks::Track> track = importer.Import(platform::ToUtf8(filename));
+  if (!track) return;
+  for (const Field& field : fields)
+    if (edit(field.id)->text().isEmpty()) edit(field.id)->setText(platform::ToQString((*track).*field.value));
+}
 
 void CTrackDlg::OnBrowseImage() { Browse(m_strImage, kImageFilter); }
 

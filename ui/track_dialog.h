@@ -22,4 +22,9 @@ class CTrackDlg : public platform::CDialog {
   void OnBrowseFilename();
   void OnBrowseImage();
   void Browse(WideString& member, const char16_t* filter);
+  // Fills Title, Show and Image, those still empty, from the audio file's tags and cover once its name
+  // changed; text in them is never replaced.
+  void FillFromAudioFile();
+
+  WideString m_strFilledFrom;
 };
