@@ -15,12 +15,13 @@ namespace host {
 int RunAdd(const Arguments& args) {
   if (args.Positionals().size() < 2) throw HostError(args.WithHelp("nothing to add"));
   const std::string& path = args.Positionals()[0];
-  const std::vector<std::uint8_t> bytes = ReadWidgetBytes(path);
-  nlohmann::ordered_json playlist = DecodeSettings(bytes, path)["m_arrPlaylist"];
+  // A file that is no widget file is refused before any track is read.
+  DecodeSettings(ReadWidgetBytes(path), path);
 
   tracks::TrackImporter importer;
   bool refused = false;
-  std::size_t added = 0;
+  nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+  std::string lines;  // said once they are saved
   for (std::size_t i = 1; i < args.Positionals().size(); ++i) {
     const std::vector<std::string> files = tracks::ExpandAudioPaths(args.Positionals()[i]);
     if (files.empty()) {
@@ -35,16 +36,23 @@ int RunAdd(const Arguments& args) {
         refused = true;
         continue;
       }
-      playlist.push_back(platform::ToUtf8(track->Entry()));
-      ++added;
+      entries.push_back(platform::ToUtf8(track->Entry()));
       std::string line = "added: " + platform::ToUtf8(track->audio) + " (\"" + platform::ToUtf8(track->title) + "\"";
       if (!track->artist.empty()) line += ", " + platform::ToUtf8(track->artist);
       if (track->lengthSeconds >= 0) line += ", " + platform::ToUtf8(tracks::FormatLength(track->lengthSeconds));
-      std::cout << line << ")\n";
+      lines += line + ")\n";
     }
   }
-  // The read-modify-write of the widget file: every item but the playlist keeps its bytes.
-  if (added > 0) SaveSettings(path, bytes, {{"m_arrPlaylist", playlist}});
+  // The tracks go at the end of the playlist the file holds when it is written, under its lock;
+  // every other item keeps its bytes.
+  if (!entries.empty()) {
+    UpdateWidgetFile(path, [&](const std::vector<std::uint8_t>& bytes) {
+      nlohmann::ordered_json playlist = DecodeSettings(bytes, path)["m_arrPlaylist"];
+      for (const auto& entry : entries) playlist.push_back(entry);
+      return ChangeSettings(bytes, {{"m_arrPlaylist", playlist}}, path);
+    });
+  }
+  std::cout << lines;
   return refused ? 1 : 0;
 }
 

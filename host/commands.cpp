@@ -50,7 +50,7 @@ const std::vector<Command>& Commands() {
        "depth, sorted as a person sorts them (\"2\" before \"10\"). Title and artist come from the file's\n"
        "tags (else the title from its name), the cover from its embedded picture (stored once below\n"
        "$XDG_DATA_HOME/plumora/covers/) or a cover, folder or front image beside it. Prints a line per\n"
-       "track added (stdout) or refused (stderr), saves FILE atomically, and exits 0 when every track\n"
+       "track added (stdout) or refused (stderr), saves FILE atomically under its lock, and exits 0 when every track\n"
        "was added, 1 when some were refused, 2 when FILE could not be read or saved.\n",
        {},
        RunAdd},

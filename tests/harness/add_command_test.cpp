@@ -82,6 +82,7 @@ TEST_F(AddCommand, ExitStatusSaysWhetherAllSomeOrNothingArrived) {
   fs::create_symlink(m_file, m_dir + "/link.plumora");
   auto unsaved = RunPlumora("add " + Quote(m_dir + "/link.plumora") + " " + Quote(m_dir + "/a.mp3"));
   EXPECT_EQ(unsaved.status, 2) << unsaved.err;
+  EXPECT_EQ(unsaved.out, "");  // nothing said to be added that was not saved
   EXPECT_EQ(testing_support::ReadText(m_file), before);
 }
 
