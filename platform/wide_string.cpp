@@ -1,6 +1,8 @@
 #include "platform/wide_string.h"
 
-#include <QString>
+#include <algorithm>  // std::upper_bound
+
+#include "platform/lower_case_table.h"
 
 namespace platform {
 
@@ -93,17 +95,29 @@ WideString FromUtf8(std::string_view text) {
   return out;
 }
 
+char32_t LowerCodePoint(char32_t c) {
+  const LowerCaseRange* end = kLowerCaseRanges + kLowerCaseRangeCount;
+  const LowerCaseRange* range =
+      std::upper_bound(kLowerCaseRanges, end, c, [](char32_t v, const LowerCaseRange& r) { return v < r.first; });
+  if (range == kLowerCaseRanges) return c;
+  --range;
+  if (c > range->last || (c - range->first) % static_cast<char32_t>(range->stride) != 0) return c;
+  return static_cast<char32_t>(static_cast<std::int32_t>(c) + range->delta);
+}
+
 WideString ToLower(WideStringView text) {
-  bool ascii = true;
-  for (char16_t c : text) ascii = ascii && c < 0x80;
-  if (ascii) {
-    WideString out(text);
-    for (char16_t& c : out)
-      if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
-    return out;
+  WideString out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    const char16_t unit = text[i];
+    if (unit < 0x80) {
+      out += unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + 32) : unit;
+      ++i;
+      continue;
+    }
+    AppendCodePoint(out, LowerCodePoint(NextCodePoint(text, i)));
   }
-  QString lowered = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toLower();
-  return WideString(reinterpret_cast<const char16_t*>(lowered.utf16()), static_cast<size_t>(lowered.size()));
+  return out;
 }
 
 bool EqualsNoCase(WideStringView a, WideStringView b) { return a.size() == b.size() && ToLower(a) == ToLower(b); }

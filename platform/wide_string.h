@@ -51,8 +51,10 @@ PLATFORM_API WideString FromUtf8(std::string_view text);
 // Widens an ASCII literal.
 inline WideString Widen(std::string_view ascii) { return WideString(ascii.begin(), ascii.end()); }
 
-// Lower-cases text as the platform's string class does (simple case mapping, whole BMP).
+// Lower-cases by the simple case mapping of Unicode, one code point for one, so that the answer is the
+// same on every system and in every locale ("\u0130" gives "i", U+212A KELVIN SIGN gives "k").
 PLATFORM_API WideString ToLower(WideStringView text);
+PLATFORM_API char32_t LowerCodePoint(char32_t c);
 
 // Compares two texts ignoring case.
 PLATFORM_API bool EqualsNoCase(WideStringView a, WideStringView b);

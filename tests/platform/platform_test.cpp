@@ -31,8 +31,20 @@ TEST(WideText, Utf8RoundTripsAndReplacesBadBytes) {
 }
 
 TEST(WideText, CaseFolding) {
-  EXPECT_EQ(platform::ToLower(u"MP3|Media"), u"mp3|media");
-  EXPECT_EQ(platform::ToLower(u"\u00C4RGER"), u"\u00e4rger");
+  // The simple mapping, one code point for one, whatever the system or its locale.
+  const std::pair<std::u16string, std::u16string> cases[] = {
+      {u"MP3|Media", u"mp3|media"},
+      {u"\u00C4RGER", u"\u00e4rger"},
+      {u"\u0130", u"i"},                               // capital I with dot above: no combining dot follows
+      {u"\u1E9E", u"\u00DF"},                          // capital sharp s
+      {u"\u2126", u"\u03C9"},                          // ohm sign
+      {u"\u212A", u"k"},                               // kelvin sign
+      {u"\u03A3\u039F\u03A3", u"\u03C3\u03BF\u03C3"},  // no final-sigma rule
+      {u"\U00010400x", u"\U00010428x"},                // a pair of surrogates
+      {u"\u00DF\u0131A", u"\u00DF\u0131a"},            // no mapping
+  };
+  for (const auto& [text, lower] : cases) EXPECT_EQ(platform::ToLower(text), lower) << platform::ToUtf8(text);
+  EXPECT_EQ(platform::ToLower(std::u16string{0xD800, u'A'}), (std::u16string{0xD800, u'a'}));  // a lone surrogate
   EXPECT_TRUE(platform::EqualsNoCase(u"Glyphicons Halflings", u"glyphicons halflings"));
   EXPECT_FALSE(platform::EqualsNoCase(u"abc", u"abd"));
 }
