@@ -8,7 +8,7 @@
 #include "host/folder_options.h"
 #include "host/host_error.h"
 #include "host/widget_file.h"
-#include "platform/drawing/gui_application.h"
+#include "platform/gui_library.h"
 #include "platform/wide_string.h"
 
 namespace host {

@@ -9,8 +9,7 @@
 #include "host/page_publisher.h"
 #include "host/preview_png.h"
 #include "host/widget_file.h"
-#include "platform/dialogs/modal_hook.h"
-#include "platform/drawing/gui_application.h"
+#include "platform/gui_library.h"
 #include "resources/resource_ids.h"
 
 namespace host {
@@ -76,11 +75,12 @@ int WriteScreenshots(CQuorvexExtension& object, const std::string& folder) {
   CreateFolder(folder);
   // The same pictures whatever display the user has, or none.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  platform::GuiLibrary& gui = platform::Gui();
   ScreenshotRun run(folder);
-  platform::SetModalHook([&run](platform::ModalWindow& window) { return run.OnModal(window); });
+  gui.SetModalHook([&run](platform::ModalWindow& window) { return run.OnModal(window); });
   object.Properties(nullptr);
-  platform::SetModalHook({});
-  platform::ReleaseGuiApplication();
+  gui.SetModalHook({});
+  gui.ReleaseGuiApplication();
   for (const std::string& file : run.Written()) std::cout << "screenshot: " << file << "\n";
   if (!run.Error().empty()) throw HostError(run.Error());
   return 0;
@@ -89,11 +89,12 @@ int WriteScreenshots(CQuorvexExtension& object, const std::string& folder) {
 }  // namespace
 
 void RunPropertySheet(CQuorvexExtension& object) {
+  platform::GuiLibrary& gui = platform::Gui();
   std::string reason;
-  if (!platform::DisplayAvailable(&reason)) throw HostError(reason);
+  if (!gui.DisplayAvailable(&reason)) throw HostError(reason);
   object.Properties(nullptr);
-  reason = platform::WindowsUnavailableReason();
-  platform::ReleaseGuiApplication();
+  reason = gui.WindowsUnavailableReason();
+  gui.ReleaseGuiApplication();
   if (!reason.empty()) throw HostError(reason);
 }
 

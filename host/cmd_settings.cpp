@@ -10,6 +10,7 @@
 #include "host/widget_file.h"
 #include "platform/bitmap.h"
 #include "platform/files.h"
+#include "platform/gui_library.h"
 
 namespace host {
 
@@ -31,7 +32,7 @@ int RunInfo(const Arguments& args) {
     std::string out = args.Value("--toolbar-bitmap");
     HBITMAP bitmap = module.ToolbarBitmap();
     if (bitmap == nullptr) throw HostError("the module has no toolbar bitmap");
-    bool saved = platform::SaveBitmapPng(bitmap, out);
+    bool saved = platform::Gui().SaveBitmapPng(bitmap, out);
     platform::DeleteBitmap(bitmap);  // the receiver owns the handle
     if (!saved) throw HostError(out + ": cannot write the PNG file");
     std::cout << "toolbar bitmap: " << out << "\n";

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/bitmap.h"
+#include "platform/gui_library.h"
 
 namespace host {
 
@@ -104,7 +105,7 @@ bool WriteDemoCover(int index, const std::string& path) {
       cover.pixels[y * kCoverSize + x] = pixel;
     }
   }
-  return platform::SaveBitmapPng(&cover, path);
+  return platform::Gui().SaveBitmapPng(&cover, path);
 }
 
 }  // namespace host

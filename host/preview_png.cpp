@@ -1,11 +1,12 @@
 #include "host/preview_png.h"
 
 #include <iostream>
+#include <memory>
 #include <vector>
 
 #include "host/host_error.h"
-#include "platform/drawing/gui_application.h"
-#include "platform/drawing/raster_device_context.h"
+#include "platform/files.h"
+#include "platform/gui_library.h"
 
 namespace host {
 
@@ -24,23 +25,24 @@ void CheckPreviewSize(int width, int height) {
 void RenderPreviewPng(CQuorvexExtension& object, int width, int height, int dpi, const std::string& path) {
   CheckPreviewSize(width, height);
   if (dpi <= 0) throw HostError("the dots per inch must be a positive number");
+  platform::GuiLibrary& gui = platform::Gui();
   std::string error;
   bool saved = false;
   {
-    RasterDeviceContext dc(width, height, dpi);
+    const std::unique_ptr<DeviceContext> dc(gui.CreateRasterContext(width, height, dpi));
     const RECT rect{0, 0, width, height};
-    object.Draw(&dc, &rect);
+    object.Draw(dc.get(), &rect);
+    const std::vector<std::uint8_t> png = gui.EncodeRasterPng(*dc, &error);
     if (path == "-") {
-      const std::vector<std::uint8_t> png = dc.EncodePng(&error);
       std::cout.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
       saved = !png.empty() && std::cout.flush();
       if (!png.empty() && !saved) error = "standard output cannot be written";
     } else {
-      saved = dc.SavePng(path, &error);
+      saved = !png.empty() && platform::WriteFileAtomic(path, png.data(), png.size(), &error);
     }
   }
   // The harness draws nothing else with Qt; this frees what Qt keeps for fonts.
-  platform::ReleaseGuiApplication();
+  gui.ReleaseGuiApplication();
   if (!saved) throw HostError(path + ": cannot write the PNG file: " + error);
 }
 

@@ -1,9 +1,5 @@
 #include "platform/bitmap.h"
 
-#include <QBuffer>
-#include <QImage>
-
-#include "platform/files.h"
 #include "platform/resources.h"
 
 namespace platform {
@@ -62,17 +58,6 @@ HBITMAP DecodeBmp(std::span<const std::uint8_t> b) {
 HBITMAP LoadBitmapResource(int id) { return DecodeBmp(FindResource("BITMAP", std::to_string(id))); }
 
 void DeleteBitmap(HBITMAP bitmap) { delete bitmap; }
-
-bool SaveBitmapPng(HBITMAP bitmap, const std::string& path) {
-  if (bitmap == nullptr) return false;
-  QImage image(reinterpret_cast<const uchar*>(bitmap->pixels.data()), bitmap->width, bitmap->height, bitmap->width * 4,
-               QImage::Format_ARGB32);
-  // Through the atomic write, which replaces only a regular file and never waits on a FIFO.
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG") &&
-         WriteFileAtomic(path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
 
 }  // namespace platform
 

@@ -27,9 +27,6 @@ PLATFORM_API HBITMAP DecodeBmp(std::span<const std::uint8_t> bytes);
 
 PLATFORM_API void DeleteBitmap(HBITMAP bitmap);
 
-// Writes a bitmap as a PNG file; false when it cannot be written.
-PLATFORM_API bool SaveBitmapPng(HBITMAP bitmap, const std::string& path);
-
 }  // namespace platform
 
 // A list of equally sized images with transparency taken from a mask colour.

@@ -41,4 +41,6 @@ std::span<const std::uint8_t> FindResource(std::string_view type, std::string_vi
   return {};
 }
 
+HINSTANCE ResourceHandle() { return Chain().empty() ? nullptr : Chain().front(); }
+
 }  // namespace platform

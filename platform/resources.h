@@ -33,5 +33,8 @@ PLATFORM_API std::span<const std::uint8_t> FindModuleResource(HINSTANCE module, 
 PLATFORM_API void JoinResourceChain(HINSTANCE module);
 PLATFORM_API void LeaveResourceChain(HINSTANCE module);
 PLATFORM_API std::span<const std::uint8_t> FindResource(std::string_view type, std::string_view name);
+// Returns the module searched first, the one whose dialogs are running; null when none joined. Its
+// address lies in that module, which is how code in another library finds the module's file.
+PLATFORM_API HINSTANCE ResourceHandle();
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "ui/help_page.h"
 
 #include "platform/dialogs/shell.h"
+#include "platform/resources.h"
 
 WideString HelpFilePath(WideString modulePath) {
   for (const char16_t* suffix : {u".qxx64", u".qxx", u".uqxx"}) {
@@ -12,8 +13,8 @@ WideString HelpFilePath(WideString modulePath) {
 }
 
 void OpenHelpFile() {
-  static const char kInThisModule = 0;
-  platform::ShellOpen(HelpFilePath(platform::GetModuleFileName(&kInThisModule)));
+  // The manual is beside the module, not beside the library that this code was built into.
+  platform::ShellOpen(HelpFilePath(platform::GetModuleFileName(platform::ResourceHandle())));
 }
 
 bool CHelpPage::OnNotify(int code) {

@@ -5,9 +5,12 @@
 #include <sys/sysmacros.h>  // makedev
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
 
 #include "tests/support/run_command.h"
 #include "tests/support/scratch_folder.h"
@@ -84,6 +87,37 @@ TEST_F(Harness, CallPrintsRawResults) {
   auto unknown = RunPlumora("call - NoSuchThing");
   EXPECT_EQ(unknown.status, 2);
   EXPECT_NE(unknown.err.find("unknown operation NoSuchThing"), std::string::npos);
+}
+
+// Returns the names of the Qt libraries that the harness loaded while running args.
+std::vector<std::string> QtLibrariesLoaded(const std::string& args) {
+  // The dynamic loader names every file it maps; it writes to stderr, after the command's own lines.
+  auto r = RunCommand("LD_DEBUG=files " + Quote(PLUMORA_HARNESS_PATH) + " " + args);
+  EXPECT_EQ(r.status, 0) << r.err.substr(r.err.size() > 2000 ? r.err.size() - 2000 : 0);
+  std::vector<std::string> qt;
+  std::istringstream lines(r.err);
+  for (std::string line; std::getline(lines, line);) {
+    const auto at = line.find("file=");
+    if (at == std::string::npos || line.find("generating link map") == std::string::npos) continue;
+    const std::string file = line.substr(at + 5, line.find_first_of(" \t[", at + 5) - at - 5);
+    const std::string name = file.substr(file.rfind('/') + 1);
+    if (name.starts_with("libQt")) qt.push_back(name);
+  }
+  return qt;
+}
+
+TEST_F(Harness, CommandsThatDrawNothingLoadNoQt) {
+  ASSERT_EQ(RunPlumora("new " + Quote(m_file)).status, 0);
+  const std::string file = Quote(m_file);
+  for (const std::string& args :
+       {"new " + Quote(m_dir + "/n.plumora"), "show " + file, "set " + file + " m_nFontSize=9", std::string("info"),
+        "call " + file + " GetCSS", "call " + file + " GetIconSVG play",
+        "publish " + file + " --out " + Quote(m_dir + "/site")}) {
+    EXPECT_EQ(QtLibrariesLoaded(args), std::vector<std::string>()) << args;
+  }
+  // The probe sees Qt where it is loaded: the preview draws with it.
+  const std::vector<std::string> preview = QtLibrariesLoaded("preview " + file + " -o " + Quote(m_dir + "/p.png"));
+  EXPECT_NE(std::find(preview.begin(), preview.end(), "libQt6Gui.so.6"), preview.end());
 }
 
 TEST_F(Harness, CallSaveStoresTheChangedObject) {
