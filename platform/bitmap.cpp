@@ -18,23 +18,28 @@ std::uint16_t Le16(std::span<const std::uint8_t> b, std::size_t at) {
 }  // namespace
 
 HBITMAP DecodeBmp(std::span<const std::uint8_t> b) {
-  if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') return nullptr;
-  std::uint32_t dataOffset = Le32(b, 10);
-  std::uint32_t headerSize = Le32(b, 14);
-  auto width = static_cast<std::int32_t>(Le32(b, 18));
-  auto height = static_cast<std::int32_t>(Le32(b, 22));
-  std::uint16_t bpp = Le16(b, 28);
-  std::uint32_t compression = Le32(b, 30);
-  if (headerSize < 40 || compression != 0 || width <= 0 || width > 4096 || height == 0 || height > 4096 ||
-      height < -4096 || (bpp != 8 && bpp != 24))
+  // A BMP file starts with a 14-byte file header; a bitmap resource on Windows has none, and its
+  // pixels follow the information header and the palette.
+  const bool fileHeader = b.size() >= 2 && b[0] == 'B' && b[1] == 'M';
+  const std::size_t info = fileHeader ? 14 : 0;
+  if (b.size() < info + 40) return nullptr;
+  std::uint32_t headerSize = Le32(b, info);
+  auto width = static_cast<std::int32_t>(Le32(b, info + 4));
+  auto height = static_cast<std::int32_t>(Le32(b, info + 8));
+  std::uint16_t bpp = Le16(b, info + 14);
+  std::uint32_t compression = Le32(b, info + 16);
+  if (headerSize < 40 || headerSize > b.size() || compression != 0 || width <= 0 || width > 4096 || height == 0 ||
+      height > 4096 || height < -4096 || (bpp != 8 && bpp != 24))
     return nullptr;
   bool bottomUp = height > 0;
   int rows = bottomUp ? height : -height;
   std::size_t stride = ((static_cast<std::size_t>(width) * bpp + 31) / 32) * 4;
+  std::uint32_t colours = bpp == 8 ? (Le32(b, info + 32) ? Le32(b, info + 32) : 256) : 0;
+  std::size_t paletteAt = info + headerSize;
+  if (colours > 256) return nullptr;
+  std::size_t dataOffset = fileHeader ? Le32(b, 10) : paletteAt + colours * 4;
   if (dataOffset > b.size() || stride * rows > b.size() - dataOffset) return nullptr;
-  std::uint32_t colours = bpp == 8 ? (Le32(b, 46) ? Le32(b, 46) : 256) : 0;
-  std::size_t paletteAt = 14 + headerSize;
-  if (colours > 256 || paletteAt + colours * 4 > dataOffset) return nullptr;
+  if (paletteAt + colours * 4 > dataOffset) return nullptr;
 
   auto* bitmap = new Bitmap{width, rows, bpp, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * rows)};
   for (int y = 0; y < rows; ++y) {
@@ -79,7 +84,7 @@ bool ImageList::DeleteImageList() {
   return had;
 }
 
-int ImageList::Add(HBITMAP bitmap, ColorRef mask) {
+int ImageList::Add(platform::HBITMAP bitmap, ColorRef mask) {
   if (!m_bCreated || bitmap == nullptr) return -1;
   std::uint32_t key = 0xFF000000u | (static_cast<std::uint32_t>(GetRValue(mask)) << 16) |
                       (static_cast<std::uint32_t>(GetGValue(mask)) << 8) | static_cast<std::uint32_t>(GetBValue(mask));

@@ -45,7 +45,7 @@ class PLATFORM_API ImageList {
   bool IsCreated() const { return m_bCreated; }
 
   // Adds a copy of bitmap; its pixels of colour mask become transparent. Returns the index or -1.
-  int Add(HBITMAP bitmap, ColorRef mask);
+  int Add(platform::HBITMAP bitmap, ColorRef mask);
 
   int GetImageCount() const { return static_cast<int>(m_images.size()); }
   int ImageWidth() const { return m_nWidth; }

@@ -6,6 +6,16 @@
 // The few Windows value types that cross the host interface.
 using ColorRef = std::uint32_t;  // 0x00BBGGRR, red in the lowest byte
 
+#if defined(_WIN32)
+// On Windows the system's own, whose layouts these are: a unit may include <windows.h> beside this.
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>  // RECT, RGB, GetRValue, GetGValue, GetBValue, HWND
+#else
 struct RECT {
   std::int32_t left;
   std::int32_t top;
@@ -19,6 +29,9 @@ constexpr ColorRef RGB(int r, int g, int b) {
 constexpr int GetRValue(ColorRef c) { return static_cast<int>(c & 0xFF); }
 constexpr int GetGValue(ColorRef c) { return static_cast<int>((c >> 8) & 0xFF); }
 constexpr int GetBValue(ColorRef c) { return static_cast<int>((c >> 16) & 0xFF); }
+
+using HWND = void*;
+#endif
 
 namespace platform {
 
@@ -38,8 +51,15 @@ std::basic_string<Char> ColorText(ColorRef color) {
 
 }  // namespace platform
 
+// The platform's own bitmap and device context, which are not the system's graphics objects: on
+// Windows the names HBITMAP and HDC outside this namespace are the system's handles.
 struct Bitmap;
-using HBITMAP = Bitmap*;
 class DeviceContext;
-using HDC = DeviceContext*;
-using HWND = void*;
+namespace platform {
+using HBITMAP = ::Bitmap*;
+using HDC = ::DeviceContext*;
+}  // namespace platform
+#if !defined(_WIN32)
+using platform::HBITMAP;
+using platform::HDC;
+#endif

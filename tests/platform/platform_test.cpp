@@ -69,6 +69,18 @@ TEST(Bitmaps, DecodeOnlyWhatTheyCan) {
   auto bytes = platform::FindResource("BITMAP", std::to_string(IDB_TOOLBAR));
   std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + 60);
   EXPECT_EQ(platform::DecodeBmp(cut), nullptr);  // pixel data missing
+  // Windows keeps a bitmap resource without the file header: the same pixels, with a palette or without.
+  for (int id : {IDB_TOOLBAR, IDB_PLACEHOLDER}) {
+    const auto file = platform::FindResource("BITMAP", std::to_string(id));
+    HBITMAP whole = platform::DecodeBmp(file);
+    HBITMAP headerless = platform::DecodeBmp(file.subspan(14));
+    ASSERT_NE(whole, nullptr);
+    ASSERT_NE(headerless, nullptr);
+    EXPECT_EQ(headerless->pixels, whole->pixels) << id;
+    EXPECT_EQ(platform::DecodeBmp(file.subspan(14, file.size() - 15)), nullptr) << id;  // one byte short
+    platform::DeleteBitmap(whole);
+    platform::DeleteBitmap(headerless);
+  }
   const std::uint8_t notBmp[64] = {'P', 'K'};
   EXPECT_EQ(platform::DecodeBmp(notBmp), nullptr);
 }
