@@ -1,5 +1,9 @@
 # The two set-up commands: `make demo` and `make test`. Both install what is missing first.
+# Under CI the ci preset (warnings as errors) builds into a folder of its own, so that a later default
+# build does not inherit its settings; the browser suite and the size report run the harness it built.
 PRESET := $(if $(filter true,$(CI)),ci,default)
+BUILD := $(if $(filter true,$(CI)),build-ci,build)
+export PLUMORA_BIN ?= $(CURDIR)/$(BUILD)/plumora
 JOBS := $(shell nproc)
 
 .PHONY: all deps build test test-unit test-browser test-asan fuzz demo bench bench-publish bench-browser size clean
@@ -11,10 +15,10 @@ deps:
 
 build: deps
 	cmake --preset $(PRESET)
-	cmake --build build -j $(JOBS)
+	cmake --build $(BUILD) -j $(JOBS)
 
 test-unit: build
-	ctest --test-dir build --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 test-browser: build
 	npm run --silent test:browser
@@ -44,10 +48,10 @@ fuzz: deps
 	done
 
 demo: build
-	build/plumora demo --out out/demo
+	$(BUILD)/plumora demo --out out/demo
 
 bench: build
-	@for b in build/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 # Publishing at scale, this build beside the harness of revision BEFORE built in build-before/
 # (about 150 MB of scratch files below PLUMORA_BENCH_DIR or the temporary folder).
@@ -56,7 +60,7 @@ bench-publish: build
 	rm -rf build-before && mkdir -p build-before/src && git archive $(BEFORE) | tar -x -C build-before/src
 	cmake -S build-before/src -B build-before/build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLUMORA_BENCH=OFF
 	cmake --build build-before/build -j $(JOBS) --target plumora plumora_module
-	PLUMORA_BASELINE=$(CURDIR)/build-before/build/plumora build/bench_publish_at_scale
+	PLUMORA_BASELINE=$(CURDIR)/build-before/build/plumora $(BUILD)/bench_publish_at_scale
 
 # Start-up beside two peers in headless chromium (the peers are installed for the benchmark
 # only), then the first frame of long playlists.
@@ -68,4 +72,4 @@ size: build
 	scripts/size-report
 
 clean:
-	rm -rf build build-asan build-fuzz build-before out
+	rm -rf build build-ci build-asan build-fuzz build-before out
