@@ -72,6 +72,8 @@ void CQuorvexExtension::IncludeFonts(StringList& list) {
     list.push_back(m_settings.m_strFontName);
 }
 
+// A new widget stores 1, the default, and the host is told 3 for it; any other stored value passes as it
+// is, so a project that stores 2 keeps answering 2.
 int CQuorvexExtension::GetDisplayMode() { return m_settings.m_nDisplayMode == 1 ? 3 : m_settings.m_nDisplayMode; }
 
 void CQuorvexExtension::SetFontLibraryFolder(const char16_t* libraryFolder, const char16_t* fontAwesomeFolder) {

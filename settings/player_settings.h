@@ -37,12 +37,14 @@ struct PlayerSettings {
   int m_nShadowOffsetY;
   int m_nShadowBlur;
   int m_nShadowAlpha;
-  int m_nDisplayMode;
+  int m_nDisplayMode;  // reported through GetDisplayMode, which answers 3 for the stored default 1
   int m_nPreset;
   int m_bShowPlayPause;
   int m_bShowProgress;
   int m_bShowCurrent;
   int m_bShowDuration;
+  // The three reserved flags have no control and no output reads them; they keep their places in the
+  // stored settings and come back from the editor as they went in.
   int m_bShowReserved1;
   int m_bShowReserved2;
   int m_bShowVolume;

@@ -40,6 +40,7 @@ void CPlumoraDlg::DoDataExchange(CDataExchange* dx) {
 
 bool CPlumoraDlg::OnInitDialog() {
   CHelpPage::OnInitDialog();
+  // The template's caption is "&Set..."; the button has always read "Add...", without a mnemonic.
   SetDlgItemText(IDC_ADD_TRACK, u"Add...");
 
   const int width = (m_listTracks.GetClientWidth() - 4 * SM_CXBORDER) / 3;

@@ -51,6 +51,7 @@ void CTrackDlg::OnOK() {
   const Field fields[] = {{IDC_TRACK_FILENAME, m_strFilename, u"Filename"},
                           {IDC_TRACK_IMAGE, m_strImage, u"Image"},
                           {IDC_TRACK_TITLE, m_strTitle, u"Title"},
+                          // Named as its label reads ("Show:"), not as the artist it holds.
                           {IDC_TRACK_ARTIST, m_strArtist, u"Show"}};
   for (const Field& field : fields) {
     if (field.value.find(u'|') == WideString::npos) continue;
