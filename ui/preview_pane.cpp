@@ -45,6 +45,8 @@ PreviewPane::PreviewPane(PlayerSettings settings, QSize placed, PreviewPainter p
   for (PreviewSource* source : m_sources) source->m_fnPreviewChanged = [this] { Invalidate(); };
 
   m_pCanvas = new CanvasWidget(this);
+  m_pCanvas->setAccessibleName(tr("Preview"));
+  m_pCanvas->setAccessibleDescription(tr("The player as the page will show it, with the values set now"));
   m_pScroll = new QScrollArea(this);
   m_pScroll->setWidget(m_pCanvas);
   m_pScroll->setWidgetResizable(true);
@@ -58,9 +60,11 @@ PreviewPane::PreviewPane(PlayerSettings settings, QSize placed, PreviewPainter p
   m_pFitButton = new QToolButton(this);
   m_pFitButton->setText(tr("Fit"));
   m_pFitButton->setToolTip(tr("Scale the preview to fit the pane"));
+  m_pFitButton->setAccessibleName(tr("Fit the preview"));
   m_pActualButton = new QToolButton(this);
   m_pActualButton->setText(tr("1:1"));
   m_pActualButton->setToolTip(tr("Show the preview at its actual size"));
+  m_pActualButton->setAccessibleName(tr("Preview at actual size"));
   for (QToolButton* button : {m_pFitButton, m_pActualButton}) {
     button->setCheckable(true);
     button->setAutoExclusive(true);
