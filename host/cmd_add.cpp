@@ -1,4 +1,5 @@
 #include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "host/arguments.h"
@@ -8,7 +9,7 @@
 #include "host/widget_file.h"
 #include "platform/wide_string.h"
 #include "tracks/audio_paths.h"
-#include "tracks/track_importer.h"
+#include "tracks/track_reader.h"
 
 namespace host {
 
@@ -18,7 +19,9 @@ int RunAdd(const Arguments& args) {
   // A file that is no widget file is refused before any track is read.
   DecodeSettings(ReadWidgetBytes(path), path);
 
-  tracks::TrackImporter importer;
+  std::string error;
+  const std::unique_ptr<tracks::TrackReader> importer = tracks::LoadTrackReader(&error);
+  if (importer == nullptr) throw HostError("cannot load the tag reader: " + error);
   bool refused = false;
   nlohmann::ordered_json entries = nlohmann::ordered_json::array();
   std::string lines;  // said once they are saved
@@ -30,7 +33,7 @@ int RunAdd(const Arguments& args) {
     }
     for (const std::string& file : files) {
       std::string reason;
-      const std::optional<tracks::Track> track = importer.Import(file, &reason);
+      const std::optional<tracks::Track> track = importer->Import(file, &reason);
       if (!track) {
         std::cerr << "refused: " << file << ": " << reason << "\n";
         refused = true;

@@ -89,34 +89,34 @@ TEST_F(Harness, CallPrintsRawResults) {
   EXPECT_NE(unknown.err.find("unknown operation NoSuchThing"), std::string::npos);
 }
 
-// Returns the names of the Qt libraries that the harness loaded while running args.
-std::vector<std::string> QtLibrariesLoaded(const std::string& args) {
+// Returns the names of the Qt and TagLib libraries that the harness loaded while running args.
+std::vector<std::string> HeavyLibrariesLoaded(const std::string& args) {
   // The dynamic loader names every file it maps; it writes to stderr, after the command's own lines.
   auto r = RunCommand("LD_DEBUG=files " + Quote(PLUMORA_HARNESS_PATH) + " " + args);
   EXPECT_EQ(r.status, 0) << r.err.substr(r.err.size() > 2000 ? r.err.size() - 2000 : 0);
-  std::vector<std::string> qt;
+  std::vector<std::string> heavy;
   std::istringstream lines(r.err);
   for (std::string line; std::getline(lines, line);) {
     const auto at = line.find("file=");
     if (at == std::string::npos || line.find("generating link map") == std::string::npos) continue;
     const std::string file = line.substr(at + 5, line.find_first_of(" \t[", at + 5) - at - 5);
     const std::string name = file.substr(file.rfind('/') + 1);
-    if (name.starts_with("libQt")) qt.push_back(name);
+    if (name.starts_with("libQt") || name.starts_with("libtag")) heavy.push_back(name);
   }
-  return qt;
+  return heavy;
 }
 
-TEST_F(Harness, CommandsThatDrawNothingLoadNoQt) {
+TEST_F(Harness, CommandsThatDrawNothingLoadNoQtAndNoTagLib) {
   ASSERT_EQ(RunPlumora("new " + Quote(m_file)).status, 0);
   const std::string file = Quote(m_file);
   for (const std::string& args :
        {"new " + Quote(m_dir + "/n.plumora"), "show " + file, "set " + file + " m_nFontSize=9", std::string("info"),
         "call " + file + " GetCSS", "call " + file + " GetIconSVG play",
         "publish " + file + " --out " + Quote(m_dir + "/site")}) {
-    EXPECT_EQ(QtLibrariesLoaded(args), std::vector<std::string>()) << args;
+    EXPECT_EQ(HeavyLibrariesLoaded(args), std::vector<std::string>()) << args;
   }
   // The probe sees Qt where it is loaded: the preview draws with it.
-  const std::vector<std::string> preview = QtLibrariesLoaded("preview " + file + " -o " + Quote(m_dir + "/p.png"));
+  const std::vector<std::string> preview = HeavyLibrariesLoaded("preview " + file + " -o " + Quote(m_dir + "/p.png"));
   EXPECT_NE(std::find(preview.begin(), preview.end(), "libQt6Gui.so.6"), preview.end());
 }
 
