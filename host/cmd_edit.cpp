@@ -9,6 +9,7 @@
 #include "host/page_publisher.h"
 #include "host/preview_png.h"
 #include "host/widget_file.h"
+#include "platform/files.h"
 #include "platform/gui_library.h"
 #include "resources/resource_ids.h"
 
@@ -86,6 +87,29 @@ int WriteScreenshots(CQuorvexExtension& object, const std::string& folder) {
   return 0;
 }
 
+// Saves what the sheet made of the widget under the file's lock; false, after telling the user in a
+// box, when the sheet must open again: the file changed since it was read and the user keeps that
+// change, or the save failed. read is what the sheet's settings came from.
+bool SaveEdits(platform::GuiLibrary& gui, const std::string& path, const std::vector<std::uint8_t>& read,
+               const std::vector<std::uint8_t>& edited) {
+  try {
+    WidgetFileLock lock(path);
+    if (ReadWidgetBytes(path) != read &&
+        !gui.AskTwoWays(path + " has changed since the sheet opened it (another program or command saved it).\n\n"
+                               "Overwrite it with the settings of the sheet, or keep the other change and go "
+                               "back to the sheet?",
+                        "Overwrite", "Keep"))
+      return false;
+    WriteWidgetBytes(path, edited);
+    return true;
+  } catch (const HostError& e) {
+    gui.ShowWarning(std::string(e.what()) +
+                    "\n\nThe sheet opens again with your changes: OK tries again, Cancel leaves the file "
+                    "as it is.");
+    return false;
+  }
+}
+
 }  // namespace
 
 void RunPropertySheet(CQuorvexExtension& object) {
@@ -103,7 +127,9 @@ int RunEdit(const Arguments& args) {
   const std::string& path = args.Positionals().front();
   const bool screenshots = args.Has("--screenshot");
   if (path == "-" && !screenshots) throw HostError(args.WithHelp("edit needs a widget file to save into, not -"));
-  Module::ObjectPtr object = OpenWidget(path);
+  // What the sheet's settings come from, to tell on OK whether the file changed meanwhile.
+  const std::vector<std::uint8_t> read = path == "-" ? std::vector<std::uint8_t>() : ReadWidgetBytes(path);
+  Module::ObjectPtr object = path == "-" ? OpenWidget(path) : LoadWidget(read, path);
   // The builder tells a widget its place before it opens the sheet; the sheet's preview draws at its size.
   if (args.Has("--size")) {
     int width = 0;
@@ -114,17 +140,28 @@ int RunEdit(const Arguments& args) {
     object->Move(&bounds);
   }
   if (screenshots) return WriteScreenshots(*object, args.Value("--screenshot"));
+  // Before any window: what the user types into a sheet that cannot be saved would be lost.
+  std::string why;
+  if (!platform::CanWriteFileAtomic(path, &why)) throw HostError(path + ": cannot be saved, so not edited: " + why);
 
+  platform::GuiLibrary& gui = platform::Gui();
+  std::string reason;
+  if (!gui.DisplayAvailable(&reason)) throw HostError(reason);
   const std::vector<std::uint8_t> before = StoreObject(*object);
-  RunPropertySheet(*object);
-  // Cancel changes nothing; OK that changed nothing leaves the file as it is too.
-  const std::vector<std::uint8_t> after = StoreObject(*object);
-  if (after == before) {
-    std::cout << "unchanged\n";
-    return 0;
+  // The sheet opens again with the user's changes until they are saved or cancelled.
+  bool saved = false;
+  while (!saved) {
+    object->Properties(nullptr);
+    reason = gui.WindowsUnavailableReason();
+    if (!reason.empty()) break;
+    const std::vector<std::uint8_t> after = StoreObject(*object);
+    // Cancel changes nothing; OK that changed nothing leaves the file as it is too.
+    if (!gui.LastSheetAccepted() || after == before) break;
+    saved = SaveEdits(gui, path, read, after);
   }
-  WriteWidgetBytes(path, after);
-  std::cout << "saved\n";
+  gui.ReleaseGuiApplication();
+  if (!reason.empty()) throw HostError(reason);
+  std::cout << (saved ? "saved\n" : "unchanged\n");
   return 0;
 }
 

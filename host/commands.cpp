@@ -40,7 +40,8 @@ const std::vector<Command>& Commands() {
        "change settings by member name",
        "Changes settings by member name. VALUE is read as JSON when it parses, else as plain text:\n"
        "ints and flags as numbers, colours as \"#RRGGBB\", m_arrPlaylist as an array of entries\n"
-       "\"audio|title|artist|cover\", m_mapBreakpoints as an object.\n",
+       "\"audio|title|artist|cover\", m_mapBreakpoints as an object; a text member takes VALUE as typed.\n"
+       "Waits while another command changes FILE; a read-only FILE is refused and left alone.\n",
        {{"--json", "F", "merge an object of that form (F may be - for standard input)"}},
        RunSet},
       {"add",
@@ -77,7 +78,10 @@ const std::vector<Command>& Commands() {
        "edit a widget's settings in its property sheet",
        "Opens the widget's property sheet in a window, as the builder does. OK saves FILE (atomically) and\n"
        "prints \"saved\", Cancel leaves it untouched and prints \"unchanged\". Needs a display that shows\n"
-       "the window (DISPLAY); without one, --screenshot still writes the pictures.\n",
+       "the window (DISPLAY); without one, --screenshot still writes the pictures. A FILE that could not be\n"
+       "saved (read-only, or in a folder that cannot be written) is refused before any window opens. When\n"
+       "FILE changed since the sheet opened it, OK asks whether to overwrite it or keep the other change;\n"
+       "Keep, or a save that fails, brings the sheet back with the edits.\n",
        {{"--size", "WxH", "the widget's size on the page, which the sheet's preview draws at (default 320x340)"},
         {"--screenshot", "DIR",
          "write PNGs of the pages, the track dialog and the colour popup into DIR; saves nothing, FILE may be -"}},

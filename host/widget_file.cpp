@@ -37,9 +37,12 @@ std::vector<std::uint8_t> ReadWidgetBytes(const std::string& path) {
 }
 
 Module::ObjectPtr OpenWidget(const std::string& path) {
+  if (path == "-") return TheModule().Create();
+  return LoadWidget(ReadWidgetBytes(path), path);
+}
+
+Module::ObjectPtr LoadWidget(const std::vector<std::uint8_t>& bytes, const std::string& path) {
   Module::ObjectPtr object = TheModule().Create();
-  if (path == "-") return object;
-  std::vector<std::uint8_t> bytes = ReadWidgetBytes(path);
   // Decoding first gives a precise message for damaged or foreign files before the module sees them.
   DecodeSettings(bytes, path);
   platform::SettingsArchive archive(bytes);

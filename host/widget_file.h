@@ -17,6 +17,9 @@ std::vector<std::uint8_t> ReadWidgetBytes(const std::string& path);
 // Throws HostError naming the file and what is wrong when the bytes are not a whole settings archive.
 Module::ObjectPtr OpenWidget(const std::string& path);
 
+// Loads a widget file's bytes, read from path, into a new page object as OpenWidget does.
+Module::ObjectPtr LoadWidget(const std::vector<std::uint8_t>& bytes, const std::string& path);
+
 // Stores the object's settings archive.
 std::vector<std::uint8_t> StoreObject(CQuorvexExtension& object);
 

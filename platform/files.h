@@ -55,6 +55,11 @@ enum class Durability { kFlushed, kCached };
 PLATFORM_API bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size,
                                   std::string* error = nullptr, Durability durability = Durability::kFlushed);
 
+// Whether WriteFileAtomic could replace (or create) the file at path: the target may be replaced and
+// a temporary file can be made beside it (one is made and removed again). On false sets error, as
+// the write would. For a caller that must know before the user's work depends on it.
+PLATFORM_API bool CanWriteFileAtomic(const std::string& path, std::string* error = nullptr);
+
 // Copies a regular file the same way; the previous target stays when the copy fails. The target gets the
 // source's modification time, which is what makes it current (below).
 PLATFORM_API bool CopyFileAtomic(const std::string& source, const std::string& target, std::string* error = nullptr);

@@ -278,6 +278,24 @@ bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size
   return Report(ok, {}, path, size, FileFailure::kTarget, reason, error);
 }
 
+bool CanWriteFileAtomic(const std::string& path, std::string* error) {
+  std::string reason;
+  struct stat existing {};
+  if (!TargetIsReplaceable(path, existing, reason)) {
+    if (error) *error = reason;
+    return false;
+  }
+  std::string temp;
+  const int fd = OpenTemporaryBeside(path, existing, temp);
+  if (fd < 0) {
+    if (error) *error = Reason("cannot create a file beside", path);
+    return false;
+  }
+  unlink(temp.c_str());
+  close(fd);
+  return true;
+}
+
 bool CopyFileAtomic(const std::string& source, const std::string& target, std::string* error) {
   struct stat st {};
   std::string refusal;

@@ -33,6 +33,12 @@ class GuiLibrary {
 
   // Calls hook with every modal property sheet and dialog before it waits for the user (modal_hook.h).
   virtual void SetModalHook(ModalHook hook) = 0;
+  // Whether the last modal property sheet ended with OK (modal_hook.h).
+  virtual bool LastSheetAccepted() = 0;
+
+  // Modal message boxes for a caller without windows of its own (dialogs/message_box.h).
+  virtual void ShowWarning(const std::string& text) = 0;
+  virtual bool AskTwoWays(const std::string& text, const std::string& first, const std::string& second) = 0;
 
  protected:
   ~GuiLibrary() = default;

@@ -37,6 +37,10 @@ class PLATFORM_API ModalWindow {
 using ModalHook = std::function<bool(ModalWindow& window)>;
 PLATFORM_API void SetModalHook(ModalHook hook);
 
+// Whether the last modal property sheet ended with OK; false after Cancel, or before any ran. Tells
+// a caller that sees only what the sheet changed an OK from a Cancel.
+PLATFORM_API bool LastSheetAccepted();
+
 // Shows window and runs the hook on it; true when the hook ended the run. For the platform's own
 // sheets and dialogs.
 bool RunModalHook(QWidget& window);

@@ -257,7 +257,16 @@ void CPropertySheet::done(int result) {
   End(QDialog::Rejected);
 }
 
+namespace {
+
+bool g_lastSheetAccepted = false;
+
+}  // namespace
+
+bool LastSheetAccepted() { return g_lastSheetAccepted; }
+
 int CPropertySheet::DoModal() {
+  g_lastSheetAccepted = false;
   Build();
   if (RunModalHook(*this)) {
     done(QDialog::Rejected);
@@ -270,7 +279,8 @@ int CPropertySheet::DoModal() {
         if (CPropertyPage* page = GetActivePage()) page->FocusFirstControl();
       },
       Qt::QueuedConnection);
-  return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+  g_lastSheetAccepted = exec() == QDialog::Accepted;
+  return g_lastSheetAccepted ? IDOK : IDCANCEL;
 }
 
 }  // namespace platform

@@ -1,3 +1,4 @@
+#include "platform/dialogs/message_box.h"
 #include "platform/drawing/gui_application.h"
 #include "platform/drawing/png_file.h"
 #include "platform/drawing/raster_device_context.h"
@@ -20,6 +21,11 @@ class QtGuiLibrary final : public platform::GuiLibrary {
   std::string WindowsUnavailableReason() override { return platform::WindowsUnavailableReason(); }
   void ReleaseGuiApplication() override { platform::ReleaseGuiApplication(); }
   void SetModalHook(platform::ModalHook hook) override { platform::SetModalHook(std::move(hook)); }
+  bool LastSheetAccepted() override { return platform::LastSheetAccepted(); }
+  void ShowWarning(const std::string& text) override { platform::ShowWarning(text); }
+  bool AskTwoWays(const std::string& text, const std::string& first, const std::string& second) override {
+    return platform::AskTwoWays(text, first, second);
+  }
 };
 
 }  // namespace

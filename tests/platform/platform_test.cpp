@@ -254,6 +254,12 @@ TEST_F(Files, ReplacingKeepsModeAndOwnerAndRefusesReadOnlyFiles) {
   EXPECT_EQ(error, path + " is read-only; it was left alone");
   EXPECT_FALSE(platform::CopyFileAtomic(copy, path, &error));
   EXPECT_EQ(platform::ReadWholeFile(path), (std::vector<std::uint8_t>{'n', 'e', 'w'}));
+  // The question asked before work depends on a write gets the same answers, and writes nothing.
+  EXPECT_FALSE(platform::CanWriteFileAtomic(path, &error));
+  EXPECT_EQ(error, path + " is read-only; it was left alone");
+  EXPECT_TRUE(platform::CanWriteFileAtomic(copy));
+  EXPECT_TRUE(platform::CanWriteFileAtomic(m_dir + "/new.bin"));
+  EXPECT_FALSE(platform::CanWriteFileAtomic(m_dir + "/missing/new.bin"));
   EXPECT_EQ(Entries(), 2u);
 }
 

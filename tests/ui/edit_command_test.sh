@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # plumora edit in a real X11 window (Xvfb), driven by key presses from outside the process as a user's
-# keyboard sends them: OK saves, Cancel leaves the file byte for byte, a file that cannot be written
-# keeps its old bytes; no display, one that shows no windows, a dead display or an unreadable file
+# keyboard sends them: OK saves, Cancel leaves the file byte for byte, a file that could not be saved
+# is refused before any window, a save that fails anyway and a file changed meanwhile bring the sheet
+# back with the edits; no display, one that shows no windows, a dead display or an unreadable file
 # give one line and status 2.
 set -uo pipefail
 plumora=$1
@@ -11,7 +12,7 @@ editor=
 cleanup() {
   [[ -n $editor ]] && kill "$editor" 2>/dev/null
   [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
-  chattr -i "$work/locked" 2>/dev/null
+  chattr -i "$work/locked" "$work/later" 2>/dev/null
   chmod -R u+w "$work" 2>/dev/null
   rm -rf "$work"
 }
@@ -110,17 +111,84 @@ finish || fail "edit with Cancel: $(cat "$work/err")"
 [[ $(cat "$work/out") == unchanged ]] || fail "Cancel printed: $(cat "$work/out")"
 cmp -s "$work/before" "$work/w.plumora" || fail "Cancel changed the file"
 
-# A file that cannot be written on OK keeps its old bytes and says why.
-mkdir "$work/locked" && cp "$work/before" "$work/locked/w.plumora"
-if [[ $(id -u) -eq 0 ]]; then chattr +i "$work/locked" 2>/dev/null; else chmod a-w "$work/locked"; fi
+# A file that could not be saved is refused before any window: one line, status 2.
+mkdir "$work/locked" && cp "$work/before" "$work/locked/w.plumora" && cp "$work/before" "$work/ro.plumora"
+chmod 444 "$work/ro.plumora"
+out=$(timeout 20 "$plumora" edit "$work/ro.plumora" 2>&1)
+status=$?
+[[ $status -eq 2 && $(wc -l <<<"$out") -eq 1 && $out == *"is read-only"* ]] || fail "read-only file: $status: $out"
+lock() { if [[ $(id -u) -eq 0 ]]; then chattr +i "$1" 2>/dev/null; else chmod a-w "$1"; fi; }
+unlock() { if [[ $(id -u) -eq 0 ]]; then chattr -i "$1" 2>/dev/null; else chmod u+w "$1"; fi; }
+lock "$work/locked"
 if touch "$work/locked/probe" 2>/dev/null; then
-  echo "skipped the unwritable case: this file system lets root write anyway"
-else
-  edit "$work/locked/w.plumora"
-  windows 1
-  xdotool key Tab Tab Tab Tab space ctrl+Tab Return
-  finish && fail "saving into a locked folder succeeded: $(cat "$work/out")"
-  grep -q "cannot save" "$work/err" || fail "no reason given: $(cat "$work/err")"
-  cmp -s "$work/before" "$work/locked/w.plumora" || fail "the old file was damaged"
+  echo "skipped the unwritable cases: this file system lets root write anyway"
+  echo "edit command: OK"
+  exit 0
 fi
+out=$(timeout 20 "$plumora" edit "$work/locked/w.plumora" 2>&1)
+status=$?
+[[ $status -eq 2 && $(wc -l <<<"$out") -eq 1 && $out == *"cannot be saved"* ]] || fail "locked folder: $status: $out"
+cmp -s "$work/before" "$work/locked/w.plumora" || fail "the refused file changed"
+
+# Waits until the Plumora window up is another one than the window $1, gives it the keyboard and
+# prints its id: the box that OK brings up, or the sheet that comes back after it.
+next_window() {
+  local old=$1 ids
+  for _ in $(seq 100); do
+    ids=$(xdotool search --onlyvisible --name '^Plumora$' 2>/dev/null | sort -n)
+    if [[ $(grep -c . <<<"$ids") -eq 1 && $ids != "$old" ]]; then
+      sleep 0.2
+      xdotool windowfocus --sync "$ids"
+      sleep 0.3
+      echo "$ids"
+      return 0
+    fi
+    kill -0 "$editor" 2>/dev/null || fail "the editor ended early: $(cat "$work/out" "$work/err")"
+    sleep 0.1
+  done
+  fail "no other Plumora window came up"
+}
+front() { xdotool search --onlyvisible --name '^Plumora$' 2>/dev/null | sort -n | tail -1; }
+
+# A save that fails anyway (the folder locked while the sheet is open) keeps the edits: a box says
+# why, the sheet comes back with them, and OK saves them once the folder can be written again.
+mkdir "$work/later" && cp "$work/before" "$work/later/w.plumora"
+edit "$work/later/w.plumora"
+windows 1
+sheet=$(front)
+xdotool key Tab Tab Tab Tab space      # Remove All
+lock "$work/later"
+xdotool key ctrl+Tab Return
+box=$(next_window "$sheet")
+xdotool key Return                     # OK of the box
+sheet=$(next_window "$box")
+cmp -s "$work/before" "$work/later/w.plumora" || fail "the failed save changed the file"
+unlock "$work/later"
+xdotool key ctrl+Tab Return
+finish || fail "edit after a failed save: $(cat "$work/err")"
+[[ $(cat "$work/out") == saved ]] || fail "OK after a failed save printed: $(cat "$work/out")"
+grep -q '"m_arrPlaylist": \[\]' <<<"$("$plumora" show "$work/later/w.plumora")" || fail "the edits were lost"
+
+# Another command saves the file while the sheet is open: OK asks. Keep leaves the other change and
+# brings the sheet back; OK again and Overwrite saves the sheet's settings.
+cp "$work/before" "$work/w.plumora"
+edit "$work/w.plumora"
+windows 1
+sheet=$(front)
+xdotool key Tab Tab Tab Tab space      # Remove All
+"$plumora" set "$work/w.plumora" m_nFontSize=22 || fail "set beside the editor"
+cp "$work/w.plumora" "$work/other"
+xdotool key ctrl+Tab Return
+box=$(next_window "$sheet")
+xdotool key Escape                     # Keep
+sheet=$(next_window "$box")
+cmp -s "$work/other" "$work/w.plumora" || fail "Keep did not keep the other change"
+xdotool key ctrl+Tab Return
+box=$(next_window "$sheet")
+xdotool key Return                     # Overwrite
+finish || fail "edit with Overwrite: $(cat "$work/err")"
+[[ $(cat "$work/out") == saved ]] || fail "Overwrite printed: $(cat "$work/out")"
+shown=$("$plumora" show "$work/w.plumora")
+grep -q '"m_arrPlaylist": \[\]' <<<"$shown" && grep -q '"m_nFontSize": 12' <<<"$shown" ||
+  fail "Overwrite did not save the sheet's settings: $shown"
 echo "edit command: OK"
