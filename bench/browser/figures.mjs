@@ -1,4 +1,5 @@
-// What the browser benchmarks share: their common arguments and the median of their runs.
+// What the browser benchmarks share: their common arguments, the first frame of a page, and the
+// spread and paired ratios of their rounds.
 
 // Reads --runs N and --sizes A,B,C (and --help) into { runs, sizes } over the defaults;
 // `extra(args, i, options)` may take further arguments and returns the index it read up to,
@@ -30,4 +31,29 @@ export function median(values) {
   if (!sorted.length) return null;
   const middle = sorted.length >> 1;
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+// "median [min..max]" of the values, e.g. "12.3 [11.0..14.9]"; "-" when there are none.
+export function spread(values, digits, unit = '') {
+  const known = values.filter((v) => v !== null);
+  if (!known.length) return '-';
+  const f = (v) => v.toFixed(digits);
+  return `${f(median(known))}${unit} [${f(Math.min(...known))}..${f(Math.max(...known))}]`;
+}
+
+// The ratios of two lists of figures from the same rounds, round by round.
+export function pairedRatios(values, bases) {
+  return values.map((v, i) => (v === null || !bases[i] ? null : v / bases[i]));
+}
+
+// Runs in the page before its own scripts (registered first, its listener runs first): resolves
+// window.benchFirstFrame with the time of the first frame that follows the start-up listeners.
+// The timeout runs once every DOMContentLoaded listener has; the second frame's callback comes
+// once the first one is drawn.
+export function recordFirstFrame() {
+  window.benchFirstFrame = new Promise((resolve) => {
+    document.addEventListener('DOMContentLoaded', () => {
+      setTimeout(() => requestAnimationFrame(() => requestAnimationFrame(() => resolve(performance.now()))));
+    });
+  });
 }

@@ -7,18 +7,18 @@ import { browserOf, closeBrowsers } from '../../tests/browser/support/browsers.m
 import { runHarness } from '../../tests/browser/support/harness.mjs';
 import { writeWav } from '../../tests/browser/support/media.mjs';
 import { startServer } from '../../tests/browser/support/server.mjs';
-import { median, parseArguments } from './figures.mjs';
+import { pairedRatios, parseArguments, recordFirstFrame, spread } from './figures.mjs';
 
 const kSizes = [3, 1000, 10000];
 const kUsage = `usage: node bench/browser/playlist.mjs [--runs N] [--sizes 3,1000,10000] [--resources DIR]
   Publishes one widget per playlist length with \`plumora publish\` (PLUMORA_BIN overrides
-  build/plumora), loads each page in headless chromium and prints the median over the runs
-  (default 5) of the time to its first contentful paint and to the first frame after the
-  players started, and each page's ratio to the first size. --resources DIR serves the
+  build/plumora), loads each page in headless chromium and prints the median [min..max] over
+  the runs (default 5) of the time to its first contentful paint and to the first frame after
+  the players started, and of each page's ratio to the first size's page of the same run. --resources DIR serves the
   plumora.min.js and plumora.css found in DIR in place of the published ones, to compare
   versions side by side. --floor adds, for each size, the same page with its items hidden
   (parsed and styled, never laid out) and with the whole list hidden (parsed only): what no
-  stylesheet for the items can go below.
+  stylesheet for the items can go below, with the full page's ratio to each of the same run.
 `;
 
 // The pages --floor adds: a rule appended to the published stylesheet, and its row's label.
@@ -61,28 +61,25 @@ function PublishFloor(out, { suffix, rule }) {
   fs.appendFileSync(path.join(floor, 'plumora.css'), `${rule}\n`);
 }
 
-// Runs in the page before its own scripts: the time of the first frame that follows the
-// start-up listeners (the next frame's callback comes once that frame is drawn).
-function RecordFirstFrame() {
-  document.addEventListener('DOMContentLoaded', () => {
-    setTimeout(() => requestAnimationFrame(() => requestAnimationFrame(() => {
-      window.benchFirstFrame = performance.now();
-    })));
-  });
-}
-
 async function MeasureOnce(browser, url) {
   const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  await page.evaluateOnNewDocument(RecordFirstFrame);
-  await page.goto(url);
-  await page.waitForFunction(() => window.benchFirstFrame !== undefined, { timeout: 120000 });
-  const result = await page.evaluate(() => ({
-    paint: performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? null,
-    frame: window.benchFirstFrame,
-  }));
-  await context.close();
-  return result;
+  try {
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument(recordFirstFrame);
+    await page.goto(url);
+    const frame = await page.evaluate(() => window.benchFirstFrame);
+    // The paint entry may come in after the frame.
+    const paint = await page.evaluate(() => new Promise((resolve) => {
+      new PerformanceObserver((list) => {
+        const entry = list.getEntriesByName('first-contentful-paint')[0];
+        if (entry) resolve(entry.startTime);
+      }).observe({ type: 'paint', buffered: true });
+      setTimeout(() => resolve(null), 5000);
+    }));
+    return { paint, frame };
+  } finally {
+    await context.close();
+  }
 }
 
 async function Main() {
@@ -95,30 +92,31 @@ async function Main() {
     const pages = [];
     for (const size of options.sizes) {
       const out = Publish(site, size, options.resources);
+      const full = pages.length;
       pages.push({ label: String(size), page: String(size) });
       for (const floor of options.floor ? kFloors : []) {
         PublishFloor(out, floor);
-        pages.push({ label: `${size} ${floor.suffix}`, page: `${size}-${floor.suffix}` });
+        pages.push({ label: `${size} ${floor.suffix}`, page: `${size}-${floor.suffix}`, floorOf: full });
       }
     }
     const browser = await browserOf('chromium');
-    process.stdout.write(`chromium ${await browser.version()}, median of ${options.runs} runs per row` +
-      `${options.resources ? `, runtime files from ${options.resources}` : ''}\n`);
-    const width = Math.max(5, ...pages.map((p) => p.label.length));
-    process.stdout.write(`${'items'.padEnd(width)}   first paint   first frame   ratio to the first size\n`);
     // Runs are interleaved over the pages, so that a change in the machine's load touches
-    // every row alike.
+    // every row alike, and each ratio pairs two pages of the same run.
     const runs = pages.map(() => []);
     for (let run = 0; run < options.runs; run++) {
       for (const [i, { page }] of pages.entries()) runs[i].push(await MeasureOnce(browser, `${server.origin}/${page}/index.html`));
     }
-    let base = null;
-    for (const [i, { label }] of pages.entries()) {
-      const paint = median(runs[i].map((r) => r.paint));
-      const frame = median(runs[i].map((r) => r.frame));
-      base ??= frame;
-      process.stdout.write(`${label.padEnd(width)}  ${(paint === null ? '-' : `${paint.toFixed(1)} ms`).padStart(12)}  ` +
-        `${`${frame.toFixed(1)} ms`.padStart(12)}   ${(frame / base).toFixed(2)}x\n`);
+    process.stdout.write(`chromium ${await browser.version()}, ${options.runs} runs per row` +
+      `${options.resources ? `, runtime files from ${options.resources}` : ''}; each figure is the median [min..max] ` +
+      'over the runs, each ratio one of two pages of the same run\n');
+    const frames = runs.map((r) => r.map((x) => x.frame));
+    const rows = pages.map(({ label, floorOf }, i) => [label, spread(runs[i].map((r) => r.paint), 1, ' ms'),
+      spread(frames[i], 1, ' ms'), spread(pairedRatios(frames[i], frames[0]), 2, 'x'),
+      floorOf === undefined ? '' : spread(pairedRatios(frames[floorOf], frames[i]), 2, 'x')]);
+    const header = ['items', 'first paint', 'first frame', 'frame / first row\'s', options.floor ? 'full page\'s frame / this' : ''];
+    const widths = header.map((h, c) => Math.max(h.length, ...rows.map((r) => r[c].length)));
+    for (const cells of [header, ...rows]) {
+      process.stdout.write(`${cells.map((cell, c) => (c ? cell.padStart(widths[c]) : cell.padEnd(widths[c]))).join('   ').trimEnd()}\n`);
     }
   } finally {
     await closeBrowsers();

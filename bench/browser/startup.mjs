@@ -1,5 +1,10 @@
-// Start-up cost of the runtime player beside two peers, in headless chromium: script
-// evaluation, the first instance, each further instance and the JS heap per further widget.
+// Start-up of pages of 1, 10 and 100 players beside two peers and the browser's own audio
+// controls (the floor: no script, no stylesheet), in headless chromium: the time from navigation
+// to the first frame after the start-up listeners ran, and the main thread's script, style and
+// layout time until then. Plumora's pages are the ones `plumora publish` writes, with each
+// widget's inline CSS, markup and start-up script; the peers' pages have the same shape. Every
+// player plays the same one track. Each round loads every page once, the players' order turning
+// with the round, and the ratios pair the pages of one round.
 // Peers come from this folder's own package.json (npm ci --ignore-scripts here first).
 import fs from 'node:fs';
 import os from 'node:os';
@@ -9,16 +14,20 @@ import { browserOf, closeBrowsers } from '../../tests/browser/support/browsers.m
 import { runHarness } from '../../tests/browser/support/harness.mjs';
 import { writeWav } from '../../tests/browser/support/media.mjs';
 import { startServer } from '../../tests/browser/support/server.mjs';
-import { median, parseArguments } from './figures.mjs';
+import { pairedRatios, parseArguments, recordFirstFrame, spread } from './figures.mjs';
 
 const kHere = path.dirname(fileURLToPath(import.meta.url));
-const kRepository = path.resolve(kHere, '..', '..');
 const kSizes = [1, 10, 100];
 const kUsage = `usage: node bench/browser/startup.mjs [--runs N] [--sizes 1,10,100]
-  Loads pages of 1, 10 and 100 widgets per player in headless chromium and prints the
-  median over the runs (default 7) of each figure. The widget markup comes from
+  Loads pages of 1, 10 and 100 players of each kind in headless chromium, every page once a
+  round over N rounds (default 9) after one round to warm up, and prints for each figure its
+  median [min..max] over the rounds, the ratio to plumora's page of the same round, and what each
+  further widget adds between the smallest and the largest page. Plumora's pages come from
   \`plumora publish\` (PLUMORA_BIN overrides build/plumora).
 `;
+
+// The one track every player gets.
+const kTrack = 'tone.wav';
 
 // Finds a peer's file in this folder's node_modules, with a hint when it is missing.
 function PeerFile(relative) {
@@ -30,154 +39,167 @@ function PeerFile(relative) {
   return file;
 }
 
-// Publishes one widget with a five-track playlist and returns its markup with "$ID$" back in.
-async function PlumoraMarkup(browser, site, origin) {
+// Publishes size widgets of one track into site/plumora/SIZE/ and returns the style of the
+// wrapper that publish puts around each, which the other players' pages reuse.
+function PublishPlumora(site, sizes) {
   const file = path.join(site, 'bench.plumora');
-  const tracks = ['a', 'b', 'c', 'd', 'e'].map((n) => `tone.wav|Track ${n}|Artist ${n}|`);
   runHarness(['new', file], site);
-  runHarness(['set', file, `m_arrPlaylist=${JSON.stringify(tracks)}`, 'm_bShowPlaylist=1'], site);
-  runHarness(['publish', file, '--out', path.join(site, 'published')], site);
-  const page = await browser.newPage();
-  await page.goto(`${origin}/published/index.html`);
-  const markup = await page.$eval('.plumora', (root) => {
-    const copy = root.cloneNode(true);
-    copy.id = '$ID$';
-    return copy.outerHTML;
-  });
-  await page.close();
-  return markup;
+  runHarness(['set', file, `m_arrPlaylist=${JSON.stringify([`${kTrack}|Tone|Bench|`])}`], site);
+  let wrapper = null;
+  for (const size of sizes) {
+    const out = path.join(site, 'plumora', String(size));
+    runHarness(['publish', ...Array(size).fill(file), '--out', out], site);
+    fs.copyFileSync(path.join(site, kTrack), path.join(out, kTrack));
+    wrapper ??= /<div id="qx_plumora1" style="([^"]*)">/.exec(fs.readFileSync(path.join(out, 'index.html'), 'utf8'))[1];
+  }
+  return wrapper;
 }
 
-function Players(plumoraMarkup) {
+function Peers() {
   return [
     {
-      name: 'plumora',
-      script: path.join(kRepository, 'resources', 'plumora.min.js'),
-      css: path.join(kRepository, 'resources', 'plumora.css'),
-      widget: (id) => plumoraMarkup.replaceAll('$ID$', id),
-      create: "new Plumora('#' + id)",
-    },
-    {
       name: 'green-audio-player@1.1.2',
-      script: PeerFile('green-audio-player/dist/js/green-audio-player.min.js'),
-      css: PeerFile('green-audio-player/dist/css/green-audio-player.min.css'),
-      widget: (id) => `<div id="${id}"><audio preload="metadata"><source src="tone.wav" type="audio/wav"></audio></div>`,
-      create: "new GreenAudioPlayer('#' + id)",
+      files: {
+        'player.js': PeerFile('green-audio-player/dist/js/green-audio-player.min.js'),
+        'player.css': PeerFile('green-audio-player/dist/css/green-audio-player.min.css'),
+      },
+      widget: (id) => `<div id="${id}"><audio preload="metadata"><source src="${kTrack}" type="audio/wav"></audio></div>`,
+      create: (id) => `new GreenAudioPlayer('#${id}');`,
     },
     {
       name: 'plyr@3.8.4',
-      script: PeerFile('plyr/dist/plyr.min.js'),
-      css: PeerFile('plyr/dist/plyr.css'),
-      sprite: PeerFile('plyr/dist/plyr.svg'),
-      widget: (id) => `<audio id="${id}" preload="metadata" controls><source src="tone.wav" type="audio/wav"></audio>`,
-      create: "new Plyr('#' + id, { iconUrl: 'plyr.svg' })",
+      files: {
+        'player.js': PeerFile('plyr/dist/plyr.min.js'),
+        'player.css': PeerFile('plyr/dist/plyr.css'),
+        'plyr.svg': PeerFile('plyr/dist/plyr.svg'),
+      },
+      widget: (id) => `<audio id="${id}" preload="metadata" controls><source src="${kTrack}" type="audio/wav"></audio>`,
+      create: (id) => `new Plyr('#${id}', { iconUrl: 'plyr.svg' });`,
+    },
+    {
+      name: 'audio element (floor)',
+      files: {},
+      widget: (id) => `<audio id="${id}" preload="metadata" controls src="${kTrack}"></audio>`,
+      create: null,
     },
   ];
 }
 
-// Writes one page per player and size; the script is not in the page, the run injects it.
-function WritePages(site, players, sizes) {
-  for (const player of players) {
-    const folder = path.join(site, player.name);
-    fs.mkdirSync(folder, { recursive: true });
-    fs.copyFileSync(path.join(site, 'tone.wav'), path.join(folder, 'tone.wav'));
-    fs.copyFileSync(player.script, path.join(folder, 'player.js'));
-    fs.copyFileSync(player.css, path.join(folder, 'player.css'));
-    if (player.sprite) fs.copyFileSync(player.sprite, path.join(folder, 'plyr.svg'));
-    for (const size of sizes) {
-      const widgets = Array.from({ length: size }, (_, i) => `<div class="slot">${player.widget(`w${i}`)}</div>`);
-      fs.writeFileSync(path.join(folder, `${size}.html`), `<!doctype html>
-<html lang="en"><head><meta charset="utf-8"><title>${player.name} x ${size}</title>
-<link rel="stylesheet" href="player.css"></head>
+// Writes a peer's page of size players into site/FOLDER/SIZE/ the way publish writes plumora's:
+// the stylesheet and the script once in the head, a start-up script for each player, each player
+// in the same wrapper.
+function WritePeerPage(site, peer, folder, size, wrapper) {
+  const out = path.join(site, folder, String(size));
+  fs.mkdirSync(out, { recursive: true });
+  for (const [name, from] of Object.entries(peer.files)) fs.copyFileSync(from, path.join(out, name));
+  fs.copyFileSync(path.join(site, kTrack), path.join(out, kTrack));
+  const ids = Array.from({ length: size }, (_, i) => `player${i + 1}`);
+  const head = [
+    peer.files['player.css'] ? '<link rel="stylesheet" href="player.css">' : '',
+    peer.files['player.js'] ? '<script type="text/javascript" src="player.js"></script>' : '',
+    ...(peer.create ? ids.map((id) => `<script type="text/javascript">
+document.addEventListener('DOMContentLoaded', function(event)
+{
+   ${peer.create(id)}
+});
+</script>`) : []),
+  ].filter(Boolean);
+  const body = ids.map((id, i) => `<div id="qx_${i + 1}" style="${wrapper}">\n${peer.widget(id)}\n</div>`);
+  fs.writeFileSync(path.join(out, 'index.html'), `<!doctype html>
+<html lang="en">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>${peer.name} x ${size}</title>
+<link rel="icon" href="data:,">
+${head.join('\n')}
+</head>
 <body>
-${widgets.join('\n')}
-</body></html>
+${body.join('\n')}
+</body>
+</html>
 `);
-    }
+}
+
+// One page load in a fresh context: its first frame after start-up and the main thread's time
+// until just after it, in milliseconds.
+async function MeasureOnce(browser, url) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    const cdp = await page.createCDPSession();
+    await cdp.send('Performance.enable');
+    await page.evaluateOnNewDocument(recordFirstFrame);
+    await page.goto(url);
+    const frame = await page.evaluate(() => window.benchFirstFrame);
+    const { metrics } = await cdp.send('Performance.getMetrics');
+    const seconds = Object.fromEntries(metrics.map(({ name, value }) => [name, value]));
+    return {
+      frame,
+      script: seconds.ScriptDuration * 1000,
+      style: seconds.RecalcStyleDuration * 1000,
+      layout: seconds.LayoutDuration * 1000,
+    };
+  } finally {
+    await context.close();
   }
 }
 
-async function HeapAfterGc(cdp) {
-  await cdp.send('HeapProfiler.collectGarbage');
-  return (await cdp.send('Runtime.getHeapUsage')).usedSize;
-}
+const kFigures = ['frame', 'script', 'style', 'layout'];
 
-// One page load: evaluates the script, makes the first instance, then the others.
-async function MeasureOnce(browser, origin, player, size) {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  const cdp = await page.createCDPSession();
-  const base = `${origin}/${player.name}`;
-  await page.goto(`${base}/${size}.html`);
-  await page.evaluate(async (url) => {
-    window.benchCode = await (await fetch(url)).text();
-    window.benchInstances = [];
-  }, `${base}/player.js`);
-  const evaluation = await page.evaluate(() => {
-    const script = document.createElement('script');
-    script.textContent = window.benchCode;
-    const start = performance.now();
-    document.head.appendChild(script);
-    return performance.now() - start;
-  });
-  await page.evaluate((source) => {
-    window.benchCreate = new Function('id', `return ${source};`);
-  }, player.create);
-  const heapBefore = await HeapAfterGc(cdp);
-  const first = await page.evaluate(() => {
-    const start = performance.now();
-    window.benchInstances.push(window.benchCreate('w0'));
-    return performance.now() - start;
-  });
-  const heapFirst = await HeapAfterGc(cdp);
-  const further = await page.evaluate((count) => {
-    const start = performance.now();
-    for (let i = 1; i < count; i++) window.benchInstances.push(window.benchCreate(`w${i}`));
-    return performance.now() - start;
-  }, size);
-  const heapAll = await HeapAfterGc(cdp);
-  await context.close();
-  return {
-    evaluation,
-    first,
-    furtherEach: size > 1 ? further / (size - 1) : null,
-    total: first + further,
-    heapFirst: heapFirst - heapBefore,
-    heapEach: size > 1 ? (heapAll - heapFirst) / (size - 1) : null,
-  };
-}
-
-function Cell(value, digits, unit = '') {
-  return value === null ? '-' : `${value.toFixed(digits)}${unit}`;
+// Prints rows of cells under a header, the first `left` columns aligned left, the others right.
+function Table(title, header, rows, left) {
+  const widths = header.map((h, i) => Math.max(h.length, ...rows.map((r) => r[i].length)));
+  const line = (cells) => cells.map((c, i) => (i < left ? c.padEnd(widths[i]) : c.padStart(widths[i]))).join('  ');
+  process.stdout.write(`\n${title}\n${line(header)}\n${rows.map(line).join('\n')}\n`);
 }
 
 async function Main() {
-  const options = parseArguments(process.argv.slice(2), { name: 'startup', usage: kUsage, runs: 7, sizes: kSizes });
+  const options = parseArguments(process.argv.slice(2), { name: 'startup', usage: kUsage, runs: 9, sizes: kSizes });
+  const sizes = [...new Set(options.sizes)].sort((a, b) => a - b);
   const site = fs.mkdtempSync(path.join(os.tmpdir(), 'plumora-bench-'));
-  writeWav(path.join(site, 'tone.wav'), { seconds: 1, frequency: 440 });
+  writeWav(path.join(site, kTrack), { seconds: 1, frequency: 440 });
   // Cross-origin isolation gives performance.now() its fine resolution.
   const server = await startServer(site, { headers: {
     'Cross-Origin-Opener-Policy': 'same-origin',
     'Cross-Origin-Embedder-Policy': 'require-corp',
   } });
-  const browser = await browserOf('chromium');
   try {
-    const players = Players(await PlumoraMarkup(browser, site, server.origin));
-    WritePages(site, players, options.sizes);
-    process.stdout.write(`chromium ${await browser.version()}, median of ${options.runs} runs per row\n`);
-    process.stdout.write('player                     widgets  script eval  first inst  further inst  all inst' +
-      '  heap first  heap/further\n');
-    for (const size of options.sizes) {
-      for (const player of players) {
-        const runs = [];
-        for (let run = 0; run < options.runs; run++) runs.push(await MeasureOnce(browser, server.origin, player, size));
-        const m = (key) => median(runs.map((r) => r[key]));
-        process.stdout.write(`${player.name.padEnd(26)} ${String(size).padStart(7)}  ` +
-          `${Cell(m('evaluation'), 3, ' ms').padStart(11)}  ${Cell(m('first'), 3, ' ms').padStart(10)}  ` +
-          `${Cell(m('furtherEach') === null ? null : m('furtherEach') * 1000, 1, ' us').padStart(12)}  ` +
-          `${Cell(m('total'), 2, ' ms').padStart(8)}  ${Cell(m('heapFirst') / 1024, 1, ' KB').padStart(10)}  ` +
-          `${Cell(m('heapEach') === null ? null : m('heapEach') / 1024, 1, ' KB').padStart(12)}\n`);
+    const wrapper = PublishPlumora(site, sizes);
+    const players = [{ name: 'plumora', folder: 'plumora' }];
+    for (const [i, peer] of Peers().entries()) {
+      const folder = `peer${i + 1}`;
+      for (const size of sizes) WritePeerPage(site, peer, folder, size, wrapper);
+      players.push({ name: peer.name, folder });
+    }
+    const browser = await browserOf('chromium');
+    // results[player][size] = one { frame, script, style, layout } per round.
+    const results = players.map(() => sizes.map(() => []));
+    for (let round = -1; round < options.runs; round++) {
+      for (const [s, size] of sizes.entries()) {
+        for (let k = 0; k < players.length; k++) {
+          const p = (k + Math.max(round, 0)) % players.length;
+          const figures = await MeasureOnce(browser, `${server.origin}/${players[p].folder}/${size}/index.html`);
+          if (round >= 0) results[p][s].push(figures);
+        }
       }
+    }
+
+    process.stdout.write(`chromium ${await browser.version()}, ${options.runs} rounds after one to warm up; ` +
+      'each figure is the median [min..max] over the rounds, in ms; a ratio is to plumora\'s page of the same round\n');
+    const of = (p, s, key) => results[p][s].map((r) => r[key]);
+    Table('first frame after start-up, and the main thread\'s time until then',
+      ['widgets', 'player', 'first frame', 'script', 'style', 'layout', 'first frame / plumora'],
+      sizes.flatMap((size, s) => players.map((player, p) => [String(size), player.name,
+        ...kFigures.map((key) => spread(of(p, s, key), 1)),
+        p === 0 ? '' : spread(pairedRatios(of(p, s, 'frame'), of(0, s, 'frame')), 2, 'x')])), 2);
+    if (sizes.length > 1) {
+      const [first, last] = [0, sizes.length - 1];
+      const further = (p, key) => of(p, last, key).map((v, round) => (v - of(p, first, key)[round]) / (sizes[last] - sizes[first]));
+      Table(`each further widget, from ${sizes[first]} to ${sizes[last]} widgets`,
+        ['player', 'frame', 'script', 'style', 'layout', 'frame / plumora'],
+        players.map((player, p) => [player.name, ...kFigures.map((key) => spread(further(p, key), 2)),
+          p === 0 ? '' : spread(pairedRatios(further(p, 'frame'), further(0, 'frame')), 2, 'x')]), 1);
     }
   } finally {
     await closeBrowsers();
