@@ -3,18 +3,25 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QItemSelectionModel>
+#include <QTreeWidget>
 #include <algorithm>  // std::min
 #include <array>
 
+#include "platform/dialogs/file_dialog.h"
 #include "resources/resource_ids.h"
 #include "settings/player_settings.h"
 #include "ui/track_dialog.h"
+#include "ui/track_list_editor.h"
 
 using platform::CDataExchange;
 
 namespace {
 
 constexpr int kColumns = 4;
+
+constexpr const char16_t* kAudioFilesFilter =
+    u"Audio Files (*.mp3, *.m4a, *.aac, *.wav, *.ogg, *.oga, *.opus, *.flac, *.webm)|"
+    u"*.mp3;*.m4a;*.aac;*.wav;*.ogg;*.oga;*.opus;*.flac;*.webm|All Files (*.*)|*.*||";
 
 using Row = std::array<WideString, kColumns>;
 
@@ -43,11 +50,15 @@ bool CPlumoraDlg::OnInitDialog() {
   // The template's caption is "&Set..."; the button has always read "Add...", without a mnemonic.
   SetDlgItemText(IDC_ADD_TRACK, u"Add...");
 
-  const int width = (m_listTracks.GetClientWidth() - 4 * SM_CXBORDER) / 3;
+  // The length column after Artist (the image column between them is hidden) takes its width from
+  // what the three others share.
+  const int lengthWidth = m_listTracks.GetWidget()->fontMetrics().horizontalAdvance(QStringLiteral("Length")) + 16;
+  const int width = (m_listTracks.GetClientWidth() - 4 * SM_CXBORDER - lengthWidth) / 3;
   m_listTracks.InsertColumn(0, u"Filename", LVCFMT_LEFT, width);
   m_listTracks.InsertColumn(1, u"Title", LVCFMT_LEFT, width);
   m_listTracks.InsertColumn(2, u"Artist", LVCFMT_LEFT, width);
   m_listTracks.InsertColumn(3, u"Image", LVCFMT_LEFT, 0);
+  m_listTracks.InsertColumn(TrackListEditor::kLengthColumn, u"Length", LVCFMT_LEFT, lengthWidth);
   m_listTracks.SetExtendedStyle(m_listTracks.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
 
   for (const WideString& entry : m_arrPlaylist) {
@@ -60,9 +71,11 @@ bool CPlumoraDlg::OnInitDialog() {
       {IDC_ADD_TRACK, &CPlumoraDlg::OnAdd},       {IDC_EDIT_TRACK, &CPlumoraDlg::OnEdit},
       {IDC_REMOVE_TRACK, &CPlumoraDlg::OnRemove}, {IDC_REMOVE_ALL, &CPlumoraDlg::OnRemoveAll},
       {IDC_MOVE_UP, &CPlumoraDlg::OnMoveUp},      {IDC_MOVE_DOWN, &CPlumoraDlg::OnMoveDown},
+      {IDC_ADD_FILES, &CPlumoraDlg::OnAddFiles},
   };
   for (const auto& [id, handler] : buttons)
     connect(dynamic_cast<QAbstractButton*>(GetDlgItem(id)), &QAbstractButton::clicked, this, handler);
+  m_pEditor = new TrackListEditor(m_listTracks.GetWidget(), [this] { OnRemove(); });
   // A double-click edits, on a row or on empty space alike.
   m_listTracks.GetWidget()->viewport()->installEventFilter(this);
 
@@ -127,8 +140,15 @@ void CPlumoraDlg::OnEdit() {
   m_listTracks.SetItemText(index, kFieldCover, dialog.m_strImage);
 }
 
-void CPlumoraDlg::OnRemove() {
-  for (int index; (index = m_listTracks.GetNextItem(-1, LVNI_SELECTED)) != -1;) m_listTracks.DeleteItem(index);
+void CPlumoraDlg::OnRemove() { TrackListEditor::RemoveSelectedRows(m_listTracks.GetWidget()); }
+
+void CPlumoraDlg::OnAddFiles() {
+  platform::CFileDialog dialog(true, nullptr, nullptr, OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST,
+                               kAudioFilesFilter, this);
+  if (dialog.DoModal() != platform::IDOK) return;
+  QStringList files;
+  for (const WideString& file : dialog.GetPathNames()) files << platform::ToQString(file);
+  m_pEditor->ImportFiles(files, m_listTracks.GetItemCount());
 }
 
 void CPlumoraDlg::OnRemoveAll() { m_listTracks.DeleteAllItems(); }
@@ -141,9 +161,9 @@ void CPlumoraDlg::MoveSelected(int offset) {
   const int index = m_listTracks.GetNextItem(-1, LVNI_SELECTED);
   const int target = index + offset;
   if (index < 0 || target < 0 || target >= m_listTracks.GetItemCount()) return;
-  const Row row = ReadRow(m_listTracks, index);
-  m_listTracks.DeleteItem(index);
-  InsertRow(m_listTracks, target, row);
+  // The row itself moves, with its picture and length.
+  QTreeWidget* list = m_listTracks.GetWidget();
+  list->insertTopLevelItem(target, list->takeTopLevelItem(index));
   m_listTracks.SetItemState(target, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }
 

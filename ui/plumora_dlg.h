@@ -2,6 +2,8 @@
 
 #include "platform/dialogs/controls.h"
 #include "ui/help_page.h"
+
+class TrackListEditor;
 #include "ui/preview_pane.h"
 
 // The first page of the sheet: the playlist, one row per entry, with add, edit, remove and move.
@@ -19,6 +21,8 @@ class CPlumoraDlg : public CHelpPage, public ui::PreviewSource {
   void OnRemoveAll();
   void OnMoveUp();
   void OnMoveDown();
+  // Reads the audio files chosen in a file dialog into rows at the end.
+  void OnAddFiles();
 
   // The selected track's title, artist and cover stand in the preview.
   void ReadPreviewValues(PlayerSettings& settings) const override;
@@ -32,4 +36,6 @@ class CPlumoraDlg : public CHelpPage, public ui::PreviewSource {
  private:
   // Moves the first selected row to index + offset when that row exists.
   void MoveSelected(int offset);
+
+  TrackListEditor* m_pEditor = nullptr;  // owned by the list
 };

@@ -46,6 +46,8 @@ int CFileDialog::DoModal() {
   if (!m_strFileName.empty()) dialog.selectFile(ToQString(m_strFileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return IDCANCEL;
   m_strPathName = FromQString(dialog.selectedFiles().front());
+  m_arrPathNames.clear();
+  for (const QString& file : dialog.selectedFiles()) m_arrPathNames.push_back(FromQString(file));
   return IDOK;
 }
 

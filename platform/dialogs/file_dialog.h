@@ -27,6 +27,8 @@ class PLATFORM_API CFileDialog {
   int DoModal();
   // The full path of the chosen file.
   WideString GetPathName() const { return m_strPathName; }
+  // Every chosen file, in the dialog's order (one unless OFN_ALLOWMULTISELECT).
+  const StringList& GetPathNames() const { return m_arrPathNames; }
 
  private:
   bool m_bOpen;
@@ -36,6 +38,7 @@ class PLATFORM_API CFileDialog {
   WideString m_strFilter;
   QWidget* m_pParent;
   WideString m_strPathName;
+  StringList m_arrPathNames;
 };
 
 }  // namespace platform

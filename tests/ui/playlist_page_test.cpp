@@ -73,11 +73,13 @@ TEST(PlaylistPageTest, StartsWithOneRowPerEntryAndTheImageColumnHidden) {
       .Then([](QWidget* sheet) {
         QTreeWidget* list = List(sheet);
         EXPECT_EQ(Control<QPushButton>(sheet, kAdd)->text(), "Add...");
-        ASSERT_EQ(list->columnCount(), 4);
+        EXPECT_EQ(list->columnCount(), 5);
         EXPECT_EQ(list->headerItem()->text(0), "Filename");
         EXPECT_EQ(list->headerItem()->text(3), "Image");
+        EXPECT_EQ(list->headerItem()->text(4), "Length");
         EXPECT_TRUE(list->isColumnHidden(3));
-        const int third = (list->width() - 2 * list->frameWidth() - 4) / 3;
+        // The three visible fields share what the length column leaves.
+        const int third = (list->width() - 2 * list->frameWidth() - 4 - list->columnWidth(4)) / 3;
         EXPECT_EQ(list->columnWidth(0), third);
         EXPECT_EQ(list->columnWidth(2), third);
         EXPECT_EQ(list->topLevelItem(0)->text(3), "a.png");

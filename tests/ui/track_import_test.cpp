@@ -1,21 +1,62 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QDropEvent>
 #include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
+#include <QTreeWidget>
+#include <QUrl>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 
 #include "platform/wide_string.h"
 #include "resources/resource_ids.h"
 #include "tests/support/audio_files.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/ui/sheet_driver.h"
+#include "ui/track_list_editor.h"
 
 namespace {
 
 using testing::ElementsAre;
+
+QTreeWidget* List(QWidget* sheet) { return Control<QTreeWidget>(sheet, IDC_TRACK_LIST); }
+
+// Drags data over the list's viewport to pos and drops it there, as a drag from elsewhere arrives.
+// Returns whether the list took it.
+bool DropOnList(QTreeWidget* list, const QMimeData& data, QPoint pos, Qt::DropAction action) {
+  QWidget* viewport = list->viewport();
+  QDragEnterEvent enter(pos, action, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &enter);
+  if (!enter.isAccepted()) return false;
+  QDragMoveEvent move(pos, action, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &move);
+  QDropEvent drop(QPointF(pos), action, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &drop);
+  return drop.isAccepted();
+}
+
+// A point in the upper half of a row: a drop there goes before the row.
+QPoint AtRow(QTreeWidget* list, int row) {
+  return list->visualItemRect(list->topLevelItem(row)).topLeft() + QPoint(4, 2);
+}
+
+// Lets queued work run until the condition holds or a few seconds passed.
+bool WaitFor(const std::function<bool()>& condition) {
+  for (int i = 0; i < 500 && !condition(); ++i) QTest::qWait(10);
+  return condition();
+}
+
+std::vector<QString> Column(QTreeWidget* list, int column) {
+  std::vector<QString> texts;
+  for (int i = 0; i < list->topLevelItemCount(); ++i) texts.push_back(list->topLevelItem(i)->text(column));
+  return texts;
+}
 
 // Tagged files with covers in a scratch folder, covers stored below it.
 class TrackImportTest : public testing::Test {
@@ -85,6 +126,112 @@ TEST_F(TrackImportTest, TheTrackDialogFillsOnlyEmptyFieldsFromTheChosenFile) {
   });
   EXPECT_THAT(result, ElementsAre(platform::FromUtf8(Song() + "|My own title|Someone|" + StoredCover()),
                                   platform::FromUtf8(Song() + "|Tagged Song One|Typed artist|")));
+}
+
+TEST_F(TrackImportTest, FilesAndFoldersDroppedOnTheListBecomeRowsWhereTheyFall) {
+  const std::string album = m_dir + "/album";
+  std::filesystem::create_directories(album);
+  testing_support::MakeAudio(m_dir + "/two.ogg", 1.0);
+  testing_support::MakeAudio(album + "/10 Ten.wav", 1.0);
+  testing_support::MakeAudio(album + "/2 Two.flac", 1.0);
+  std::ofstream(album + "/readme.txt") << "skipped";
+  const auto result = RunSheet({u"a.mp3|A||", u"b.mp3|B||"}, [&](ModalScript&, QWidget* sheet) {
+    QTreeWidget* list = List(sheet);
+    QMimeData text;
+    text.setText("not a file");
+    EXPECT_FALSE(DropOnList(list, text, AtRow(list, 0), Qt::CopyAction));
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QString::fromStdString(Song())),
+                   QUrl::fromLocalFile(QString::fromStdString(m_dir + "/two.ogg")),
+                   QUrl::fromLocalFile(QString::fromStdString(album))});
+    EXPECT_TRUE(DropOnList(list, files, AtRow(list, 1), Qt::CopyAction));
+    ASSERT_TRUE(WaitFor([&] { return list->topLevelItemCount() == 6; }));
+    // On empty space below the rows: at the end.
+    QMimeData more;
+    more.setUrls({QUrl::fromLocalFile(QString::fromStdString(m_dir + "/two.ogg"))});
+    EXPECT_TRUE(DropOnList(list, more, QPoint(4, list->viewport()->height() - 2), Qt::CopyAction));
+    ASSERT_TRUE(WaitFor([&] { return list->topLevelItemCount() == 7; }));
+  });
+  const WideString dir = platform::FromUtf8(m_dir);
+  EXPECT_THAT(result,
+              ElementsAre(u"a.mp3|A||", dir + u"/song.mp3|Tagged Song One|Someone|" + platform::FromUtf8(StoredCover()),
+                          dir + u"/two.ogg|two||", dir + u"/album/2 Two.flac|Two||", dir + u"/album/10 Ten.wav|Ten||",
+                          u"b.mp3|B||", dir + u"/two.ogg|two||"));
+}
+
+TEST_F(TrackImportTest, DraggedRowsMoveAsOneBlockAndDeleteRemovesTheSelection) {
+  const StringList five = {u"a|A||", u"b|B||", u"c|C||", u"d|D||", u"e|E||"};
+  const struct {
+    const char* name;
+    int dropRow;  // -1: on empty space below the rows
+    std::vector<QString> order;
+  } cases[] = {
+      {"ToTheTop", 0, {"b", "d", "a", "c", "e"}},
+      {"IntoTheMiddle", 3, {"a", "c", "b", "d", "e"}},
+      {"ToTheEnd", -1, {"a", "c", "e", "b", "d"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunSheet(five, [&](ModalScript&, QWidget* sheet) {
+      QTreeWidget* list = List(sheet);
+      list->topLevelItem(1)->setSelected(true);
+      list->topLevelItem(3)->setSelected(true);
+      const QPoint at = c.dropRow < 0 ? QPoint(4, list->viewport()->height() - 2) : AtRow(list, c.dropRow);
+      std::unique_ptr<QMimeData> rows(TrackRowsMimeData(list));
+      EXPECT_TRUE(DropOnList(list, *rows, at, Qt::MoveAction));
+      EXPECT_EQ(Column(list, 0), c.order);
+      // The moved rows stay selected, and another list's rows are not taken.
+      EXPECT_EQ(list->selectedItems().size(), 2);
+      QTreeWidget other;
+      std::unique_ptr<QMimeData> foreign(TrackRowsMimeData(&other));
+      EXPECT_FALSE(DropOnList(list, *foreign, at, Qt::MoveAction));
+    });
+  }
+  const auto result = RunSheet(five, [&](ModalScript&, QWidget* sheet) {
+    QTreeWidget* list = List(sheet);
+    list->topLevelItem(0)->setSelected(true);
+    list->topLevelItem(2)->setSelected(true);
+    list->topLevelItem(4)->setSelected(true);
+    list->setFocus();
+    Press(Qt::Key_Delete);
+  });
+  EXPECT_THAT(result, ElementsAre(u"b|B||", u"d|D||"));
+}
+
+TEST_F(TrackImportTest, RowsShowLengthsAndCoversOnceReadAndAddFilesTakesSeveral) {
+  const QString cover = QString::fromStdString(m_dir + "/cover.png");
+  QImage picture(64, 64, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(cover));
+  testing_support::MakeAudio(m_dir + "/two.ogg", 3.0);
+  const WideString dir = platform::FromUtf8(m_dir);
+  const auto result = RunSheet({dir + u"/song.mp3|S||" + platform::FromQString(cover), u"https://x.example/a.mp3|W||"},
+                               [&](ModalScript& script, QWidget* sheet) {
+                                 QTreeWidget* list = List(sheet);
+                                 ASSERT_TRUE(WaitFor([&] { return !list->topLevelItem(0)->text(4).isEmpty(); }));
+                                 EXPECT_EQ(list->topLevelItem(0)->text(4), "0:01");
+                                 ASSERT_TRUE(WaitFor([&] { return !list->topLevelItem(0)->icon(0).isNull(); }));
+                                 EXPECT_EQ(list->topLevelItem(1)->text(4), "");
+                                 script.Then([&](QWidget* files) {
+                                   auto* chooser = dynamic_cast<QFileDialog*>(files);
+                                   ASSERT_NE(chooser, nullptr);
+                                   EXPECT_EQ(chooser->fileMode(), QFileDialog::ExistingFiles);
+                                   EXPECT_EQ(chooser->nameFilters().size(), 2);
+                                   EXPECT_TRUE(chooser->nameFilters()[0].contains("*.opus"));
+                                   chooser->setDirectory(QString::fromStdString(m_dir));
+                                   auto* name = chooser->findChild<QLineEdit*>("fileNameEdit");
+                                   name->setFocus();
+                                   Type("\"two.ogg\" \"song.mp3\"");
+                                   Press(Qt::Key_Return);
+                                 });
+                                 Click(Control(sheet, IDC_ADD_FILES));
+                                 ASSERT_EQ(list->topLevelItemCount(), 4);
+                                 // Known from the import: shown without reading the file again.
+                                 EXPECT_TRUE(WaitFor([&] { return list->topLevelItem(2)->text(4) == "0:03"; }));
+                               });
+  ASSERT_EQ(result.size(), 4u);
+  EXPECT_EQ(result[2], dir + u"/two.ogg|two||" + platform::FromQString(cover));  // the folder's cover
+  EXPECT_EQ(result[3].substr(0, dir.size() + 25), dir + u"/song.mp3|Tagged Song One");
 }
 
 }  // namespace

@@ -1,0 +1,148 @@
+#include "ui/track_details.h"
+
+#include <QImageReader>
+#include <QPixmap>
+#include <QTreeWidget>
+
+#include "platform/dialogs/controls.h"
+#include "tracks/track_importer.h"
+
+namespace {
+
+constexpr int kKeyRole = Qt::UserRole + 17;  // the path a row's length or picture was shown for
+
+bool IsLocalPath(const QString& path) { return !path.isEmpty() && !path.contains(QLatin1String("://")); }
+
+}  // namespace
+
+TrackDetails::TrackDetails(QTreeWidget* list, int audioColumn, int coverColumn, int lengthColumn)
+    : QObject(list),
+      m_pList(list),
+      m_nAudioColumn(audioColumn),
+      m_nCoverColumn(coverColumn),
+      m_nLengthColumn(lengthColumn),
+      m_worker([this] { Work(); }) {
+  m_pList->setIconSize(QSize(kIconSize, kIconSize));
+  m_refresh.setSingleShot(true);
+  m_refresh.setInterval(30);
+  connect(&m_refresh, &QTimer::timeout, this, &TrackDetails::Refresh);
+  QAbstractItemModel* model = m_pList->model();
+  connect(model, &QAbstractItemModel::rowsInserted, this, &TrackDetails::ScheduleRefresh);
+  connect(model, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
+            const bool paths = from.column() <= std::max(m_nAudioColumn, m_nCoverColumn) &&
+                               to.column() >= std::min(m_nAudioColumn, m_nCoverColumn);
+            if (paths && (roles.isEmpty() || roles.contains(Qt::DisplayRole))) ScheduleRefresh();
+          });
+  ScheduleRefresh();
+}
+
+TrackDetails::~TrackDetails() {
+  {
+    std::lock_guard lock(m_mutex);
+    m_bStop = true;
+    m_queue.clear();
+  }
+  m_wake.notify_one();
+  m_worker.join();
+}
+
+void TrackDetails::KnowLength(const QString& audio, int seconds) { m_mapLengths[audio] = seconds; }
+
+void TrackDetails::ScheduleRefresh() {
+  if (!m_refresh.isActive()) m_refresh.start();
+}
+
+void TrackDetails::Refresh() {
+  const int count = m_pList->topLevelItemCount();
+  for (int i = 0; i < count; ++i) {
+    QTreeWidgetItem* item = m_pList->topLevelItem(i);
+    const QString audio = item->text(m_nAudioColumn);
+    if (const QVariant key = item->data(m_nLengthColumn, kKeyRole); !key.isValid() || key.toString() != audio) {
+      if (auto it = m_mapLengths.find(audio); it != m_mapLengths.end()) {
+        item->setText(m_nLengthColumn, platform::ToQString(tracks::FormatLength(it->second)));
+        item->setData(m_nLengthColumn, kKeyRole, audio);
+      } else {
+        if (!item->text(m_nLengthColumn).isEmpty()) item->setText(m_nLengthColumn, QString());
+        Ask(audio, false);
+      }
+    }
+    const QString cover = item->text(m_nCoverColumn);
+    if (const QVariant key = item->data(0, kKeyRole); !key.isValid() || key.toString() != cover) {
+      if (auto it = m_mapIcons.find(cover); it != m_mapIcons.end()) {
+        item->setIcon(0, it->second);
+        item->setData(0, kKeyRole, cover);
+      } else {
+        if (!item->icon(0).isNull()) item->setIcon(0, QIcon());
+        Ask(cover, true);
+      }
+    }
+  }
+}
+
+void TrackDetails::Ask(const QString& path, bool cover) {
+  if (!m_setAsked.insert((cover ? QLatin1String("c:") : QLatin1String("a:")) + path).second) return;
+  if (!IsLocalPath(path)) {
+    // Nothing to read: an address on the web, or no file at all.
+    if (cover)
+      m_mapIcons[path] = QIcon();
+    else
+      m_mapLengths[path] = -1;
+    ScheduleRefresh();
+    return;
+  }
+  {
+    std::lock_guard lock(m_mutex);
+    m_queue.emplace_back(path.toStdString(), cover);
+  }
+  m_wake.notify_one();
+}
+
+void TrackDetails::Work() {
+  for (;;) {
+    std::pair<std::string, bool> job;
+    {
+      std::unique_lock lock(m_mutex);
+      m_wake.wait(lock, [this] { return m_bStop || !m_queue.empty(); });
+      if (m_bStop) return;
+      job = std::move(m_queue.front());
+      m_queue.pop_front();
+    }
+    Answer answer;
+    answer.path = job.first;
+    answer.cover = job.second;
+    if (job.second) {
+      QImageReader reader(QString::fromStdString(job.first));
+      const QSize size = reader.size();
+      if (size.isValid())
+        reader.setScaledSize(size.scaled(kIconSize * 2, kIconSize * 2, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+      answer.image = reader.read();
+    } else {
+      answer.seconds = tracks::ReadLengthSeconds(job.first);
+    }
+    std::lock_guard lock(m_mutex);
+    m_answers.push_back(std::move(answer));
+    // One call into the list's thread carries every answer that arrived meanwhile.
+    if (!m_bPosted) {
+      m_bPosted = true;
+      QMetaObject::invokeMethod(this, &TrackDetails::Receive, Qt::QueuedConnection);
+    }
+  }
+}
+
+void TrackDetails::Receive() {
+  std::vector<Answer> answers;
+  {
+    std::lock_guard lock(m_mutex);
+    answers.swap(m_answers);
+    m_bPosted = false;
+  }
+  for (Answer& answer : answers) {
+    const QString path = QString::fromStdString(answer.path);
+    if (answer.cover)
+      m_mapIcons[path] = answer.image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(answer.image));
+    else
+      m_mapLengths[path] = answer.seconds;
+  }
+  ScheduleRefresh();
+}

@@ -1,0 +1,264 @@
+#include "ui/track_list_editor.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QProgressDialog>
+#include <QTreeWidget>
+#include <QUrl>
+#include <memory>
+#include <vector>
+
+#include "platform/dialogs/controls.h"
+#include "platform/dialogs/dialog_base.h"
+#include "settings/playlist_entry.h"
+#include "tracks/audio_paths.h"
+#include "tracks/track_importer.h"
+#include "ui/track_details.h"
+
+namespace {
+
+constexpr const char* kRowsFormat = "application/x-plumora-track-rows";
+constexpr int kProgressAfterMs = 500;
+constexpr int kRefusedShown = 10;
+
+// Marks the selected rows, read from the selection's ranges in one pass.
+std::vector<char> SelectedRows(const QTreeWidget* list) {
+  std::vector<char> selected(static_cast<std::size_t>(list->topLevelItemCount()), 0);
+  for (const QItemSelectionRange& range : list->selectionModel()->selection()) {
+    if (range.parent().isValid()) continue;
+    for (int row = range.top(); row <= range.bottom(); ++row) selected[static_cast<std::size_t>(row)] = 1;
+  }
+  return selected;
+}
+
+// The identity a drag of rows carries: this list in this process.
+QByteArray ListIdentity(const QTreeWidget* list) {
+  return QByteArray::number(QCoreApplication::applicationPid()) + ':' +
+         QByteArray::number(reinterpret_cast<quintptr>(list));
+}
+
+QStringList LocalFiles(const QMimeData* data) {
+  QStringList files;
+  if (data == nullptr || !data->hasUrls()) return files;
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) files << url.toLocalFile();
+  return files;
+}
+
+QTreeWidgetItem* NewRow(const tracks::Track& track) {
+  auto* item = new QTreeWidgetItem;
+  item->setText(kFieldAudio, platform::ToQString(track.audio));
+  item->setText(kFieldTitle, platform::ToQString(track.title));
+  item->setText(kFieldArtist, platform::ToQString(track.artist));
+  item->setText(kFieldCover, platform::ToQString(track.cover));
+  item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+  return item;
+}
+
+}  // namespace
+
+QMimeData* TrackRowsMimeData(const QTreeWidget* list) {
+  auto* data = new QMimeData;
+  data->setData(kRowsFormat, ListIdentity(list));
+  return data;
+}
+
+TrackListEditor::TrackListEditor(QTreeWidget* list, std::function<void()> remove)
+    : QObject(list),
+      m_pList(list),
+      m_remove(std::move(remove)),
+      m_pDetails(new TrackDetails(list, kFieldAudio, kFieldCover, kLengthColumn)),
+      m_pDropLine(new QFrame(list->viewport())) {
+  m_pList->setAcceptDrops(true);
+  m_pList->viewport()->setAcceptDrops(true);
+  m_pList->installEventFilter(this);
+  m_pList->viewport()->installEventFilter(this);
+  m_pDropLine->setFrameShape(QFrame::HLine);
+  m_pDropLine->setLineWidth(2);
+  m_pDropLine->setForegroundRole(QPalette::Highlight);
+  m_pDropLine->setAttribute(Qt::WA_TransparentForMouseEvents);
+  m_pDropLine->hide();
+}
+
+void TrackListEditor::RemoveSelectedRows(QTreeWidget* list) {
+  const std::vector<char> selected = SelectedRows(list);
+  if (std::find(selected.begin(), selected.end(), 1) == selected.end()) return;
+  // Taking every row out and putting the rest back costs one pass; removing rows one by one costs
+  // a pass each.
+  QTreeWidgetItem* root = list->invisibleRootItem();
+  const QList<QTreeWidgetItem*> rows = root->takeChildren();
+  QList<QTreeWidgetItem*> kept;
+  kept.reserve(rows.size());
+  for (qsizetype i = 0; i < rows.size(); ++i) {
+    if (selected[static_cast<std::size_t>(i)])
+      delete rows[i];
+    else
+      kept.append(rows[i]);
+  }
+  root->addChildren(kept);
+}
+
+void TrackListEditor::MoveSelectedRows(int index) {
+  const std::vector<char> selected = SelectedRows(m_pList);
+  QTreeWidgetItem* root = m_pList->invisibleRootItem();
+  const QList<QTreeWidgetItem*> rows = root->takeChildren();
+  QList<QTreeWidgetItem*> before;
+  QList<QTreeWidgetItem*> block;
+  QList<QTreeWidgetItem*> after;
+  for (qsizetype i = 0; i < rows.size(); ++i)
+    (selected[static_cast<std::size_t>(i)] ? block : i < index ? before : after).append(rows[i]);
+  const int first = static_cast<int>(before.size());
+  root->addChildren(before + block + after);
+  if (block.isEmpty()) return;
+  QAbstractItemModel* model = m_pList->model();
+  const QItemSelection moved(model->index(first, 0),
+                             model->index(first + static_cast<int>(block.size()) - 1, model->columnCount() - 1));
+  m_pList->selectionModel()->select(moved, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  m_pList->selectionModel()->setCurrentIndex(model->index(first, 0), QItemSelectionModel::NoUpdate);
+}
+
+void TrackListEditor::ImportFiles(const QStringList& paths, int index) {
+  std::vector<std::string> files;
+  for (const QString& path : paths)
+    for (std::string& file : tracks::ExpandAudioPaths(path.toStdString())) files.push_back(std::move(file));
+
+  tracks::TrackImporter importer;
+  QList<QTreeWidgetItem*> rows;
+  QStringList refused;
+  QElapsedTimer clock;
+  clock.start();
+  std::unique_ptr<QProgressDialog> progress;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (!progress && clock.elapsed() > kProgressAfterMs) {
+      progress = std::make_unique<QProgressDialog>(QStringLiteral("Adding tracks..."), QStringLiteral("Cancel"), 0,
+                                                   static_cast<int>(files.size()), m_pList->window());
+      progress->setWindowTitle(QStringLiteral("Plumora"));
+      progress->setWindowModality(Qt::WindowModal);
+      progress->setMinimumDuration(0);
+    }
+    if (progress) {
+      progress->setValue(static_cast<int>(i));
+      QCoreApplication::processEvents();
+      if (progress->wasCanceled()) break;
+    }
+    std::string reason;
+    if (const std::optional<tracks::Track> track = importer.Import(files[i], &reason)) {
+      rows.append(NewRow(*track));
+      m_pDetails->KnowLength(platform::ToQString(track->audio), track->lengthSeconds);
+    } else {
+      refused << QString::fromStdString(files[i]) + QStringLiteral(": ") + QString::fromStdString(reason);
+    }
+  }
+  progress.reset();
+  m_pList->insertTopLevelItems(std::clamp(index, 0, m_pList->topLevelItemCount()), rows);
+  if (refused.isEmpty()) return;
+  QString text = refused.size() == 1 ? QStringLiteral("This file was not added:\n")
+                                     : QStringLiteral("These %1 files were not added:\n").arg(refused.size());
+  text += refused.mid(0, kRefusedShown).join('\n');
+  if (refused.size() > kRefusedShown) text += QStringLiteral("\nand %1 more.").arg(refused.size() - kRefusedShown);
+  platform::AfxMessageBox(m_pList->window(), platform::FromQString(text));
+}
+
+int TrackListEditor::DropRow(const QPoint& pos) const {
+  const QModelIndex index = m_pList->indexAt(pos);
+  if (!index.isValid()) return m_pList->topLevelItemCount();
+  const QRect rect = m_pList->visualRect(index);
+  return pos.y() >= rect.center().y() ? index.row() + 1 : index.row();
+}
+
+void TrackListEditor::ShowDropLine(int row) {
+  const int count = m_pList->topLevelItemCount();
+  QAbstractItemModel* model = m_pList->model();
+  int y = 0;
+  if (row < count)
+    y = m_pList->visualRect(model->index(row, 0)).top();
+  else if (count > 0)
+    y = m_pList->visualRect(model->index(count - 1, 0)).bottom() + 1;
+  m_pDropLine->setGeometry(0, y - 1, m_pList->viewport()->width(), 3);
+  m_pDropLine->show();
+  m_pDropLine->raise();
+}
+
+bool TrackListEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_pList) {
+    if (event->type() == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+        m_remove();
+        return true;
+      }
+    }
+    return false;
+  }
+  if (watched != m_pList->viewport()) return false;
+  switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      const QModelIndex index = m_pList->indexAt(mouse->position().toPoint());
+      m_bPressOnSelection = mouse->button() == Qt::LeftButton && mouse->modifiers() == Qt::NoModifier &&
+                            index.isValid() && m_pList->selectionModel()->isSelected(index);
+      m_ptPress = mouse->position().toPoint();
+      return false;
+    }
+    case QEvent::MouseButtonRelease:
+      m_bPressOnSelection = false;
+      return false;
+    case QEvent::MouseMove: {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      if (!m_bPressOnSelection || !(mouse->buttons() & Qt::LeftButton)) return false;
+      // The selection is what is dragged: the view must not turn the move into a new selection.
+      if ((mouse->position().toPoint() - m_ptPress).manhattanLength() < QApplication::startDragDistance()) return true;
+      m_bPressOnSelection = false;
+      auto* drag = new QDrag(m_pList);
+      drag->setMimeData(TrackRowsMimeData(m_pList));
+      drag->exec(Qt::MoveAction);
+      return true;
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* drag = static_cast<QDragMoveEvent*>(event);
+      const QMimeData* data = drag->mimeData();
+      const bool rows = data->data(kRowsFormat) == ListIdentity(m_pList);
+      if (!rows && LocalFiles(data).isEmpty()) {
+        drag->ignore();
+        m_pDropLine->hide();
+        return true;
+      }
+      drag->setDropAction(rows ? Qt::MoveAction : Qt::CopyAction);
+      drag->accept();
+      ShowDropLine(DropRow(drag->position().toPoint()));
+      return true;
+    }
+    case QEvent::DragLeave:
+      m_pDropLine->hide();
+      return true;
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(event);
+      m_pDropLine->hide();
+      const int row = DropRow(drop->position().toPoint());
+      const QMimeData* data = drop->mimeData();
+      if (data->data(kRowsFormat) == ListIdentity(m_pList)) {
+        drop->setDropAction(Qt::MoveAction);
+        drop->accept();
+        MoveSelectedRows(row);
+        return true;
+      }
+      const QStringList files = LocalFiles(data);
+      if (files.isEmpty()) return true;
+      drop->setDropAction(Qt::CopyAction);
+      drop->accept();
+      // The file manager waits for the drop to end: the import runs once it has.
+      QMetaObject::invokeMethod(
+          this, [this, files, row] { ImportFiles(files, row); }, Qt::QueuedConnection);
+      return true;
+    }
+    default:
+      return false;
+  }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QStringList>
+#include <functional>
+
+class QFrame;
+class QMimeData;
+class QTreeWidget;
+class TrackDetails;
+
+// What the playlist page's list does beside its buttons: files and folders dropped on it become rows
+// at the drop position, selected rows dragged move as one block, Delete removes the selected rows,
+// and each row shows its cover and length.
+class TrackListEditor : public QObject {
+ public:
+  // Column 4 shows the length; remove is what Delete does.
+  TrackListEditor(QTreeWidget* list, std::function<void()> remove);
+
+  // Reads files and folders (their audio files, sorted as a person would) into rows inserted at index,
+  // in order, behind a progress dialog with Cancel when it takes long. Cancel keeps what was read.
+  // Files that were refused are listed in a message afterwards.
+  void ImportFiles(const QStringList& paths, int index);
+  // Moves the selected rows, in their order, to stand before row index (the row count: at the end).
+  void MoveSelectedRows(int index);
+  // Removes every selected row in one pass over the list.
+  static void RemoveSelectedRows(QTreeWidget* list);
+
+  static constexpr int kLengthColumn = 4;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // The row a drop at pos (in the viewport) goes before.
+  int DropRow(const QPoint& pos) const;
+  void ShowDropLine(int row);
+
+  QTreeWidget* m_pList;
+  std::function<void()> m_remove;
+  TrackDetails* m_pDetails;
+  QFrame* m_pDropLine;
+  QPoint m_ptPress;
+  bool m_bPressOnSelection = false;
+};
+
+// The drag data of a list's selected rows: only the same list takes it, as a move.
+QMimeData* TrackRowsMimeData(const QTreeWidget* list);
