@@ -105,7 +105,6 @@ void PreviewPane::SetFit(bool fit) {
   (fit ? m_pFitButton : m_pActualButton)->setChecked(true);
   m_pScroll->setWidgetResizable(fit);
   if (!fit) m_pCanvas->resize(m_placed + QSize(2 * kMargin, 2 * kMargin));
-  m_scaled = QImage();
   m_pCanvas->update();
   UpdateCaption();
 }
@@ -138,7 +137,6 @@ QSize PreviewPane::sizeHint() const {
 void PreviewPane::Draw() {
   if (!m_pDc) m_pDc = std::make_unique<RasterDeviceContext>(m_placed.width(), m_placed.height());
   m_painter(*m_pDc, RECT{0, 0, m_placed.width(), m_placed.height()}, m_settings);
-  m_scaled = QImage();
   m_bDirty = false;
   ++m_nDraws;
 }
@@ -151,17 +149,9 @@ void PreviewPane::PaintCanvas(QPainter& painter) {
   const QRegion backdrop = QRegion(m_pCanvas->rect()) - QRegion(drawn);
   for (const QRect& part : backdrop) painter.fillRect(part, QColor::fromRgb(kBackdrop));
   if (drawn.isEmpty()) return;
-  if (drawn.size() == m_placed) {
-    painter.drawImage(drawn.topLeft(), image);
-    return;
-  }
-  const qreal ratio = m_pCanvas->devicePixelRatioF();
-  const QSize pixels = (QSizeF(drawn.size()) * ratio).toSize();
-  if (m_scaled.size() != pixels) {
-    m_scaled = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    m_scaled.setDevicePixelRatio(ratio);
-  }
-  painter.drawImage(drawn.topLeft(), m_scaled);
+  // Filtered while painting: one pass over the pixels shown, with no scaled copy to make first.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(QRectF(drawn), image);
 }
 
 void PreviewPane::UpdateCaption() {

@@ -85,7 +85,6 @@ class PreviewPane : public QWidget {
   PreviewPainter m_painter;
   std::vector<PreviewSource*> m_sources;
   std::unique_ptr<RasterDeviceContext> m_pDc;
-  QImage m_scaled;  // the drawing at the size shown, made once per drawing and size
   bool m_bDirty = true;
   bool m_bFit = true;
   int m_nDraws = 0;
