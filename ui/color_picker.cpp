@@ -6,6 +6,8 @@
 #include <QStyleOptionFocusRect>
 #include <algorithm>  // std::max
 
+#include "platform/dialogs/accessibility.h"
+#include "ui/color_picker_accessible.h"
 #include "ui/color_picker_table.h"
 #include "ui/color_popup.h"
 
@@ -24,6 +26,8 @@ CColorPicker::CColorPicker(QWidget* parent)
   // Space and a click open the palette.
   setAutoDefault(false);
   connect(this, &QPushButton::clicked, this, &CColorPicker::OpenPopup);
+  InstallColorPickerAccessibility();
+  platform::ForgetAccessible(this);
 }
 
 CColorPicker::~CColorPicker() = default;
@@ -31,6 +35,9 @@ CColorPicker::~CColorPicker() = default;
 void CColorPicker::SetColor(ColorRef color) {
   m_crColor = color;
   repaint();
+  // A screen reader reads the colour from the description.
+  QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&event);
 }
 
 QWidget* CColorPicker::Popup() const { return findChild<CColorGridPopup*>(QString(), Qt::FindDirectChildrenOnly); }
@@ -93,6 +100,7 @@ void CColorPicker::OpenPopup() {
   connect(popup, &CColorGridPopup::ColorPickOk, this, [this](ColorRef color) { ClosePopup(color, true); });
   connect(popup, &CColorGridPopup::ColorPickCancel, this, [this](ColorRef color) { ClosePopup(color, false); });
   popup->show();
+  popup->TakeFocus();
   update();
   emit ColorPickDropDown(m_crColor, m_nId);
 }
@@ -100,6 +108,14 @@ void CColorPicker::OpenPopup() {
 void CColorPicker::ClosePopup(ColorRef color, bool ok) {
   m_bPopupActive = false;
   SetColor(color);
+  // The keyboard comes back to the picker once the popup is gone, also where nothing else gives it
+  // back (no window manager).
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (window()->isVisible()) setFocus(Qt::PopupFocusReason);
+      },
+      Qt::QueuedConnection);
   emit ColorPickCloseUp(color, m_nId);
   if (ok)
     emit ColorPickOk(color, m_nId);

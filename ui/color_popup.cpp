@@ -11,7 +11,9 @@
 #include <QToolTip>
 #include <algorithm>  // std::max
 
+#include "platform/dialogs/accessibility.h"
 #include "ui/color_picker.h"
+#include "ui/color_picker_accessible.h"
 #include "ui/color_picker_table.h"
 
 namespace {
@@ -59,6 +61,21 @@ CColorGridPopup::CColorGridPopup(CColorPicker* picker, QPoint at, ColorRef color
     }
   }
   if (m_nChosen == kNoItem) m_nChosen = kMoreColorsItem;
+  setFocusPolicy(Qt::StrongFocus);
+  platform::ForgetAccessible(this);
+}
+
+void CColorGridPopup::TakeFocus() {
+  setFocus(Qt::PopupFocusReason);
+  AnnounceFocus(m_nHot != kNoItem ? m_nHot : m_nChosen);
+}
+
+void CColorGridPopup::AnnounceFocus(int item) {
+  const int index = ColorPopupAccessible::IndexOfItem(item);
+  if (index < 0) return;
+  QAccessibleEvent event(this, QAccessible::Focus);
+  event.setChild(index);
+  QAccessible::updateAccessibility(&event);
 }
 
 CColorGridPopup::~CColorGridPopup() = default;
@@ -164,6 +181,7 @@ void CColorGridPopup::SetHot(int item) {
   update(ItemRect(m_nHot));
   m_nHot = item;
   update(ItemRect(m_nHot));
+  AnnounceFocus(item);
   if (item == kMoreColorsItem) {
     emit ColorPickChanged(m_crInitial);
   } else {

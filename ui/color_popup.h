@@ -26,6 +26,9 @@ class CColorGridPopup : public QWidget {
   ~CColorGridPopup() override;
 
   int HotItem() const { return m_nHot; }
+  // Gives the popup the keyboard and tells assistive technology which item is current: the hot one,
+  // or at first the one of the opening colour.
+  void TakeFocus();
   int ChosenItem() const { return m_nChosen; }
   int BoxSize() const { return m_nBoxSize; }
   int Margin() const { return m_nMargin; }
@@ -57,6 +60,7 @@ class CColorGridPopup : public QWidget {
   void DrawCell(QPainter& painter, int i) const;
   void DrawMoreColors(QPainter& painter) const;
   void SetHot(int item);
+  void AnnounceFocus(int item);
   void EndSelection(bool ok);
 
   int m_nColors = 140;

@@ -49,6 +49,7 @@ bool CPlumoraDlg::OnInitDialog() {
   CHelpPage::OnInitDialog();
   // The template's caption is "&Set..."; the button has always read "Add...", without a mnemonic.
   SetDlgItemText(IDC_ADD_TRACK, u"Add...");
+  SetAccessibleName(IDC_TRACK_LIST, u"Tracks");
 
   // The length column after Artist (the image column between them is hidden) takes its width from
   // what the three others share.

@@ -127,6 +127,9 @@ void CSettingsPage::DoDataExchange(CDataExchange* dx) {
 
 bool CSettingsPage::OnInitDialog() {
   CHelpPage::OnInitDialog();
+  // One "Offset:" label stands for both fields.
+  SetAccessibleName(IDC_SHADOW_OFFSET_X, u"Shadow offset x");
+  SetAccessibleName(IDC_SHADOW_OFFSET_Y, u"Shadow offset y");
 
   for (const ColorPreset& preset : kColorPresets) m_cbPreset.AddString(preset.name);
   if (m_nPreset < 0 || m_nPreset >= kPresetCount) m_nPreset = 0;

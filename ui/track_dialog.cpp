@@ -30,6 +30,9 @@ void CTrackDlg::DoDataExchange(CDataExchange* dx) {
 
 bool CTrackDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  // Both buttons show "Browse...": a screen reader needs to say which file each one is for.
+  SetAccessibleName(IDC_BROWSE_FILENAME, u"Browse for the audio file");
+  SetAccessibleName(IDC_BROWSE_IMAGE, u"Browse for the image");
   connect(dynamic_cast<QAbstractButton*>(GetDlgItem(IDC_BROWSE_FILENAME)), &QAbstractButton::clicked, this,
           &CTrackDlg::OnBrowseFilename);
   connect(dynamic_cast<QAbstractButton*>(GetDlgItem(IDC_BROWSE_IMAGE)), &QAbstractButton::clicked, this,

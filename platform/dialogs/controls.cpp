@@ -1,5 +1,6 @@
 #include "platform/dialogs/controls.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -172,14 +173,25 @@ UpDownControl::UpDownControl(QWidget* parent) : QWidget(parent) {
   m_pDown->setArrowType(Qt::DownArrow);
   m_pUp->setAccessibleName("Up");
   m_pDown->setAccessibleName("Down");
+  // Inside an edit, the arrows point as arrows do, not as the edit's text cursor.
+  setCursor(Qt::ArrowCursor);
   connect(m_pUp, &QToolButton::clicked, this, [this] { Step(1); });
   connect(m_pDown, &QToolButton::clicked, this, [this] { Step(-1); });
 }
 
 void UpDownControl::SetBuddy(QLineEdit* buddy, bool arrowKeys) {
-  if (m_pBuddy != nullptr) m_pBuddy->removeEventFilter(this);
+  if (m_pBuddy != nullptr) {
+    m_pBuddy->removeEventFilter(this);
+    disconnect(m_pBuddy, nullptr, this, nullptr);
+  }
   m_pBuddy = buddy;
-  if (m_pBuddy != nullptr && arrowKeys) m_pBuddy->installEventFilter(this);
+  if (m_pBuddy == nullptr) return;
+  if (arrowKeys) m_pBuddy->installEventFilter(this);
+  // Assistive technology hears the number change, whether typed or stepped.
+  connect(m_pBuddy, &QLineEdit::textChanged, this, [this](const QString& text) {
+    QAccessibleValueChangeEvent event(m_pBuddy, text.trimmed().toInt());
+    QAccessible::updateAccessibility(&event);
+  });
 }
 
 void UpDownControl::SetRange(int lower, int upper) {

@@ -94,6 +94,8 @@ class PLATFORM_API UpDownControl : public QWidget {
   void SetBuddy(QLineEdit* buddy, bool arrowKeys);
   QLineEdit* Buddy() const { return m_pBuddy; }
   void SetRange(int lower, int upper);
+  int Lower() const { return m_nLower; }
+  int Upper() const { return m_nUpper; }
   void SetPos(int pos);
   // Steps the position by delta within the range, starting from the buddy's integer when it has one.
   void Step(int delta);

@@ -9,11 +9,14 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTreeWidget>
 #include <algorithm>  // std::max
 #include <charconv>   // std::from_chars
+#include <map>
 #include <string>
 
+#include "platform/dialogs/accessibility.h"
 #include "platform/dialogs/controls.h"
 
 namespace platform {
@@ -69,6 +72,22 @@ QWidget* CreateControl(const DialogControl& c, QWidget* parent) {
   return new QWidget(parent);
 }
 
+bool IsGroupBox(const DialogControl& c) { return c.className == "Button" && (c.style & BS_TYPEMASK) == BS_GROUPBOX; }
+
+// Controls that show no text of their own to say what they hold: the label before them says it.
+bool ShowsNoText(const DialogControl& c) {
+  if (c.className == "Edit" || c.className == "ComboBox" || c.className == "SysListView32") return true;
+  return c.className == "Button" && (c.style & BS_TYPEMASK) == BS_OWNERDRAW;
+}
+
+// A label's text as a control's name: no mnemonic marker, no colon after it.
+QString LabelName(QString text) {
+  text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+  text = text.trimmed();
+  if (text.endsWith(u':')) text.chop(1);
+  return text.trimmed();
+}
+
 }  // namespace
 
 BaseUnits DialogBaseUnits(const QFont& font) {
@@ -108,6 +127,9 @@ QSize CDialogBase::TemplateSize() const {
 void CDialogBase::CreateControls() {
   if (m_bControlsCreated) return;
   m_bControlsCreated = true;
+  static const bool factories = (QAccessible::installFactory(SpinEditAccessible::Create),
+                                 QAccessible::installFactory(ComboAccessible::Create), true);
+  (void)factories;
   QWidget* window = Window();
   const QFont font = DialogFont(m_template);
   window->setFont(font);
@@ -143,18 +165,25 @@ void CDialogBase::FinishControls() {
       if (buddy != nullptr) {
         upDown->SetBuddy(buddy, (c.style & UDS_ARROWKEYS) != 0);
         if (c.style & UDS_ALIGNRIGHT) {
-          // The buddy gives up its right end to the arrows.
-          QRect edit = buddy->geometry();
+          // The arrows sit inside the buddy's right end, so that the two are one spin box, on the
+          // screen and to assistive technology alike.
           const int width = widget->width();
-          edit.setWidth(edit.width() - width);
-          buddy->setGeometry(edit);
-          widget->setGeometry(edit.right() + 1, edit.top(), width, edit.height());
+          const int frame = buddy->hasFrame() ? 1 : 0;
+          widget->setParent(buddy);
+          widget->setGeometry(buddy->width() - width - frame, frame, width, buddy->height() - 2 * frame);
+          widget->show();
+          buddy->setTextMargins(0, 0, width, 0);
+          ForgetAccessible(buddy);
         }
       }
     }
-    if (auto* label = dynamic_cast<QLabel*>(widget); label && label->text().contains('&')) {
+    // A label belongs to the next control that takes the focus, unless another label or group comes
+    // first; one with a mnemonic leads to it.
+    if (auto* label = dynamic_cast<QLabel*>(widget)) {
       for (size_t j = i + 1; j < m_controls.size(); ++j) {
-        if (m_template.controls[j].style & WS_TABSTOP) {
+        const DialogControl& next = m_template.controls[j];
+        if (next.className == "Static" || IsGroupBox(next)) break;
+        if (next.style & WS_TABSTOP) {
           label->setBuddy(m_controls[j]);
           break;
         }
@@ -165,6 +194,46 @@ void CDialogBase::FinishControls() {
       previous = widget;
     }
   }
+  NameControls();
+}
+
+void CDialogBase::NameControls() {
+  std::vector<QString> names(m_controls.size());
+  std::map<QString, int> uses;
+  for (size_t i = 0; i < m_controls.size(); ++i) {
+    if (!ShowsNoText(m_template.controls[i])) continue;
+    for (size_t j = i; j-- > 0;) {
+      const DialogControl& before = m_template.controls[j];
+      if (IsGroupBox(before)) break;
+      if (before.className == "Static" && !before.caption.empty()) {
+        names[i] = LabelName(ToQString(before.caption));
+        ++uses[names[i]];
+        break;
+      }
+    }
+  }
+  for (size_t i = 0; i < m_controls.size(); ++i) {
+    if (names[i].isEmpty() || !m_controls[i]->accessibleName().isEmpty()) continue;
+    QString name = names[i];
+    if (uses[name] > 1) {
+      const QString group = GroupTitle(i);
+      if (!group.isEmpty()) name = group + u' ' + name.left(1).toLower() + name.mid(1);
+    }
+    m_controls[i]->setAccessibleName(name);
+    // The interface made before the name decided which kind it is.
+    ForgetAccessible(m_controls[i]);
+  }
+}
+
+QString CDialogBase::GroupTitle(size_t index) const {
+  const DialogControl& c = m_template.controls[index];
+  const QRect area(c.x, c.y, c.width, c.height);
+  for (size_t j = index; j-- > 0;) {
+    const DialogControl& group = m_template.controls[j];
+    if (IsGroupBox(group) && QRect(group.x, group.y, group.width, group.height).contains(area.topLeft()))
+      return LabelName(ToQString(group.caption));
+  }
+  return QString();
 }
 
 bool CDialogBase::BindControl(int id, QWidget& control) {
@@ -210,6 +279,10 @@ void CDialogBase::SetDlgItemText(int id, const WideString& text) {
     label->setText(ToQString(text));
   else if (auto* group = dynamic_cast<QGroupBox*>(widget))
     group->setTitle(ToQString(text));
+}
+
+void CDialogBase::SetAccessibleName(int id, const WideString& name) {
+  if (QWidget* widget = GetDlgItem(id)) widget->setAccessibleName(ToQString(name));
 }
 
 void CDialogBase::FocusFirstControl() {

@@ -48,6 +48,9 @@ class PLATFORM_API CDialogBase {
 
   QWidget* GetDlgItem(int id) const;
   void SetDlgItemText(int id, const WideString& text);
+  // Names the control for assistive technology where its label does not say enough; what the
+  // control shows stays as it is.
+  void SetAccessibleName(int id, const WideString& name);
 
   int TemplateId() const { return m_nTemplateId; }
   const DialogTemplate& Template() const { return m_template; }
@@ -76,6 +79,12 @@ class PLATFORM_API CDialogBase {
   // Orders the controls for Tab as the template lists them and ties labels and up-downs to their
   // controls; run again after member controls were bound.
   void FinishControls();
+  // Gives the controls that show no text of their own the name of the label before them, as screen
+  // readers read dialogs; where one label text names several controls, the group box's title goes
+  // in front ("Song Info background"). A name set before stays.
+  void NameControls();
+  // The title of the group box around the control at index, or an empty text.
+  QString GroupTitle(size_t index) const;
 
  private:
   int m_nTemplateId;
