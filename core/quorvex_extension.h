@@ -101,6 +101,8 @@ class PLUMORA_API CQuorvexExtension {
   StringList m_arrPublishFolders;
   WideString m_strRootFolder;
   WideString m_strSharedFolder;
+  // -1 until the host loads a breakpoint: the layout of no breakpoint, whose record every widget file
+  // stores under the key "-1".
   std::int32_t m_nCurrentBreakpoint = -1;
   StringMap m_mapBreakpoints;
   WideString m_strIconFontName;

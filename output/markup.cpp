@@ -82,6 +82,8 @@ WideString GetWidgetHtml(const PlayerSettings& s, const MediaUrlRule& rule) {
   const WideString coverAddress(addresses.OfCover(first[kFieldCover]));
 
   TextWriter out(kReserve + (playlist.size() > 1 ? playlist.size() * kReservePerItem : 0));
+  // "$ID$" stays in the text: the host puts each widget's own identifier in its place, on the page and
+  // in the stylesheets alike. Lines end in CR LF, as the host's own page texts do.
   Emit(out, u"<div id=\"$ID$\" class=\"plumora\">\r\n   <div class=\"plm-player\">\r\n      <div class=\"plm-cover",
        coverAddress.empty() ? u" hide" : u"", u"\"><img");
   if (!coverAddress.empty()) Emit(out, u" src=\"", Html{coverAddress}, u"\"");

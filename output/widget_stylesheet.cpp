@@ -43,6 +43,8 @@ WideString GetWidgetCss(const PlayerSettings& s) {
   const WideString shadow = FormatHexColor(s.m_clrShadow);
 
   TextWriter out(kReserve);
+  // qx_ is the host's wrapper element around the widget's markup: it follows the content's height, not
+  // the box the widget has on the design canvas.
   Emit(out, u"#qx_$ID$\r\n{\r\n   height: auto !important;\r\n}\r\n");
   Emit(out, u"#$ID$\r\n{\r\n   width: 100%;\r\n   height: 100%;\r\n   padding: ", Int{outerPadding},
        u"px;\r\n   background: ", Rgba{s.m_clrBackground, s.m_nBackgroundAlpha}, u";\r\n   color: ", control,
