@@ -1,6 +1,8 @@
 // The identifiers of the module's resources and of their dialogs' controls: one home for the resource
 // scripts (the template parser and the resource compiler both read these lines), the C++ and the
-// tests. Plain #define lines only, so that every one of those readers understands them.
+// tests. Plain #define lines only, so that every one of those readers understands them. IDOK, IDCANCEL,
+// IDC_STATIC and the style names come from <winres.h> and <commctrl.h> for the resource compiler; the
+// template parser knows them itself.
 #pragma once
 
 // Bitmaps.
