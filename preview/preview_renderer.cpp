@@ -42,7 +42,8 @@ HFONT CreateGlyphFont(const WideString& family, int pixels) {
   return platform::CreateFontIndirect(LogFont{-pixels, FW_NORMAL, family.substr(0, LF_FACESIZE - 1)});
 }
 
-// Selects a pen, brush or font into a context for the guard's life, then puts back the one it replaced.
+// Selects a pen, brush, font or bitmap into a context for the guard's life, then puts back the one it
+// replaced.
 template <typename Handle>
 class Selected {
  public:
@@ -311,17 +312,17 @@ void DrawImageScaled(DeviceContext& dc, int x, int y, int width, int height, con
                      int sourceWidth, int sourceHeight, ColorRef background) {
   HDC memory = platform::CreateCompatibleDC(&dc);
   if (memory == nullptr) return;
-  HBITMAP bitmap = platform::CreateCompatibleBitmap(&dc, sourceWidth, sourceHeight);
-  if (bitmap != nullptr) {
-    HBITMAP oldBitmap = memory->SelectObject(bitmap);
-    if (background == kKeepBackground)
-      memory->BitBlt(0, 0, sourceWidth, sourceHeight, &dc, x, y, SRCCOPY);
-    else
-      memory->FillSolidRect(RECT{0, 0, sourceWidth, sourceHeight}, background);
-    platform::DrawImageList(list, memory, index, 0, 0);
-    dc.StretchBlt(x, y, width, height, memory, 0, 0, sourceWidth, sourceHeight, SRCCOPY);
-    memory->SelectObject(oldBitmap);
-    platform::DeleteObject(bitmap);
+  {
+    Owned<HBITMAP> bitmap(platform::CreateCompatibleBitmap(&dc, sourceWidth, sourceHeight));
+    if (bitmap != nullptr) {
+      Selected<HBITMAP> selected(*memory, bitmap);
+      if (background == kKeepBackground)
+        memory->BitBlt(0, 0, sourceWidth, sourceHeight, &dc, x, y, SRCCOPY);
+      else
+        memory->FillSolidRect(RECT{0, 0, sourceWidth, sourceHeight}, background);
+      platform::DrawImageList(list, memory, index, 0, 0);
+      dc.StretchBlt(x, y, width, height, memory, 0, 0, sourceWidth, sourceHeight, SRCCOPY);
+    }
   }
   platform::DeleteDC(memory);
 }
