@@ -25,6 +25,9 @@ struct Command {
   std::vector<Option> options;
   int (*run)(const Arguments& args);
   std::string (*moreHelp)() = nullptr;  // text after the options, such as the call command's operations
+  // The exit status when all went well but standard output could not be written (a full disk, a
+  // closed pipe): publish has one of its own, since its work is the files and not what it prints.
+  int outputLostStatus = 2;
 };
 
 // Every command, in the order the list of commands shows them.

@@ -67,12 +67,13 @@ const std::vector<Command>& Commands() {
        "Builds DIR/index.html from the widget files as the web-site builder does (one player per file,\n"
        "FILE may be - for a new widget) and publishes their media, script and stylesheet. Only audio and\n"
        "image files are copied. Exits 0 when every file arrived, 1 when some did not (listed at the end),\n"
-       "2 when not even the page could be written.\n",
+       "2 when not even the page could be written, 3 when every file arrived but what publish prints\n"
+       "could not all be written to standard output (a full disk, a closed pipe; publishing goes on).\n",
        WithFolderOptions(
            {{"--out", "DIR", "output folder (created when missing)"},
             {"--breakpoint-css", "N:MAXWIDTH", "add breakpoint N's rules under @media (max-width: MAXWIDTHpx)"},
             {"--size", "WxH", "the widgets' size on the page (default: their minimum size)"}}),
-       RunPublish},
+       RunPublish, nullptr, 3},
       {"edit",
        "FILE [--size WxH] [--screenshot DIR]",
        "edit a widget's settings in its property sheet",

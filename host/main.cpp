@@ -14,13 +14,13 @@ void PrintUsage(std::ostream& out) {
     out << "  " << c.name << std::string(10 - std::string(c.name).size(), ' ') << c.summary << "\n";
 }
 
-// Returns status, or 2 when what the command printed could not all be written (a full disk, a
-// closed pipe): output that was lost must not pass for success.
-int Finish(const char* name, int status) {
+// Returns status, or lost when what the command printed could not all be written (a full disk, a
+// closed pipe) and nothing worse happened: output that was lost must not pass for success.
+int Finish(const char* name, int status, int lost = 2) {
   std::cout.flush();
   if (std::cout) return status;
   std::cerr << "plumora" << (*name ? " " : "") << name << ": standard output cannot be written\n";
-  return 2;
+  return status != 0 ? status : lost;
 }
 
 bool WantsHelp(const std::vector<std::string>& args) {
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
       return Finish(c.name, 0);
     }
     try {
-      return Finish(c.name, c.run(host::Arguments(c, rest)));
+      return Finish(c.name, c.run(host::Arguments(c, rest)), c.outputLostStatus);
     } catch (const host::HostError& e) {
       std::cout.flush();
       std::cerr << "plumora " << c.name << ": " << e.what() << "\n";

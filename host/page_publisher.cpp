@@ -1,5 +1,6 @@
 #include "host/page_publisher.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>  // isatty
 
@@ -222,6 +223,9 @@ void CreateFolder(const std::string& folder) {
 }
 
 int PublishWidgets(const std::vector<Module::ObjectPtr>& widgets, const PublishOptions& options) {
+  // A reader that goes away (publish ... | head) must not end the publish half way: writes to it
+  // fail instead, and main reports the lost output.
+  signal(SIGPIPE, SIG_IGN);
   std::string out = AsFolder(options.out);
   CreateFolder(out);
 

@@ -1,4 +1,6 @@
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <functional>
@@ -166,6 +168,58 @@ TEST_F(PublishCommand, ExitStatusTellsWhetherEverythingArrived) {
       EXPECT_EQ(Read("site/tone.wav"), "RIFF tone") << c.what;
     }
   }
+}
+
+// Standard output that cannot take what publish prints (a reader that has gone, a full disk) costs
+// nothing of the site, and the status says which it was.
+TEST_F(PublishCommand, OutputThatCannotBeWrittenStopsNothing) {
+  std::string playlist;
+  for (int i = 0; i < 50; ++i) {
+    Write("src/t" + std::to_string(i) + ".wav", "RIFF " + std::to_string(i));
+    playlist += std::string(i ? "," : "") + "\"src/t" + std::to_string(i) + ".wav|T\"";
+  }
+  ASSERT_EQ(Plumora("new w.plumora").status, 0);
+  ASSERT_EQ(Plumora("set w.plumora 'm_arrPlaylist=[" + playlist + "]'").status, 0);
+  auto published = [&] {
+    std::set<std::string> files = FilesBelow("site");
+    fs::remove_all(Path("site"));
+    return files.size() == 53 && files.count("index.html") && files.count("plumora.min.js") &&
+           files.count("plumora.css") && files.count("t49.wav");
+  };
+
+  // A pipe whose reader is gone before the first line.
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  close(ends[0]);
+  const std::string err = Path("err");
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    dup2(ends[1], STDOUT_FILENO);
+    freopen(err.c_str(), "w", stderr);
+    if (chdir(m_dir.c_str()) == 0)
+      execl(PLUMORA_HARNESS_PATH, "plumora", "publish", "w.plumora", "--out", "site", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(ends[1]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 3);
+  EXPECT_EQ(Read("err"), "plumora publish: standard output cannot be written\n");
+  EXPECT_TRUE(published());
+
+  auto full = RunCommand("{ cd " + Quote(m_dir) + " && " + Quote(PLUMORA_HARNESS_PATH) +
+                         " publish w.plumora --out site >/dev/full; }");
+  EXPECT_EQ(full.status, 3);
+  EXPECT_EQ(full.err, "plumora publish: standard output cannot be written\n");
+  EXPECT_TRUE(published());
+  // A file that did not arrive says more than the lost output.
+  fs::remove(Path("src/t7.wav"));
+  auto missing = RunCommand("{ cd " + Quote(m_dir) + " && " + Quote(PLUMORA_HARNESS_PATH) +
+                            " publish w.plumora --out site >/dev/full; }");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("1 of 53 files were not published: src/t7.wav"), std::string::npos) << missing.err;
 }
 
 // Two files of one name: each entry plays its own, within one widget; across widgets a warning.
