@@ -6,7 +6,7 @@ BUILD := $(if $(filter true,$(CI)),build-ci,build)
 export PLUMORA_BIN ?= $(CURDIR)/$(BUILD)/plumora
 JOBS := $(shell nproc)
 
-.PHONY: all deps build test test-unit test-browser test-asan fuzz demo bench bench-publish bench-browser size clean
+.PHONY: all deps build test test-unit test-browser test-asan test-windows fuzz demo bench bench-publish bench-browser size clean
 
 all: build
 
@@ -31,6 +31,20 @@ test-asan: deps
 	cmake --preset asan
 	cmake --build build-asan -j $(JOBS)
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+
+# The layers without Qt built for 64-bit Windows with MinGW-w64, and their tests run under Wine, in a
+# Wine prefix of their own below build-windows/ that needs no display (and no session bus). One Wine
+# server and its services serve the whole run and are stopped after it: services started by a test
+# would hold its output open and keep CTest waiting.
+WINE_ENV := env -u DISPLAY -u WAYLAND_DISPLAY WINEPREFIX=$(CURDIR)/build-windows/wine WINEDEBUG=-all \
+  WINEDLLOVERRIDES=mscoree,mshtml= DBUS_SESSION_BUS_ADDRESS=disabled:
+test-windows: deps
+	cmake --preset windows -DPLUMORA_WERROR=$(if $(filter true,$(CI)),ON,OFF)
+	cmake --build build-windows -j $(JOBS)
+	@mkdir -p build-windows/wine && $(WINE_ENV) wineserver --persistent 2>/dev/null || true
+	@$(WINE_ENV) wineboot </dev/null >/dev/null 2>&1
+	@$(WINE_ENV) ctest --test-dir build-windows --output-on-failure -j $(JOBS); \
+	  status=$$?; $(WINE_ENV) wineserver --kill; exit $$status
 
 # Runs each fuzzer for FUZZ_TIME seconds on a scratch copy of its seed corpus, under the address and
 # undefined-behaviour sanitizers. With the whole module instrumented, entropic scheduling's bookkeeping
@@ -72,4 +86,4 @@ size: build
 	scripts/size-report
 
 clean:
-	rm -rf build build-ci build-asan build-fuzz build-before out
+	rm -rf build build-ci build-asan build-fuzz build-windows build-before out

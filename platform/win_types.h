@@ -7,14 +7,9 @@
 using ColorRef = std::uint32_t;  // 0x00BBGGRR, red in the lowest byte
 
 #if defined(_WIN32)
-// On Windows the system's own, whose layouts these are: a unit may include <windows.h> beside this.
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>  // RECT, RGB, GetRValue, GetGValue, GetBValue, HWND
+// On Windows RECT and HWND are the system's own, whose layouts they copy, so that a unit may include
+// <windows.h> beside this. <windef.h> brings no function-name macros (FindResource) into every unit.
+#include <windef.h>  // RECT, HWND
 #else
 struct RECT {
   std::int32_t left;
@@ -23,14 +18,19 @@ struct RECT {
   std::int32_t bottom;
 };
 
+using HWND = void*;
+#endif
+
+// The system's <wingdi.h> has these as macros of the same values; where it came first, they are its.
+#ifndef RGB
 constexpr ColorRef RGB(int r, int g, int b) {
   return static_cast<ColorRef>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
+#endif
+#ifndef GetRValue
 constexpr int GetRValue(ColorRef c) { return static_cast<int>(c & 0xFF); }
 constexpr int GetGValue(ColorRef c) { return static_cast<int>((c >> 8) & 0xFF); }
 constexpr int GetBValue(ColorRef c) { return static_cast<int>((c >> 16) & 0xFF); }
-
-using HWND = void*;
 #endif
 
 namespace platform {

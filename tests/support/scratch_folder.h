@@ -1,8 +1,7 @@
 #pragma once
 
-#include <stdlib.h>  // mkdtemp
-
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -14,9 +13,15 @@ namespace testing_support {
 class ScratchFolder {
  public:
   explicit ScratchFolder(const std::string& prefix = "plumora") {
-    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a folder like " + pattern);
-    m_strPath = pattern;
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    std::random_device random;
+    for (int attempt = 0; attempt < 100 && m_strPath.empty(); ++attempt) {
+      const std::filesystem::path path = base / (prefix + "-" + std::to_string(random()));
+      // Only the call that made the folder gets true, so that two tests never share one.
+      std::error_code error;
+      if (std::filesystem::create_directory(path, error)) m_strPath = path.generic_string();
+    }
+    if (m_strPath.empty()) throw std::runtime_error("cannot create a folder in " + base.string());
   }
   ~ScratchFolder() {
     std::error_code ignored;
