@@ -7,7 +7,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>  // std::min, std::clamp
+#include <algorithm>  // std::clamp
 
 #include "platform/drawing/raster_device_context.h"
 
