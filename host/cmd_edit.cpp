@@ -1,9 +1,11 @@
 #include <stdlib.h>  // setenv
+#include <sys/stat.h>
 
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "core/settings_editor.h"
 #include "host/commands.h"
 #include "host/host_error.h"
 #include "host/page_publisher.h"
@@ -72,7 +74,18 @@ class ScreenshotRun {
 };
 
 // Runs the sheet unattended: each page, the track dialog and the open colour popup, into PNG files.
+// The module runs its editor from a part beside it and shows nothing when that is missing: say so
+// rather than report an untouched widget.
+void RequireEditorPart() {
+  const std::string& module = TheModule().Path();
+  const std::string part = module.substr(0, module.rfind('/') + 1) + kSettingsEditorFile;
+  struct stat st {};
+  if (stat(part.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    throw HostError(part + ": the module's property editor is missing; the module cannot open its sheet");
+}
+
 int WriteScreenshots(CQuorvexExtension& object, const std::string& folder) {
+  RequireEditorPart();
   CreateFolder(folder);
   // The same pictures whatever display the user has, or none.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -113,6 +126,7 @@ bool SaveEdits(platform::GuiLibrary& gui, const std::string& path, const std::ve
 }  // namespace
 
 void RunPropertySheet(CQuorvexExtension& object) {
+  RequireEditorPart();
   platform::GuiLibrary& gui = platform::Gui();
   std::string reason;
   if (!gui.DisplayAvailable(&reason)) throw HostError(reason);

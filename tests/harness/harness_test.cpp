@@ -350,6 +350,16 @@ TEST_F(Harness, EditScreenshotsWriteEachPictureAndNothingElse) {
   }
 }
 
+TEST_F(Harness, EditWithoutTheModulesEditorPartSaysSo) {
+  // A module copied without the part beside it that holds its property editor.
+  fs::copy_file(PLUMORA_MODULE_PATH, m_dir + "/plumora.qxx64");
+  auto r = RunCommand("PLUMORA_MODULE=" + Quote(m_dir + "/plumora.qxx64") + " " + Quote(PLUMORA_HARNESS_PATH) +
+                      " edit - --screenshot " + Quote(m_dir + "/shots"));
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("plumora_editor.so: the module's property editor is missing"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(m_dir + "/shots"));
+}
+
 TEST_F(Harness, OutputThatCannotBeWrittenIsAFailure) {
   ASSERT_EQ(RunPlumora("new " + Quote(m_file)).status, 0);
   for (const std::string& args :
