@@ -1,5 +1,7 @@
 #include "ui/help_page.h"
 
+#include <filesystem>
+
 #include "platform/dialogs/shell.h"
 #include "platform/resources.h"
 
@@ -12,12 +14,28 @@ WideString HelpFilePath(WideString modulePath) {
   return modulePath;
 }
 
-void OpenHelpFile() {
+namespace {
+
+WideString g_testHelpFile;
+
+}  // namespace
+
+void SetHelpFileForTesting(const WideString& path) { g_testHelpFile = path; }
+
+void OpenHelpFile(QWidget* owner, const WideString& section) {
   // The manual is beside the module, not beside the library that this code was built into.
-  platform::ShellOpen(HelpFilePath(platform::GetModuleFileName(platform::ResourceHandle())));
+  const WideString path =
+      !g_testHelpFile.empty() ? g_testHelpFile : HelpFilePath(platform::GetModuleFileName(platform::ResourceHandle()));
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(std::filesystem::path(platform::ToUtf8(path)), error)) {
+    platform::AfxMessageBox(owner, u"The manual cannot be found. It was looked for at " + path + u".");
+    return;
+  }
+  if (!platform::ShellOpen(path, section))
+    platform::AfxMessageBox(owner, u"No program on this system opens the manual " + path + u".");
 }
 
 bool CHelpPage::OnNotify(int code) {
-  if (code == PSN_HELP) OpenHelpFile();
+  if (code == PSN_HELP) OpenHelpFile(this, m_strHelpSection);
   return CPropertyPage::OnNotify(code);
 }

@@ -6,13 +6,24 @@
 // ".qxx", then ".uqxx"; every occurrence, case-sensitive).
 WideString HelpFilePath(WideString modulePath);
 
-// Opens the manual beside the module with the desktop's handler; failures are the desktop's affair.
-void OpenHelpFile();
+// Opens the manual beside the module with the desktop's handler, at the named section when one is
+// given. When the manual is not there, or nothing on the desktop opens it, a message owned by owner
+// says so and where the manual was looked for.
+void OpenHelpFile(QWidget* owner = nullptr, const WideString& section = {});
 
-// A page of the property sheet: Help on it opens the manual.
+// Makes OpenHelpFile look for the manual at path instead, for tests; an empty path restores the
+// place beside the module.
+void SetHelpFileForTesting(const WideString& path);
+
+// A page of the property sheet: Help on it opens the manual at the page's section.
 class CHelpPage : public platform::CPropertyPage {
  public:
-  explicit CHelpPage(int templateId) : CPropertyPage(templateId) {}
+  // section is the manual's named destination for the page.
+  CHelpPage(int templateId, const char16_t* section) : CPropertyPage(templateId), m_strHelpSection(section) {}
 
+  const WideString& HelpSection() const { return m_strHelpSection; }
   bool OnNotify(int code) override;
+
+ private:
+  WideString m_strHelpSection;
 };

@@ -6,7 +6,7 @@
 
 using platform::CDataExchange;
 
-CLabelsPage::CLabelsPage() : CHelpPage(IDD_LABELS_PAGE) {}
+CLabelsPage::CLabelsPage() : CHelpPage(IDD_LABELS_PAGE, u"labels") {}
 
 void CLabelsPage::DoDataExchange(CDataExchange* dx) {
   CHelpPage::DoDataExchange(dx);

@@ -38,7 +38,7 @@ void InsertRow(platform::CListCtrl& list, int index, const Row& row) {
 
 }  // namespace
 
-CPlumoraDlg::CPlumoraDlg() : CHelpPage(IDD_PLAYLIST_PAGE) {}
+CPlumoraDlg::CPlumoraDlg() : CHelpPage(IDD_PLAYLIST_PAGE, u"playlist") {}
 
 void CPlumoraDlg::DoDataExchange(CDataExchange* dx) {
   CHelpPage::DoDataExchange(dx);

@@ -111,7 +111,7 @@ void DDX_ColorPicker(CDataExchange* dx, int id, ColorRef& value) {
 
 }  // namespace
 
-CSettingsPage::CSettingsPage() : CHelpPage(IDD_SETTINGS_PAGE) {}
+CSettingsPage::CSettingsPage() : CHelpPage(IDD_SETTINGS_PAGE, u"look") {}
 
 void CSettingsPage::DoDataExchange(CDataExchange* dx) {
   CHelpPage::DoDataExchange(dx);

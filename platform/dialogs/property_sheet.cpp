@@ -142,6 +142,10 @@ void CPropertySheet::Build() {
   if (m_psh.dwFlags & PSH_HASHELP) {
     QPushButton* help = addButton(kIdHelp, "Help");
     connect(help, &QPushButton::clicked, this, [this] { PressHelp(); });
+    // F1 is Help wherever the keyboard is, on a page that has help.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this, help] {
+      if (help->isEnabled()) PressHelp();
+    });
   }
 
   auto* layout = new QVBoxLayout(this);
@@ -181,10 +185,14 @@ void CPropertySheet::Build() {
   }
 
   connect(m_pTabs, &QTabBar::currentChanged, this, [this](int index) {
-    if (index != m_nActive && !SetActivePage(index)) {
+    if (index == m_nActive) return;
+    // The tab stays on the page being left until that page lets go, so that a validation message
+    // shows over its own tab; SetActivePage moves it on success.
+    {
       QSignalBlocker block(m_pTabs);
       m_pTabs->setCurrentIndex(m_nActive);
     }
+    SetActivePage(index);
   });
   auto addShortcut = [this](QKeySequence keys, int step) {
     auto* shortcut = new QShortcut(keys, this);

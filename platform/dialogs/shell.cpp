@@ -12,19 +12,21 @@ namespace platform {
 
 namespace {
 
-std::function<bool(const WideString&)>& Handler() {
-  static std::function<bool(const WideString&)> handler;
+ShellOpenHandler& Handler() {
+  static ShellOpenHandler handler;
   return handler;
 }
 
 }  // namespace
 
-bool ShellOpen(const WideString& path) {
-  if (Handler()) return Handler()(path);
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
+bool ShellOpen(const WideString& path, const WideString& destination) {
+  if (Handler()) return Handler()(path, destination);
+  QUrl url = QUrl::fromLocalFile(ToQString(path));
+  if (!destination.empty()) url.setFragment(QStringLiteral("nameddest=") + ToQString(destination));
+  return QDesktopServices::openUrl(url);
 }
 
-void SetShellOpenHandler(std::function<bool(const WideString&)> handler) { Handler() = std::move(handler); }
+void SetShellOpenHandler(ShellOpenHandler handler) { Handler() = std::move(handler); }
 
 WideString GetModuleFileName(const void* address) {
   Dl_info info{};

@@ -8,12 +8,14 @@
 
 namespace platform {
 
-// Opens a document with the desktop's handler for its type, as the shell's "open" verb does;
-// the answer is whether a handler was started.
-PLATFORM_API bool ShellOpen(const WideString& path);
+// Opens a document with the desktop's handler for its type, as the shell's "open" verb does, at a
+// named destination when one is given (a PDF viewer reads "#nameddest=" from the address); the answer
+// is whether a handler was started.
+PLATFORM_API bool ShellOpen(const WideString& path, const WideString& destination = {});
 
 // Replaces what ShellOpen does, for tests; an empty function restores the desktop's handler.
-PLATFORM_API void SetShellOpenHandler(std::function<bool(const WideString&)> handler);
+using ShellOpenHandler = std::function<bool(const WideString& path, const WideString& destination)>;
+PLATFORM_API void SetShellOpenHandler(ShellOpenHandler handler);
 
 // Returns the full path of the loaded file (module or program) that holds the address.
 PLATFORM_API WideString GetModuleFileName(const void* address);

@@ -35,7 +35,11 @@ TEST(ManualTest, ShowsOnlyPicturesThatExist) {
 TEST(ManualTest, IsPrintedBesideTheModule) {
   if (!PLUMORA_MANUAL_PRINTED) GTEST_SKIP() << "built without chromium";
   const fs::path manual = fs::path(PLUMORA_MODULE_PATH).replace_extension(".pdf");
-  EXPECT_EQ(ReadFile(manual).substr(0, 5), "%PDF-") << manual;
+  const std::string pdf = ReadFile(manual);
+  EXPECT_EQ(pdf.substr(0, 5), "%PDF-") << manual;
+  // Help opens it at the section of the page in front, by these named destinations.
+  for (const char* section : {"playlist", "look", "labels"})
+    EXPECT_NE(pdf.find(std::string("/Dest /") + section), std::string::npos) << section;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -159,25 +160,59 @@ TEST(SheetTest, EnterPressesThePushButtonThatHasTheFocusAndOkFromAColourPicker) 
   EXPECT_TRUE(object.m_settings.m_arrPlaylist.empty());
 }
 
-TEST(SheetTest, HelpOpensTheManualBesideTheModuleAndStaysOnThePage) {
+TEST(SheetTest, HelpAndF1OpenTheManualBesideTheModuleAtThePagesSectionAndStayOnThePage) {
   CQuorvexExtension object;
-  std::vector<WideString> opened;
-  platform::SetShellOpenHandler([&](const WideString& path) {
-    opened.push_back(path);
+  std::vector<std::pair<WideString, WideString>> opened;
+  platform::SetShellOpenHandler([&](const WideString& path, const WideString& destination) {
+    opened.emplace_back(path, destination);
     return true;
   });
   static const char kHere = 0;
   ModalScript()
       .Then([](QWidget* modal) {
+        Press(Qt::Key_F1);
         Press(Qt::Key_Tab, Qt::ControlModifier);
         Click(Sheet(modal)->Button(platform::CPropertySheet::kIdHelp));
+        Press(Qt::Key_Tab, Qt::ControlModifier);
+        Press(Qt::Key_F1);
         EXPECT_TRUE(modal->isVisible());
-        EXPECT_EQ(Sheet(modal)->GetActiveIndex(), 1);
+        EXPECT_EQ(Sheet(modal)->GetActiveIndex(), 2);
         Press(Qt::Key_Escape);
       })
       .Run([&] { object.Properties(nullptr); });
   platform::SetShellOpenHandler({});
-  EXPECT_THAT(opened, ElementsAre(HelpFilePath(platform::GetModuleFileName(&kHere))));
+  const WideString manual = HelpFilePath(platform::GetModuleFileName(&kHere));
+  EXPECT_THAT(opened, ElementsAre(std::pair(manual, WideString(u"playlist")), std::pair(manual, WideString(u"look")),
+                                  std::pair(manual, WideString(u"labels"))));
+}
+
+TEST(SheetTest, HelpSaysWhereItLookedWhenTheManualIsMissingOrNothingOpensIt) {
+  CQuorvexExtension object;
+  platform::SetShellOpenHandler([](const WideString&, const WideString&) { return false; });
+  const WideString missing = u"/nonexistent/plumora-manual.pdf";
+  static const char kHere = 0;
+  QString missingText, unopenedText;
+  ModalScript()
+      .Then([&](QWidget*) {
+        SetHelpFileForTesting(missing);
+        Press(Qt::Key_F1);
+      })
+      .Then([&](QWidget* box) { missingText = Answer(box); })
+      .Then([&](QWidget* modal) {
+        // A manual that is there but that no program opens.
+        SetHelpFileForTesting(platform::GetModuleFileName(&kHere));
+        Click(Sheet(modal)->Button(platform::CPropertySheet::kIdHelp));
+      })
+      .Then([&](QWidget* box) { unopenedText = Answer(box); })
+      .Then([](QWidget* modal) {
+        EXPECT_TRUE(modal->isVisible());
+        Press(Qt::Key_Escape);
+      })
+      .Run([&] { object.Properties(nullptr); });
+  SetHelpFileForTesting({});
+  platform::SetShellOpenHandler({});
+  EXPECT_EQ(missingText, "The manual cannot be found. It was looked for at /nonexistent/plumora-manual.pdf.");
+  EXPECT_THAT(unopenedText.toStdString(), testing::HasSubstr(platform::ToUtf8(platform::GetModuleFileName(&kHere))));
 }
 
 TEST(HelpFileTest, ReplacesTheModuleSuffixesWithPdf) {
@@ -187,6 +222,30 @@ TEST(HelpFileTest, ReplacesTheModuleSuffixesWithPdf) {
       {u"/opt/b/plumora.QXX64", u"/opt/b/plumora.QXX64"}, {u"/opt/b/plumora.so", u"/opt/b/plumora.so"},
   };
   for (const auto& [path, expected] : cases) EXPECT_EQ(HelpFilePath(path), expected) << platform::ToUtf8(path);
+}
+
+// A click on another tab while the page in front fails its validation: the message shows over that
+// page's own tab, and the sheet stays there.
+TEST(SheetTest, AValidationMessageKeepsTheTabOnThePageBeingValidated) {
+  CQuorvexExtension object;
+  int tabDuringMessage = -1;
+  ModalScript()
+      .Then([](QWidget* modal) {
+        Sheet(modal)->TabBar()->setCurrentIndex(2);
+        Control<QLineEdit>(modal, IDC_DEFAULT_VOLUME)->setText("150");
+        Sheet(modal)->TabBar()->setCurrentIndex(0);
+      })
+      .Then([&](QWidget* box) {
+        tabDuringMessage = Sheet(box->parentWidget()->window())->TabBar()->currentIndex();
+        Answer(box);
+      })
+      .Then([](QWidget* modal) {
+        EXPECT_EQ(Sheet(modal)->GetActiveIndex(), 2);
+        EXPECT_EQ(Sheet(modal)->TabBar()->currentIndex(), 2);
+        Press(Qt::Key_Escape);
+      })
+      .Run([&] { object.Properties(nullptr); });
+  EXPECT_EQ(tabDuringMessage, 2);
 }
 
 }  // namespace
