@@ -55,7 +55,7 @@ int RunShow(const Arguments& args) {
   args.RequirePositionals(1);
   const std::string& path = args.Positionals()[0];
   std::vector<std::uint8_t> bytes = path == "-" ? StoreObject(*TheModule().Create()) : ReadWidgetBytes(path);
-  std::cout << DecodeSettings(bytes, path).dump(2) << "\n";
+  WriteSettingsJson(std::cout, bytes, path);
   return 0;
 }
 

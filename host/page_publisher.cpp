@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>  // isatty
 
+#include <algorithm>  // std::min
 #include <filesystem>
 #include <iostream>
 #include <map>
 #include <set>
+#include <string_view>
 #include <system_error>  // std::error_code
+#include <utility>       // std::pair
 
 #include "host/folder_options.h"
 #include "host/host_error.h"
@@ -125,40 +128,67 @@ void ExpectFiles(const std::vector<Module::ObjectPtr>& widgets, PublishProgress&
   progress.ExpectResources(2);
 }
 
-// In one pass: replacing in place moves the rest of the text at every placeholder.
-WideString ReplaceId(WideStringView text, const WideString& id) {
+// Appends text to out as UTF-8 with every "$ID$" replaced by id, a piece at a time: a widget's
+// markup for a long playlist is tens of megabytes, and no whole copy of it is made.
+void AppendReplacingId(std::string& out, WideStringView text, std::string_view id) {
   static constexpr WideStringView kPlaceholder = u"$ID$";
-  WideString out;
-  out.reserve(text.size() + text.size() / 4);
+  static constexpr std::size_t kPiece = 1 << 16;
+  auto append = [&out](WideStringView part) {
+    while (!part.empty()) {
+      std::size_t n = std::min(part.size(), kPiece);
+      // Never between the two halves of a surrogate pair.
+      if (n < part.size() && part[n - 1] >= 0xD800 && part[n - 1] <= 0xDBFF) ++n;
+      out += ToUtf8(part.substr(0, n));
+      part.remove_prefix(n);
+    }
+  };
   std::size_t from = 0;
   for (std::size_t at = text.find(kPlaceholder); at != WideStringView::npos; at = text.find(kPlaceholder, from)) {
-    out.append(text.substr(from, at - from)).append(id);
+    append(text.substr(from, at - from));
+    out += id;
     from = at + kPlaceholder.size();
   }
-  return out.append(text.substr(from));
+  append(text.substr(from));
+}
+
+// The bytes that AppendReplacingId adds for text, so that the page can make room for them at once
+// rather than doubling (and copying) its buffer.
+std::size_t Utf8SizeReplacingId(WideStringView text, std::string_view id) {
+  std::size_t size = 0;
+  for (char16_t c : text) size += c < 0x80 ? 1 : c < 0x800 || (c >= 0xD800 && c <= 0xDFFF) ? 2 : 3;
+  for (std::size_t at = text.find(u"$ID$"); at != WideStringView::npos; at = text.find(u"$ID$", at + 4))
+    size = size - 4 + id.size();
+  return size;
+}
+
+std::string Utf8ReplacingId(WideStringView text, std::string_view id) {
+  std::string out;
+  AppendReplacingId(out, text, id);
+  return out;
 }
 
 // Adds the header's elements that the page does not hold yet: every widget repeats the stylesheet
 // link and the script tag. A script element over several lines counts as one.
-void AppendHeaderOnce(WideString& head, std::set<WideString>& seen, const WideString& header) {
+void AppendHeaderOnce(std::string& head, std::set<std::string>& seen, const std::string& header) {
   for (std::size_t at = 0, end = 0; at < header.size(); at = end) {
-    std::size_t close = header.compare(at, 7, u"<script") == 0 ? header.find(u"</script>", at) : at;
-    end = header.find(u'\n', close == WideString::npos ? at : close);
-    end = end == WideString::npos ? header.size() : end + 1;
-    WideString element = header.substr(at, end - at);
+    std::size_t close = header.compare(at, 7, "<script") == 0 ? header.find("</script>", at) : at;
+    end = header.find('\n', close == std::string::npos ? at : close);
+    end = end == std::string::npos ? header.size() : end + 1;
+    std::string element = header.substr(at, end - at);
     if (seen.insert(element).second) head += element;
   }
 }
 
+// Builds the page in UTF-8 as it goes: each widget's markup is converted into it straight from the
+// module's answer, so the page costs its own bytes and one widget's markup at a time.
 std::string BuildPage(const std::vector<Module::ObjectPtr>& widgets, const PublishOptions& options) {
-  WideString head;
-  std::set<WideString> headerElements;
-  WideString css;
-  WideString body;
+  std::string head;
+  std::set<std::string> headerElements;
+  std::string css;
+  std::vector<std::pair<int, int>> sizes;
+  auto idOf = [](std::size_t i) { return "plumora" + std::to_string(i + 1); };  // an HTML id and a script name
   for (std::size_t i = 0; i < widgets.size(); ++i) {
     CQuorvexExtension& w = *widgets[i];
-    // Valid as an HTML id and as a script variable name.
-    WideString id = u"plumora" + FromUtf8(std::to_string(i + 1));
     // The wrapper takes the size the widget has on the page; without one, its minimum size.
     int width = 0;
     int height = 0;
@@ -169,30 +199,37 @@ std::string BuildPage(const std::vector<Module::ObjectPtr>& widgets, const Publi
       RECT bounds{0, 0, width, height};
       w.Move(&bounds);
     }
-    AppendHeaderOnce(head, headerElements, ReplaceId(w.GetHeaderHtml(), id));
-    css += ReplaceId(w.GetCSS(), id);
-    body += u"<div id=\"qx_" + id + u"\" style=\"width:" + FromUtf8(std::to_string(width)) +
-            u"px;max-width:100%;min-height:" + FromUtf8(std::to_string(height)) + u"px\">\r\n" +
-            ReplaceId(w.GetHtml(u""), id) + u"</div>\r\n";
+    sizes.emplace_back(width, height);
+    AppendHeaderOnce(head, headerElements, Utf8ReplacingId(w.GetHeaderHtml(), idOf(i)));
+    AppendReplacingId(css, w.GetCSS(), idOf(i));
   }
   for (const BreakpointCss& b : options.breakpoints) {
-    css += u"@media (max-width: " + FromUtf8(std::to_string(b.maxWidth)) + u"px)\r\n{\r\n";
+    css += "@media (max-width: " + std::to_string(b.maxWidth) + "px)\r\n{\r\n";
     for (std::size_t i = 0; i < widgets.size(); ++i)
-      css +=
-          ReplaceId(widgets[i]->GetBreakPointCSS(0, 0, b.breakpoint, 0), u"plumora" + FromUtf8(std::to_string(i + 1)));
-    css += u"}\r\n";
+      AppendReplacingId(css, widgets[i]->GetBreakPointCSS(0, 0, b.breakpoint, 0), idOf(i));
+    css += "}\r\n";
   }
-  WideString page =
-      u"<!doctype html>\r\n"
-      u"<html lang=\"en\">\r\n"
-      u"<head>\r\n"
-      u"<meta charset=\"utf-8\">\r\n"
-      u"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"
-      u"<title>Plumora</title>\r\n"
+  std::string page =
+      "<!doctype html>\r\n"
+      "<html lang=\"en\">\r\n"
+      "<head>\r\n"
+      "<meta charset=\"utf-8\">\r\n"
+      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"
+      "<title>Plumora</title>\r\n"
       // An empty icon: else every browser asks the server for a favicon.ico that is not there.
-      u"<link rel=\"icon\" href=\"data:,\">\r\n" +
-      head + u"<style>\r\n" + css + u"</style>\r\n</head>\r\n<body>\r\n" + body + u"</body>\r\n</html>\r\n";
-  return ToUtf8(page);
+      "<link rel=\"icon\" href=\"data:,\">\r\n" +
+      head + "<style>\r\n" + css + "</style>\r\n</head>\r\n<body>\r\n";
+  std::string().swap(css);
+  for (std::size_t i = 0; i < widgets.size(); ++i) {
+    page += "<div id=\"qx_" + idOf(i) + "\" style=\"width:" + std::to_string(sizes[i].first) +
+            "px;max-width:100%;min-height:" + std::to_string(sizes[i].second) + "px\">\r\n";
+    const WideString html = widgets[i]->GetHtml(u"");
+    page.reserve(page.size() + Utf8SizeReplacingId(html, idOf(i)) + 64);
+    AppendReplacingId(page, html, idOf(i));
+    page += "</div>\r\n";
+  }
+  page += "</body>\r\n</html>\r\n";
+  return page;
 }
 
 }  // namespace

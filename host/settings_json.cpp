@@ -141,32 +141,100 @@ void EncodeItem(platform::SettingsArchive& archive, const ArchiveItem& item, con
   }
 }
 
+// Passes over one item, telling texts(item, index, length) the length of each text it holds (index
+// counts the texts of a list or map from 0). The version is checked as DecodeItem checks it.
+template <typename Texts>
+void SkipItem(platform::SettingsArchive& archive, const ArchiveItem& item, const std::string& source, Texts&& texts) {
+  archive.SetItem(item.name);
+  switch (item.kind) {
+    case ArchiveItemKind::kVersion:
+      DecodeItem(archive, item, source);
+      break;
+    case ArchiveItemKind::kInt:
+    case ArchiveItemKind::kColor:
+      archive.ReadUInt32();
+      break;
+    case ArchiveItemKind::kString:
+      texts(item.name, 0, archive.SkipString());
+      break;
+    case ArchiveItemKind::kStringList:
+    case ArchiveItemKind::kStringMap: {
+      const std::uint64_t count = archive.ReadCount();
+      texts(item.name, static_cast<std::uint32_t>(-1), static_cast<std::uint32_t>(count));
+      const std::uint64_t strings = count * (item.kind == ArchiveItemKind::kStringMap ? 2ull : 1ull);
+      for (std::uint64_t i = 0; i < strings; ++i) texts(item.name, static_cast<std::uint32_t>(i), archive.SkipString());
+      break;
+    }
+  }
+}
+
 }  // namespace
+
+void CheckWidgetLimits(std::span<const std::uint8_t> bytes, const std::string& source) {
+  platform::SettingsArchive archive(bytes);
+  for (const ArchiveItem& item : kArchiveItems) {
+    SkipItem(archive, item, source, [&](const char* name, std::uint32_t index, std::uint32_t length) {
+      const bool list = item.kind == ArchiveItemKind::kStringList;
+      if (index == static_cast<std::uint32_t>(-1)) {
+        if (list && length > kMostPlaylistEntries)
+          throw HostError(source + ": " + name + " holds " + std::to_string(length) + " entries, over the limit of " +
+                          std::to_string(kMostPlaylistEntries));
+        return;
+      }
+      if (length <= kLongestText) return;
+      const std::string where = item.kind == ArchiveItemKind::kString ? ""
+                                : list                                ? " entry " + std::to_string(index + 1)
+                                                                      : " pair " + std::to_string(index / 2 + 1);
+      throw HostError(source + ": " + name + where + " holds a text of " + std::to_string(length) +
+                      " characters, over the limit of " + std::to_string(kLongestText) + " for a one-line text");
+    });
+  }
+}
+
+void WriteSettingsJson(std::ostream& out, std::span<const std::uint8_t> bytes, const std::string& source) {
+  platform::SettingsArchive archive(bytes);
+  const char* separator = "{\n";
+  try {
+    for (const ArchiveItem& item : kArchiveItems) {
+      if (item.kind == ArchiveItemKind::kVersion) {
+        DecodeItem(archive, item, source);
+        continue;
+      }
+      out << separator << "  " << json(item.name).dump() << ": ";
+      separator = ",\n";
+      if (item.kind == ArchiveItemKind::kStringList) {
+        // Entry by entry, never the whole list at once.
+        archive.SetItem(item.name);
+        const std::uint32_t count = archive.ReadCount();
+        for (std::uint32_t i = 0; i < count; ++i)
+          out << (i == 0 ? "[\n    " : ",\n    ") << json(ToUtf8(archive.ReadString())).dump();
+        out << (count == 0 ? "[]" : "\n  ]");
+      } else if (item.kind == ArchiveItemKind::kStringMap) {
+        const ordered_json map = DecodeItem(archive, item, source);
+        const char* between = "{\n    ";
+        for (const auto& [k, v] : map.items()) {
+          out << between << json(k).dump() << ": " << v.dump();
+          between = ",\n    ";
+        }
+        out << (map.empty() ? "{}" : "\n  }");
+      } else {
+        out << DecodeItem(archive, item, source).dump();
+      }
+    }
+  } catch (const platform::ArchiveEndOfData& e) {
+    Truncated(source, e);
+  }
+  if (archive.Remaining() != 0)
+    throw HostError(source + ": not a widget file (" + std::to_string(archive.Remaining()) +
+                    " unexpected bytes after the settings)");
+  out << "\n}\n";
+}
 
 void CheckWidgetHead(std::span<const std::uint8_t> head, std::uint64_t fileSize, const std::string& source) {
   platform::SettingsArchive archive(head);
   try {
-    for (const ArchiveItem& item : kArchiveItems) {
-      archive.SetItem(item.name);
-      switch (item.kind) {
-        case ArchiveItemKind::kVersion:
-          DecodeItem(archive, item, source);
-          break;
-        case ArchiveItemKind::kInt:
-        case ArchiveItemKind::kColor:
-          archive.ReadUInt32();
-          break;
-        case ArchiveItemKind::kString:
-          archive.SkipString();
-          break;
-        case ArchiveItemKind::kStringList:
-        case ArchiveItemKind::kStringMap: {
-          const std::uint64_t strings = archive.ReadCount() * (item.kind == ArchiveItemKind::kStringMap ? 2ull : 1ull);
-          for (std::uint64_t i = 0; i < strings; ++i) archive.SkipString();
-          break;
-        }
-      }
-    }
+    for (const ArchiveItem& item : kArchiveItems)
+      SkipItem(archive, item, source, [](const char*, std::uint32_t, std::uint32_t) {});
   } catch (const platform::ArchiveEndOfData& e) {
     // The head ends inside an item: junk only when the file ends before that item could.
     const std::uint64_t end = e.Offset() + e.Wanted();
@@ -198,12 +266,14 @@ ordered_json DecodeSettings(std::span<const std::uint8_t> bytes, const std::stri
 
 std::vector<std::uint8_t> ChangeSettings(std::span<const std::uint8_t> bytes, const ordered_json& changes,
                                          const std::string& source) {
-  DecodeSettings(bytes, source);
+  // Checked and passed over without building any value: a long playlist costs only its bytes.
+  CheckWidgetHead(bytes, bytes.size(), source);
   platform::SettingsArchive in(bytes);
   platform::SettingsArchive out;
+  out.Reserve(bytes.size());
   for (const ArchiveItem& item : kArchiveItems) {
     const std::size_t start = in.Position();
-    DecodeItem(in, item, source);
+    SkipItem(in, item, source, [](const char*, std::uint32_t, std::uint32_t) {});
     if (item.kind != ArchiveItemKind::kVersion && changes.contains(item.name))
       EncodeItem(out, item, changes.at(item.name));
     else

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,6 +18,20 @@ nlohmann::ordered_json DecodeSettings(std::span<const std::uint8_t> bytes, const
 // it is not a settings archive: a foreign start, an item or count that the file cannot hold, or bytes
 // after the last item. Passing over the texts, it decides from a small head for most junk.
 void CheckWidgetHead(std::span<const std::uint8_t> head, std::uint64_t fileSize, const std::string& source);
+
+// The most playlist entries, and the longest text of a one-line field (any text member, playlist
+// entry or breakpoint value) in characters, that a widget may hold for the commands that make pages
+// and pictures of it: beyond them the page would be absurd, and building it would take gigabytes.
+inline constexpr std::uint32_t kMostPlaylistEntries = 100000;
+inline constexpr std::uint32_t kLongestText = 1 << 20;
+
+// Refuses a settings archive (one that CheckWidgetHead passed) that holds more than the limits
+// above, naming the member and the limit, without copying any text.
+void CheckWidgetLimits(std::span<const std::uint8_t> bytes, const std::string& source);
+
+// Writes what DecodeSettings gives, as dump(2) prints it with a line end, a playlist entry at a time:
+// for a long playlist, only its bytes are in memory. Throws HostError as DecodeSettings does.
+void WriteSettingsJson(std::ostream& out, std::span<const std::uint8_t> bytes, const std::string& source);
 
 // Returns the archive with the members named in changes (JSON of the form above) stored anew and
 // every other item's bytes as they were. Throws HostError as DecodeSettings does.

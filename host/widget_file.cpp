@@ -43,8 +43,10 @@ Module::ObjectPtr OpenWidget(const std::string& path) {
 
 Module::ObjectPtr LoadWidget(const std::vector<std::uint8_t>& bytes, const std::string& path) {
   Module::ObjectPtr object = TheModule().Create();
-  // Decoding first gives a precise message for damaged or foreign files before the module sees them.
-  DecodeSettings(bytes, path);
+  // Checking first gives a precise message for damaged or foreign files, and for ones beyond the
+  // limits of a page, before the module sees them.
+  CheckWidgetHead(bytes, bytes.size(), path);
+  CheckWidgetLimits(bytes, path);
   platform::SettingsArchive archive(bytes);
   try {
     object->Serialize(archive);

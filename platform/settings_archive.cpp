@@ -158,11 +158,13 @@ std::uint32_t SettingsArchive::ReadStringLength(bool& wide) {
   }
 }
 
-void SettingsArchive::SkipString() {
+std::uint32_t SettingsArchive::SkipString() {
   bool wide = false;
-  const std::size_t size = static_cast<std::size_t>(ReadStringLength(wide)) * (wide ? 2 : 1);
+  const std::uint32_t length = ReadStringLength(wide);
+  const std::size_t size = static_cast<std::size_t>(length) * (wide ? 2 : 1);
   Require(size);
   m_nPosition += size;
+  return length;
 }
 
 WideString SettingsArchive::ReadString() {

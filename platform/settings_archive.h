@@ -74,8 +74,8 @@ class PLATFORM_API SettingsArchive {
   // The class library's archive forms of strings, string lists and string maps.
   void WriteString(const WideString& text);
   WideString ReadString();
-  // Reads a string's length and passes over its text.
-  void SkipString();
+  // Reads a string's length and passes over its text; returns the length in code units.
+  std::uint32_t SkipString();
   void WriteStringList(const StringList& list);
   StringList ReadStringList();
   // Writes the pairs in ascending order of their keys' numbers (keys that are no number last, by text).

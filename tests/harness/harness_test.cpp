@@ -268,6 +268,62 @@ TEST_F(Harness, SetWaitsForTheWriterBeforeIt) {
   EXPECT_EQ(s["m_nFontSize"], 22);
 }
 
+// A widget file beyond the limits of a page: show and set work within a small multiple of the file's
+// size, and the commands that would build pages or pictures of it refuse it at once with one line.
+TEST_F(Harness, MemoryStaysWithinTheFilesSize) {
+  ASSERT_EQ(RunPlumora("new " + Quote(m_file)).status, 0);
+  std::string entries;
+  for (int i = 0; i < 2000000; ++i) entries += i ? ",\"\"" : "\"\"";
+  std::ofstream(m_dir + "/long.json") << R"({"m_arrPlaylist": [)" << entries << "]}";
+  ASSERT_EQ(RunPlumora("set " + Quote(m_file) + " --json " + Quote(m_dir + "/long.json")).status, 0);
+  const std::string text = m_dir + "/text.plumora";
+  ASSERT_EQ(RunPlumora("new " + Quote(text)).status, 0);
+  std::ofstream(m_dir + "/text.json") << R"({"m_strFontName": ")" << std::string((1 << 20) + 1, 'x') << "\"}";
+  ASSERT_EQ(RunPlumora("set " + Quote(text) + " --json " + Quote(m_dir + "/text.json")).status, 0);
+
+  for (const std::string& file : {m_file, text}) {
+    const auto bound = std::to_string((64 << 20) + 20 * fs::file_size(file));
+    auto limited = [&](const std::string& args) {
+      return RunCommand("prlimit --as=" + bound + " " + Quote(PLUMORA_HARNESS_PATH) + " " + args);
+    };
+    auto show = limited("show " + Quote(file));
+    EXPECT_EQ(show.status, 0) << file << ": " << show.err;
+    EXPECT_EQ(show.out.size() > (1 << 20), true) << file;
+    EXPECT_EQ(limited("set " + Quote(file) + " m_nFontSize=13").status, 0) << file;
+    const std::string why = file == text ? ": m_strFontName holds a text of 1048577 characters, over the limit of "
+                                           "1048576 for a one-line text\n"
+                                         : ": m_arrPlaylist holds 2000000 entries, over the limit of 100000\n";
+    for (const char* command : {"publish", "call", "preview", "edit"}) {
+      const std::string rest = std::string(command) == "publish" ? " --out " + Quote(m_dir + "/site")
+                               : std::string(command) == "call"  ? " GetHtml ''"
+                               : std::string(command) == "edit"  ? " --screenshot " + Quote(m_dir + "/shots")
+                                                                 : " -o " + Quote(m_dir + "/p.png");
+      auto r = limited(std::string(command) + " " + Quote(file) + rest);
+      EXPECT_EQ(r.status, 2) << command;
+      EXPECT_EQ(r.err, "plumora " + std::string(command) + ": " + file + why) << command;
+    }
+  }
+  EXPECT_EQ(Show()["m_nFontSize"], 13);
+}
+
+// show prints exactly what a JSON library's two-space dump of its settings gives.
+TEST_F(Harness, ShowPrintsTwoSpaceJson) {
+  ASSERT_EQ(RunPlumora("new " + Quote(m_file)).status, 0);
+  ASSERT_EQ(RunPlumora("set " + Quote(m_file) +
+                       R"( 'm_arrPlaylist=["a \"b\"|\u00e4", "c"]' 'm_mapBreakpoints={"768": "1", "-1": "x\ty"}')")
+                .status,
+            0);
+  for (const std::string& source : {m_file, std::string("-")}) {
+    auto r = RunPlumora("show " + Quote(source));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, nlohmann::ordered_json::parse(r.out).dump(2) + "\n");
+  }
+  ASSERT_EQ(RunPlumora("set " + Quote(m_file) + " 'm_arrPlaylist=[]' 'm_mapBreakpoints={}'").status, 0);
+  auto empty = RunPlumora("show " + Quote(m_file));
+  EXPECT_NE(empty.out.find("\"m_arrPlaylist\": [],\n"), std::string::npos);
+  EXPECT_EQ(empty.out, nlohmann::ordered_json::parse(empty.out).dump(2) + "\n");
+}
+
 TEST_F(Harness, JunkIsRefusedFromItsHead) {
   ASSERT_EQ(RunPlumora("new " + Quote(m_file)).status, 0);
   const std::string good = ReadText(m_file);
