@@ -5,6 +5,12 @@
 #include "platform/bitmap.h"
 #include "resources/resource_ids.h"
 
+#if defined(_WIN32)
+#include <windows.h>
+
+#include "core/module_resources.h"
+#endif
+
 namespace {
 
 constexpr char16_t kToolbarText[] = u"Plumora";
@@ -32,7 +38,15 @@ void DeleteExtensionObject(CQuorvexExtension* object) { delete object; }
 
 std::uint32_t GetDescription(char16_t* buffer, std::uint32_t size) { return CopyText(kDescription, buffer, size); }
 
+#if defined(_WIN32)
+// The host frees it with the system's DeleteObject: a bitmap of the system's own.
+HBITMAP GetToolbarBitmap() {
+  return static_cast<HBITMAP>(
+      LoadImageW(ModuleInstance(), MAKEINTRESOURCEW(IDB_TOOLBAR), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+}
+#else
 HBITMAP GetToolbarBitmap() { return platform::LoadBitmapResource(IDB_TOOLBAR); }
+#endif
 
 std::uint32_t GetToolbarText(char16_t* buffer, std::uint32_t size) { return CopyText(kToolbarText, buffer, size); }
 

@@ -85,7 +85,7 @@ WideString CQuorvexExtension::GetFontLibrary() { return {}; }
 
 void CQuorvexExtension::LoadLogo() {
   if (m_ilLogo.IsCreated()) m_ilLogo.DeleteImageList();
-  HBITMAP bitmap = platform::LoadBitmapResource(IDB_PLACEHOLDER);
+  platform::HBITMAP bitmap = platform::LoadBitmapResource(IDB_PLACEHOLDER);
   if (bitmap == nullptr) return;
   m_nLogoWidth = bitmap->width;
   m_nLogoHeight = bitmap->height;

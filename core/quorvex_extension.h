@@ -13,7 +13,7 @@ using platform::SettingsArchive;
 
 // The page object that the host creates per player widget. The virtual operations below are the
 // host's ABI: their order is fixed and the interface only ever grows by appending.
-class PLUMORA_API CQuorvexExtension {
+class PLUMORA_CLASS_API CQuorvexExtension {
  public:
   CQuorvexExtension();
 

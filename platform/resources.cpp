@@ -8,16 +8,21 @@ namespace platform {
 
 namespace {
 
+std::vector<HINSTANCE>& Chain() {
+  static std::vector<HINSTANCE> chain;
+  return chain;
+}
+
+}  // namespace
+
+#if !defined(_WIN32)  // on Windows the system finds them (resources_win32.cpp)
+namespace {
+
 bool SameNoCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
            return lower(x) == lower(y);
          });
-}
-
-std::vector<HINSTANCE>& Chain() {
-  static std::vector<HINSTANCE> chain;
-  return chain;
 }
 
 }  // namespace
@@ -28,6 +33,7 @@ std::span<const std::uint8_t> FindModuleResource(HINSTANCE module, std::string_v
     if (SameNoCase(e->type, type) && SameNoCase(e->name, name)) return {e->data, e->size};
   return {};
 }
+#endif
 
 void JoinResourceChain(HINSTANCE module) { Chain().insert(Chain().begin(), module); }
 

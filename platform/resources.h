@@ -7,6 +7,10 @@
 
 #include "platform/platform_export.h"
 
+#if defined(_WIN32)
+#include <windef.h>  // HINSTANCE
+#endif
+
 namespace platform {
 
 // One resource carried inside a module, embedded at build time.
@@ -22,10 +26,16 @@ struct ResourceModule {
   const ResourceEntry* entries;
 };
 
-// The module's own instance handle.
+// The module's own instance handle. On Windows it is the system's, whose resources the resource
+// compiler built into the module.
+#if defined(_WIN32)
+using HINSTANCE = ::HINSTANCE;
+#else
 using HINSTANCE = const ResourceModule*;
+#endif
 
-// Finds a resource of one module by type and name; both compare without regard to case.
+// Finds a resource of one module by type and name; both compare without regard to case. A name or
+// type of digits alone is a number; "BITMAP" and "DIALOG" are the system's types of those names.
 PLATFORM_API std::span<const std::uint8_t> FindModuleResource(HINSTANCE module, std::string_view type,
                                                               std::string_view name);
 

@@ -69,9 +69,18 @@ struct Font {
   bool stock;
 };
 
-using HPEN = Pen*;
-using HBRUSH = Brush*;
-using HFONT = Font*;
+// The platform's own drawing objects, in its namespace beside HBITMAP and HDC (win_types.h): on
+// Windows these names outside it are the system's handles.
+namespace platform {
+using HPEN = ::Pen*;
+using HBRUSH = ::Brush*;
+using HFONT = ::Font*;
+}  // namespace platform
+#if !defined(_WIN32)
+using platform::HBRUSH;
+using platform::HFONT;
+using platform::HPEN;
+#endif
 
 // A surface to draw on, with its current pen, brush, font, text colour and background mode. A new
 // context holds the black pen, the white brush and the system font, black text on an opaque white

@@ -1,0 +1,138 @@
+// Loads the built module as the host does, by its file and the five exports alone, on either system:
+// with LoadLibraryW on Windows, dlopen elsewhere. The widget files it compares with were written by
+// the harness of the Linux build, so passing on both systems means both write the same bytes.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/quorvex_extension.h"
+#include "platform/settings_archive.h"
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The module and its five exports, looked up by name.
+class HostModule {
+ public:
+  HostModule() {
+#if defined(_WIN32)
+    // Beside this program, as the host keeps its modules beside itself.
+    m_library = LoadLibraryW(L"plumora.dll");
+#else
+    m_library = dlopen(PLUMORA_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+#endif
+    if (m_library == nullptr) return;
+    Find(create, "CreateExtensionObject");
+    Find(destroy, "DeleteExtensionObject");
+    Find(description, "GetDescription");
+    Find(toolbarBitmap, "GetToolbarBitmap");
+    Find(toolbarText, "GetToolbarText");
+  }
+  ~HostModule() {
+#if defined(_WIN32)
+    if (m_library != nullptr) FreeLibrary(static_cast<HMODULE>(m_library));
+#else
+    if (m_library != nullptr) dlclose(m_library);
+#endif
+  }
+  HostModule(const HostModule&) = delete;
+  HostModule& operator=(const HostModule&) = delete;
+
+  bool Complete() const { return create && destroy && description && toolbarBitmap && toolbarText; }
+
+  CQuorvexExtension* (*create)() = nullptr;
+  void (*destroy)(CQuorvexExtension*) = nullptr;
+  std::uint32_t (*description)(char16_t*, std::uint32_t) = nullptr;
+  HBITMAP (*toolbarBitmap)() = nullptr;
+  std::uint32_t (*toolbarText)(char16_t*, std::uint32_t) = nullptr;
+
+ private:
+  template <typename F>
+  void Find(F& function, const char* name) {
+#if defined(_WIN32)
+    function = reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(m_library), name)));
+#else
+    function = reinterpret_cast<F>(dlsym(m_library, name));
+#endif
+  }
+  void* m_library = nullptr;
+};
+
+Bytes Fixture(const std::string& name) {
+  std::ifstream in(std::string(PLUMORA_SOURCE_DIR) + "/tests/host_check/fixtures/" + name, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+class HostCheck : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(m_module.Complete()) << "the module or one of its five exports is missing"; }
+
+  // Stores a new object, or one that loaded bytes first, the way the host saves its project.
+  Bytes Stored(const Bytes* loaded) {
+    CQuorvexExtension* object = m_module.create();
+    if (loaded != nullptr) {
+      platform::SettingsArchive in{std::span<const std::uint8_t>(*loaded)};
+      object->Serialize(in);
+      EXPECT_EQ(in.Remaining(), 0u);
+    }
+    platform::SettingsArchive out;
+    object->Serialize(out);
+    m_module.destroy(object);
+    return out.Bytes();
+  }
+
+  HostModule m_module;
+};
+
+TEST_F(HostCheck, TextExportsFillTheHostsBuffers) {
+  char16_t buffer[64];
+  EXPECT_EQ(m_module.toolbarText(buffer, 64), 7u);
+  EXPECT_EQ(std::u16string(buffer), u"Plumora");
+  EXPECT_EQ(m_module.toolbarText(buffer, 4), 4u);
+  EXPECT_EQ(std::u16string(buffer), u"Plu");
+  EXPECT_GT(m_module.description(buffer, 64), 20u);
+  EXPECT_EQ(std::u16string(buffer).substr(0, 8), u"Plumora ");
+}
+
+TEST_F(HostCheck, ToolbarBitmapComesFromTheModulesResources) {
+  HBITMAP bitmap = m_module.toolbarBitmap();
+  ASSERT_NE(bitmap, nullptr);
+#if defined(_WIN32)
+  // A bitmap of the system's, which the host frees with DeleteObject.
+  BITMAP info{};
+  ASSERT_EQ(GetObjectW(bitmap, sizeof info, &info), static_cast<int>(sizeof info));
+  EXPECT_EQ(info.bmWidth, 16);
+  EXPECT_EQ(info.bmHeight, 16);
+  EXPECT_NE(DeleteObject(bitmap), 0);
+#else
+  EXPECT_EQ(bitmap->width, 16);
+  EXPECT_EQ(bitmap->height, 16);
+  platform::DeleteBitmap(bitmap);
+#endif
+}
+
+// The defaults of a new object; a playlist of 50 tracks; 9 breakpoints, whose map is written in the
+// order of its keys: each loaded and stored again gives the Linux harness's bytes.
+TEST_F(HostCheck, WidgetFilesAreTheLinuxBuildsByteForByte) {
+  const Bytes defaults = Fixture("defaults.plumora");
+  ASSERT_FALSE(defaults.empty());
+  EXPECT_EQ(Stored(nullptr), defaults);
+  for (const char* name : {"defaults.plumora", "tracks50.plumora", "breakpoints9.plumora"}) {
+    const Bytes bytes = Fixture(name);
+    ASSERT_GT(bytes.size(), 2000u) << name;
+    EXPECT_EQ(Stored(&bytes), bytes) << name;
+  }
+}
+
+}  // namespace
