@@ -8,6 +8,8 @@
 #include <algorithm>  // std::stable_sort
 #include <memory>     // std::unique_ptr
 
+#include "platform/dialogs/controls.h"
+
 namespace {
 
 template <typename T, void (*Free)(T*)>
@@ -92,6 +94,32 @@ QStringList ListTrueTypeFaces(FcConfig* config) {
   return families;
 }
 
+namespace {
+
+// The family that fontconfig draws for the name.
+QString MatchedFamily(const QString& name, FcConfig* config) {
+  const PatternPtr pattern(FcPatternCreate());
+  const QByteArray family = name.toUtf8();
+  FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.constData()));
+  if (!FcConfigSubstitute(config, pattern.get(), FcMatchPattern)) return QString();
+  FcDefaultSubstitute(pattern.get());
+  FcResult result = FcResultNoMatch;
+  const PatternPtr match(FcFontMatch(config, pattern.get(), &result));
+  FcChar8* matched = nullptr;
+  if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &matched) != FcResultMatch) return QString();
+  return QString::fromUtf8(reinterpret_cast<const char*>(matched));
+}
+
+}  // namespace
+
+QString MetricCompatibleFace(const QString& name, FcConfig* config) {
+  const QString face = MatchedFamily(name, config);
+  if (face.isEmpty() || face.compare(name, Qt::CaseInsensitive) == 0) return QString();
+  // A name the configuration knows nothing of gets the default face; a stand-in is another one.
+  const QString fallback = MatchedFamily(QStringLiteral("Plumora Unknown Face 7f3e"), config);
+  return face.compare(fallback, Qt::CaseInsensitive) == 0 ? QString() : face;
+}
+
 CFontCombo::CFontCombo(QWidget* parent) : QComboBox(parent) {
   // Rows of one height, as with a fixed-height owner-drawn list: otherwise the list measures every
   // name in its own face, which loads every font when the drop-down first opens.
@@ -109,4 +137,13 @@ void CFontCombo::PreSubclassWindow() {
     addItem(families[i]);
     setItemData(i, face, Qt::FontRole);
   }
+}
+
+void CFontCombo::AddMetricCompatibleName(const QString& name) {
+  if (name.isEmpty() || findText(name, Qt::MatchFixedString) >= 0) return;
+  const QString face = MetricCompatibleFace(name);
+  const int drawnIn = face.isEmpty() ? -1 : findText(face, Qt::MatchFixedString);
+  if (drawnIn < 0) return;
+  const QVariant font = itemData(drawnIn, Qt::FontRole);
+  setItemData(platform::ComboAddString(*this, name), font, Qt::FontRole);
 }

@@ -135,6 +135,9 @@ bool CSettingsPage::OnInitDialog() {
   if (m_nPreset < 0 || m_nPreset >= kPresetCount) m_nPreset = 0;
   m_cbPreset.SetCurSel(m_nPreset);
 
+  // A stored face that is installed only under a metric-compatible name shows under its own name.
+  m_cbFontName.AddMetricCompatibleName(platform::ToQString(m_strFontName));
+  m_cbFontName.AddMetricCompatibleName(QStringLiteral("Arial"));
   if (m_cbFontName.count() > 0) {
     platform::CComboBox fonts;
     fonts.Attach(&m_cbFontName);

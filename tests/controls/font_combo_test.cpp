@@ -102,4 +102,24 @@ TEST(FontComboTest, ShowsTheInstalledFacesSortedEachInItsOwnFaceAndFreesThemWith
   EXPECT_TRUE(items.isNull()) << "the item data outlived the combo";
 }
 
+// Arial, Helvetica, Times New Roman and Courier New are installed here only as Liberation's metric-
+// compatible faces; a name that is installed itself or only falls back to the default face has none.
+TEST(FontComboTest, ListsAStoredNameThatIsInstalledOnlyAsAMetricCompatibleFace) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Arial", "Liberation Sans"},       {"Helvetica", "Liberation Sans"}, {"Times New Roman", "Liberation Serif"},
+      {"Courier New", "Liberation Mono"}, {"Liberation Sans", ""},          {"Plumora No Such Face", ""},
+  };
+  for (const auto& [name, face] : cases) EXPECT_EQ(MetricCompatibleFace(name).toStdString(), face) << name;
+
+  CFontCombo combo;
+  combo.PreSubclassWindow();
+  const int count = combo.count();
+  combo.AddMetricCompatibleName("Arial");
+  combo.AddMetricCompatibleName("Arial");
+  combo.AddMetricCompatibleName("Plumora No Such Face");
+  combo.AddMetricCompatibleName("Liberation Sans");
+  ASSERT_EQ(combo.count(), count + 1);
+  EXPECT_EQ(combo.findText("Plumora No Such Face"), -1);
+}
+
 }  // namespace

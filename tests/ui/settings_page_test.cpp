@@ -134,6 +134,21 @@ TEST(SettingsPageTest, StoredValuesWithoutAnItemShowNoneOrTheFallbackAndSurviveO
   EXPECT_EQ(object.m_settings.m_bShowReserved1, 5);
 }
 
+// These faces are installed here only as Liberation's metric-compatible ones.
+TEST(SettingsPageTest, AStoredFaceInstalledOnlyUnderAnotherNameShowsItsOwnNameAndStays) {
+  for (const char16_t* name : {u"Arial", u"Times New Roman", u"Courier New"}) {
+    CQuorvexExtension object;
+    object.m_settings.m_strFontName = name;
+    QString shown;
+    OnSettingsPage(object, [&](QWidget* sheet, ModalScript&) {
+      shown = Control<QComboBox>(sheet, kFontName)->currentText();
+      Click(Sheet(sheet)->Button(platform::IDOK));
+    });
+    EXPECT_EQ(shown, platform::ToQString(name));
+    EXPECT_EQ(object.m_settings.m_strFontName, name);
+  }
+}
+
 TEST(SettingsPageTest, AStoredNameThatBeginsFaceNamesSelectsTheFirstAndStays) {
   const QStringList faces = ListTrueTypeFaces();
   ASSERT_FALSE(faces.isEmpty());
