@@ -1,20 +1,17 @@
 #include "core/publish_folders.h"
 
-#include <filesystem>
 #include <string>
-#include <system_error>  // std::error_code
 
 #include "core/quorvex_extension.h"
 #include "output/published_names.h"
+#include "platform/files.h"
 
 void CreateFolderPath(WideStringView path) {
   // Both separators lead to real folders here, so that paths written on the original platform work.
   std::string folder = platform::ToUtf8(path);
   for (char& c : folder)
     if (c == '\\') c = '/';
-  // One stat when the folder is there already, and no failing mkdir for the levels that exist.
-  std::error_code ignored;
-  if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
+  platform::CreateFolders(folder);
 }
 
 WideString CQuorvexExtension::GetPublishRoot(const char16_t* fallback) {

@@ -60,6 +60,10 @@ PLATFORM_API bool WriteFileAtomic(const std::string& path, const void* data, std
 // the write would. For a caller that must know before the user's work depends on it.
 PLATFORM_API bool CanWriteFileAtomic(const std::string& path, std::string* error = nullptr);
 
+// Creates the folder at path and every missing folder above it; those that exist or cannot be made
+// are passed over. The path is UTF-8, as every path here.
+PLATFORM_API void CreateFolders(const std::string& path);
+
 // Copies a regular file the same way; the previous target stays when the copy fails. The target gets the
 // source's modification time, which is what makes it current (below).
 PLATFORM_API bool CopyFileAtomic(const std::string& source, const std::string& target, std::string* error = nullptr);

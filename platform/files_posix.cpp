@@ -10,10 +10,12 @@
 #include <cerrno>
 #include <cstdint>  // SIZE_MAX
 #include <cstring>  // std::memcmp, std::strerror
+#include <filesystem>
 #include <mutex>
 #include <set>
 #include <string_view>
-#include <utility>  // std::exchange
+#include <system_error>  // std::error_code
+#include <utility>       // std::exchange
 
 namespace platform {
 
@@ -343,6 +345,12 @@ bool CopyFileAtomic(const std::string& source, const std::string& target, std::s
   if (ok) futimens(out, times);
   ok = Finish(out, temp, target, ok, reason, false);
   return Report(ok, source, target, static_cast<std::uint64_t>(st.st_size), FileFailure::kTarget, reason, error);
+}
+
+void CreateFolders(const std::string& path) {
+  // One stat when the folder is there already, and no failing mkdir for the levels that exist.
+  std::error_code ignored;
+  if (!path.empty() && !HoldsNul(path)) std::filesystem::create_directories(path, ignored);
 }
 
 FileObserver* SetFileObserver(FileObserver* observer) { return std::exchange(g_observer, observer); }

@@ -6,11 +6,13 @@
 #include <cstdint>    // SIZE_MAX
 #include <cstring>    // std::memcmp
 #include <cwchar>     // std::wcslen
+#include <filesystem>
 #include <mutex>
 #include <random>
 #include <set>
 #include <string_view>
-#include <utility>  // std::exchange
+#include <system_error>  // std::error_code
+#include <utility>       // std::exchange
 
 #include "platform/wide_string.h"
 
@@ -360,6 +362,13 @@ bool CopyFileAtomic(const std::string& source, const std::string& target, std::s
   if (ok) SetFileTime(out.get(), nullptr, nullptr, &info.ftLastWriteTime);
   ok = Finish(out, temp, target, ok, reason, false);
   return Report(ok, source, target, total, FileFailure::kTarget, reason, error);
+}
+
+void CreateFolders(const std::string& path) {
+  // Through the wide form of the path: a narrow one would be read in the ANSI code page.
+  std::error_code ignored;
+  if (!path.empty() && !HoldsNul(path))
+    std::filesystem::create_directories(std::filesystem::path(WidePath(path)), ignored);
 }
 
 FileObserver* SetFileObserver(FileObserver* observer) { return std::exchange(g_observer, observer); }

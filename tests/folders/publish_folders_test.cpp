@@ -127,8 +127,9 @@ TEST_F(Folders, CreateFolderPathMakesEveryMissingLevel) {
   EXPECT_TRUE(fs::is_directory(m_root + "one/two/three"));
   CreateFolderPath(Root() + u"one/two/three/");
   EXPECT_TRUE(fs::is_directory(m_root + "one/two/three"));
-  CreateFolderPath(Root() + u"Ünï cødé");
-  EXPECT_TRUE(fs::is_directory(m_root + "Ünï cødé"));
+  // The names reach the system as written, on Windows too (not through its ANSI code page).
+  CreateFolderPath(Root() + u"Ünï cødé/Müsik/日本");
+  EXPECT_TRUE(fs::is_directory(fs::path(m_root) / fs::path(u8"Ünï cødé/Müsik/日本")));
   // Below a plain file nothing can be created; that is passed over.
   std::ofstream(m_root + "file") << "x";
   CreateFolderPath(Root() + u"file/sub");
