@@ -72,6 +72,7 @@ QMimeData* TrackRowsMimeData(const QTreeWidget* list) {
 TrackListEditor::TrackListEditor(QTreeWidget* list, std::function<void()> remove)
     : QObject(list),
       m_pList(list),
+      m_pViewport(list->viewport()),
       m_remove(std::move(remove)),
       m_pDetails(new TrackDetails(list, kFieldAudio, kFieldCover, kLengthColumn)),
       m_pDropLine(new QFrame(list->viewport())) {
@@ -196,7 +197,7 @@ bool TrackListEditor::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
   }
-  if (watched != m_pList->viewport()) return false;
+  if (watched != m_pViewport) return false;
   switch (event->type()) {
     case QEvent::MouseButtonPress: {
       auto* mouse = static_cast<QMouseEvent*>(event);

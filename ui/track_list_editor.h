@@ -8,6 +8,7 @@
 class QFrame;
 class QMimeData;
 class QTreeWidget;
+class QWidget;
 class TrackDetails;
 
 // What the playlist page's list does beside its buttons: files and folders dropped on it become rows
@@ -38,6 +39,8 @@ class TrackListEditor : public QObject {
   void ShowDropLine(int row);
 
   QTreeWidget* m_pList;
+  // Kept apart from m_pList: its events arrive while the list is being destroyed.
+  QWidget* m_pViewport;
   std::function<void()> m_remove;
   TrackDetails* m_pDetails;
   QFrame* m_pDropLine;
