@@ -51,12 +51,17 @@ test-windows: deps
 # cost the widget-file fuzzer two thirds of its executions (6,800 against 18,700 in 30 s): it is off.
 FUZZ_TIME ?= 60
 FUZZERS := icon_map widget_file
+# The widget-file fuzzer takes the archive's markers and lengths from a dictionary, and inputs of up
+# to 16 KB: a widget file with a few tracks is larger than the default limit of the seeds' size.
+FUZZ_FLAGS_widget_file := -dict=tests/fuzz/widget_file.dict -max_len=16384
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build build-fuzz -j $(JOBS) $(addprefix --target fuzz_,$(FUZZERS))
 	@for f in $(FUZZERS); do \
 	  rm -rf build-fuzz/corpus/$$f && mkdir -p build-fuzz/corpus && cp -r tests/fuzz/corpus/$$f build-fuzz/corpus/ && \
-	  build-fuzz/fuzz_$$f -max_total_time=$(FUZZ_TIME) -entropic=0 -print_final_stats=1 build-fuzz/corpus/$$f 2>build-fuzz/$$f.log; \
+	  case $$f in widget_file) flags="$(FUZZ_FLAGS_widget_file)";; *) flags=;; esac; \
+	  build-fuzz/fuzz_$$f -max_total_time=$(FUZZ_TIME) -entropic=0 -print_final_stats=1 $$flags build-fuzz/corpus/$$f \
+	    2>build-fuzz/$$f.log; \
 	  status=$$?; grep -E '^(#[0-9]+.*DONE|stat::number_of_executed_units)' build-fuzz/$$f.log | sed "s/^/$$f: /"; \
 	  if [ $$status -ne 0 ]; then tail -n 40 build-fuzz/$$f.log; exit $$status; fi; \
 	done

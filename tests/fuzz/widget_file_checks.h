@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,14 @@ inline bool WidgetFileIsSound(const std::uint8_t* data, std::size_t size) {
   if (HeadAccepts(bytes, size) != decoded.has_value()) return false;
   if (decoded && !HeadAccepts(bytes.first(std::min<std::size_t>(size, 64)), size)) return false;
   if (!decoded) return true;
+  // show streams what the decoded settings print as; the limits check only passes over the texts.
+  std::ostringstream shown;
+  host::WriteSettingsJson(shown, bytes, "input");
+  if (shown.str() != decoded->dump(2) + "\n") return false;
+  try {
+    host::CheckWidgetLimits(bytes, "input");
+  } catch (const host::HostError&) {
+  }
   if (host::ChangeSettings(bytes, nlohmann::ordered_json::object(), "input") !=
       std::vector<std::uint8_t>(bytes.begin(), bytes.end()))
     return false;
