@@ -284,7 +284,12 @@ TEST_F(Harness, MemoryStaysWithinTheFilesSize) {
   for (const std::string& file : {m_file, text}) {
     const auto bound = std::to_string((64 << 20) + 20 * fs::file_size(file));
     auto limited = [&](const std::string& args) {
+#if defined(__SANITIZE_ADDRESS__)
+      // The address sanitizer maps terabytes of shadow memory: no address-space limit fits it.
+      return RunPlumora(args);
+#else
       return RunCommand("prlimit --as=" + bound + " " + Quote(PLUMORA_HARNESS_PATH) + " " + args);
+#endif
     };
     auto show = limited("show " + Quote(file));
     EXPECT_EQ(show.status, 0) << file << ": " << show.err;
