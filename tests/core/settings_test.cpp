@@ -109,7 +109,9 @@ TEST(HostOperations, SettersAndDisplayMode) {
   EXPECT_EQ(o.m_strSharedFolder, u"assets/");
   EXPECT_EQ(o.m_strFontLibraryFolder, u"/lib/");
   EXPECT_EQ(o.m_strFontAwesomeFolder, u"/fa/");
+#ifndef _WIN32  // the Windows build has no icon-font utilities
   EXPECT_EQ(o.GetFontAwesomeFileName(), u"/fa/fontawesome-webfont.ttf");
+#endif
   o.m_settings.m_nDisplayMode = 2;
   EXPECT_EQ(o.GetDisplayMode(), 2);
   o.m_settings.m_nDisplayMode = 1;
