@@ -113,6 +113,8 @@ std::string HexDigest(const std::string& bytes) {
 }
 
 bool IsRegularFile(const std::string& path, off_t* size = nullptr) {
+  // A NUL ends the path the system opens early, at another file than the one named.
+  if (platform::HoldsNul(path)) return false;
   struct stat st {};
   if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   if (size != nullptr) *size = st.st_size;

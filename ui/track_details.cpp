@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 
 #include "platform/dialogs/controls.h"
+#include "platform/files.h"
 #include "tracks/track_importer.h"
 
 namespace {
@@ -111,13 +112,15 @@ void TrackDetails::Work() {
     Answer answer;
     answer.path = job.first;
     answer.cover = job.second;
-    if (job.second) {
+    // A NUL would end the path that is opened early, at another file than the one named; lengths are
+    // read through the importer, which refuses such a path too.
+    if (job.second && !platform::HoldsNul(job.first)) {
       QImageReader reader(QString::fromStdString(job.first));
       const QSize size = reader.size();
       if (size.isValid())
         reader.setScaledSize(size.scaled(kIconSize * 2, kIconSize * 2, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
       answer.image = reader.read();
-    } else {
+    } else if (!job.second) {
       answer.seconds = tracks::ReadLengthSeconds(job.first);
     }
     std::lock_guard lock(m_mutex);

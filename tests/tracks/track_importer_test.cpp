@@ -156,6 +156,13 @@ TEST_F(TrackImporterTest, RefusesWhatIsNoAudioFileAndKeepsWhatTagLibCannotRead) 
   EXPECT_EQ(junk->lengthSeconds, -1);
 }
 
+// A playlist's path with a NUL names no file: the system would open the one before the NUL.
+TEST_F(TrackImporterTest, APathWithANulIsNeverRead) {
+  MakeAudio(Path("real.wav"), 2);
+  ASSERT_EQ(tracks::ReadLengthSeconds(Path("real.wav")), 2);
+  EXPECT_EQ(tracks::ReadLengthSeconds(Path("real.wav") + std::string(1, '\0') + "/x.wav"), -1);
+}
+
 TEST(TrackText, DropsControlCharactersAndReplacesTheSeparator) {
   EXPECT_EQ(tracks::CleanTagText(u"a|b\t\n\x01 c\x7F\x85 \u00E9\u4E2D\U0001F3B5"), u"a/b c \u00E9\u4E2D\U0001F3B5");
 }
