@@ -1,8 +1,10 @@
 #include "ui/track_details.h"
 
+#include <QEvent>
 #include <QImageReader>
 #include <QPixmap>
 #include <QTreeWidget>
+#include <algorithm>  // std::min
 
 #include "platform/dialogs/controls.h"
 #include "platform/files.h"
@@ -11,6 +13,8 @@
 namespace {
 
 constexpr int kKeyRole = Qt::UserRole + 17;  // the path a row's length or picture was shown for
+constexpr int kRowsPerTurn = 1000;
+constexpr int kRefreshDelayMs = 50;
 
 bool IsLocalPath(const QString& path) { return !path.isEmpty() && !path.contains(QLatin1String("://")); }
 
@@ -23,9 +27,7 @@ TrackDetails::TrackDetails(QTreeWidget* list, int audioColumn, int coverColumn, 
       m_nCoverColumn(coverColumn),
       m_nLengthColumn(lengthColumn),
       m_worker([this] { Work(); }) {
-  m_pList->setIconSize(QSize(kIconSize, kIconSize));
   m_refresh.setSingleShot(true);
-  m_refresh.setInterval(30);
   connect(&m_refresh, &QTimer::timeout, this, &TrackDetails::Refresh);
   QAbstractItemModel* model = m_pList->model();
   connect(model, &QAbstractItemModel::rowsInserted, this, &TrackDetails::ScheduleRefresh);
@@ -35,7 +37,16 @@ TrackDetails::TrackDetails(QTreeWidget* list, int audioColumn, int coverColumn, 
                                to.column() >= std::min(m_nAudioColumn, m_nCoverColumn);
             if (paths && (roles.isEmpty() || roles.contains(Qt::DisplayRole))) ScheduleRefresh();
           });
-  ScheduleRefresh();
+  m_pList->viewport()->installEventFilter(this);
+}
+
+bool TrackDetails::eventFilter(QObject* watched, QEvent* event) {
+  if (!m_bPainted && watched == m_pList->viewport() && event->type() == QEvent::Paint) {
+    m_bPainted = true;
+    m_pList->viewport()->removeEventFilter(this);
+    ScheduleRefresh();
+  }
+  return false;
 }
 
 TrackDetails::~TrackDetails() {
@@ -51,12 +62,21 @@ TrackDetails::~TrackDetails() {
 void TrackDetails::KnowLength(const QString& audio, int seconds) { m_mapLengths[audio] = seconds; }
 
 void TrackDetails::ScheduleRefresh() {
-  if (!m_refresh.isActive()) m_refresh.start();
+  if (!m_bPainted) return;
+  // A walk under way finishes first: restarting it on every answer would never reach the last rows.
+  if (m_bWalking) {
+    m_bAgain = true;
+    return;
+  }
+  m_bWalking = true;
+  m_nNextRow = 0;
+  if (!m_refresh.isActive()) m_refresh.start(kRefreshDelayMs);
 }
 
 void TrackDetails::Refresh() {
   const int count = m_pList->topLevelItemCount();
-  for (int i = 0; i < count; ++i) {
+  const int end = std::min(count, m_nNextRow + kRowsPerTurn);
+  for (int i = m_nNextRow; i < end; ++i) {
     QTreeWidgetItem* item = m_pList->topLevelItem(i);
     const QString audio = item->text(m_nAudioColumn);
     if (const QVariant key = item->data(m_nLengthColumn, kKeyRole); !key.isValid() || key.toString() != audio) {
@@ -78,6 +98,16 @@ void TrackDetails::Refresh() {
         Ask(cover, true);
       }
     }
+  }
+  m_nNextRow = end;
+  if (end < count) {
+    m_refresh.start(0);
+    return;
+  }
+  m_bWalking = false;
+  if (m_bAgain) {
+    m_bAgain = false;
+    ScheduleRefresh();
   }
 }
 

@@ -24,8 +24,9 @@ class TrackDetails : public QObject {
 
   // Records a length already known, so that it is not read again.
   void KnowLength(const QString& audio, int seconds);
-  // The size of the pictures.
-  static constexpr int kIconSize = 20;
+  // The size the pictures are read at: twice the list's own small icons, for screens with more dots.
+  // (Giving the list another icon size would cost a pass over every row when it opens.)
+  static constexpr int kIconSize = 16;
 
  private:
   struct Answer {
@@ -35,9 +36,12 @@ class TrackDetails : public QObject {
     QImage image;
   };
 
-  // Walks the rows once and shows what is known, asking the thread for what is not.
+  // Walks the next slice of rows and shows what is known, asking the thread for what is not; a walk
+  // over a long list takes several turns of the event loop, so the list stays responsive.
   void Refresh();
+  // Starts a walk from the first row (once the list was first painted: opening it waits for nothing).
   void ScheduleRefresh();
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void Ask(const QString& path, bool cover);
   void Work();
   void Receive();
@@ -47,6 +51,10 @@ class TrackDetails : public QObject {
   int m_nCoverColumn;
   int m_nLengthColumn;
   QTimer m_refresh;
+  int m_nNextRow = 0;
+  bool m_bWalking = false;
+  bool m_bAgain = false;
+  bool m_bPainted = false;
   std::unordered_map<QString, int> m_mapLengths;
   std::unordered_map<QString, QIcon> m_mapIcons;
   std::unordered_set<QString> m_setAsked;

@@ -6,9 +6,11 @@
 #include <benchmark/benchmark.h>
 #include <fontconfig/fontconfig.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <QTreeWidget>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -17,6 +19,7 @@
 #include "bench/spread.h"
 #include "core/quorvex_extension.h"
 #include "platform/drawing/gui_application.h"
+#include "resources/resource_ids.h"
 #include "ui/plumora_dlg.h"
 #include "ui/settings_page.h"
 
@@ -111,6 +114,34 @@ void BM_FirstSwitchToSettingsPage(benchmark::State& state) {
   state.counters["listed"] = listed;
 }
 BENCHMARK(BM_FirstSwitchToSettingsPage)->Apply(AsWaited);
+
+// Removing many rows at once: every row selected, then Remove (or Remove All), timed from the click
+// until the list is empty. Goal: under 100 ms for 20,000 rows.
+void RemoveEveryRow(benchmark::State& state, int button) {
+  platform::EnsureGuiApplication();
+  for (auto _ : state) {
+    CQuorvexExtension object;
+    FillPlaylist(object, state.range(0));
+    Clock::duration removed{};
+    AfterFirstPaint<CPlumoraDlg> painted([&](CPlumoraDlg* page) {
+      page->m_listTracks.GetWidget()->selectAll();
+      auto* remove = dynamic_cast<QAbstractButton*>(page->GetDlgItem(button));
+      const Clock::time_point start = Clock::now();
+      remove->click();
+      removed = Clock::now() - start;
+      if (page->m_listTracks.GetItemCount() != 0) state.SkipWithError("rows are left");
+      Cancel(page);
+    });
+    object.Properties(nullptr);
+    state.SetIterationTime(std::chrono::duration<double>(removed).count());
+  }
+}
+
+void BM_RemoveSelectedRows(benchmark::State& state) { RemoveEveryRow(state, IDC_REMOVE_TRACK); }
+BENCHMARK(BM_RemoveSelectedRows)->Apply(AsWaited);
+
+void BM_RemoveAllRows(benchmark::State& state) { RemoveEveryRow(state, IDC_REMOVE_ALL); }
+BENCHMARK(BM_RemoveAllRows)->Apply(AsWaited);
 
 // The sheet needs the application object before the first run; offscreen unless a display is asked for.
 const bool kOffscreen = [] {

@@ -1,0 +1,103 @@
+// Importing an album's worth of tracks as the playlist page and `plumora add` do: 1,000 tagged files
+// of six formats, each with its own embedded 50 kB cover, read with a warm cache (the covers stored
+// by an earlier run), beside the floor: TagLib alone opening the same files and reading their tags.
+// Each iteration times them one after the other, so that they meet the same machine; TagLib reading
+// the tags and the lengths, which the import reads too, is shown beside them.
+// Goals: under 1 s for the import, and at most 1.5 times the floor. Scratch files go below
+// PLUMORA_BENCH_DIR (default: the system's temporary folder).
+#include <benchmark/benchmark.h>
+#include <taglib/fileref.h>
+#include <taglib/tag.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench/spread.h"
+#include "tests/support/audio_files.h"
+#include "tracks/track_importer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kFiles = 1000;
+constexpr std::size_t kCoverBytes = 50'000;
+
+struct Album {
+  std::string dir;
+  std::vector<std::string> files;
+
+  Album() {
+    const char* base = std::getenv("PLUMORA_BENCH_DIR");
+    dir = (fs::path(base ? base : fs::temp_directory_path().string()) / "plumora-import-bench").string();
+    fs::remove_all(dir);
+    fs::create_directories(dir + "/music");
+    setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
+    const char* formats[] = {"mp3", "m4a", "flac", "ogg", "opus", "wav"};
+    for (const char* format : formats)
+      testing_support::MakeAudio(dir + "/seed." + format, 3.0, {"Seed", "Bench Artist", ""});
+    std::mt19937_64 random(17);
+    for (int i = 0; i < kFiles; ++i) {
+      const char* format = formats[i % std::size(formats)];
+      const std::string file = dir + "/music/" + std::to_string(i + 1) + " Track." + format;
+      fs::copy_file(dir + "/seed." + format, file);
+      std::string cover = "\xFF\xD8\xFF\xE0";  // a JPEG's first bytes, then noise
+      while (cover.size() < kCoverBytes) cover += static_cast<char>(random());
+      testing_support::AttachPicture(file, cover);
+      files.push_back(file);
+    }
+  }
+  ~Album() { fs::remove_all(dir); }
+};
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+void BM_ImportBesideTagLibFloor(benchmark::State& state) {
+  static const Album album;
+  {
+    tracks::TrackImporter warm;  // stores the covers once: later runs find them
+    for (const std::string& file : album.files) warm.Import(file);
+  }
+  double floorTotal = 0;
+  double withLengthsTotal = 0;
+  double importTotal = 0;
+  // TagLib alone reading the tags, then the tags and the lengths (which the import needs too).
+  auto readAll = [](bool lengths) {
+    std::size_t letters = 0;
+    for (const std::string& file : album.files) {
+      TagLib::FileRef ref(file.c_str(), lengths);
+      if (!ref.isNull() && ref.tag() != nullptr) letters += ref.tag()->title().size() + ref.tag()->artist().size();
+      if (lengths && ref.audioProperties() != nullptr) letters += ref.audioProperties()->lengthInMilliseconds();
+    }
+    benchmark::DoNotOptimize(letters);
+  };
+  for (auto _ : state) {
+    const Clock::time_point begin = Clock::now();
+    readAll(true);
+    const Clock::time_point start = Clock::now();
+    readAll(false);
+    const Clock::time_point floorEnd = Clock::now();
+    tracks::TrackImporter importer;
+    int covers = 0;
+    for (const std::string& file : album.files) covers += !importer.Import(file)->cover.empty();
+    const Clock::time_point end = Clock::now();
+    if (covers != kFiles) state.SkipWithError("a cover was not found");
+    withLengthsTotal += Seconds(start - begin);
+    floorTotal += Seconds(floorEnd - start);
+    importTotal += Seconds(end - floorEnd);
+    state.SetIterationTime(Seconds(end - floorEnd));
+  }
+  state.counters["floor_ms"] = benchmark::Counter(floorTotal * 1000 / static_cast<double>(state.iterations()));
+  state.counters["import_over_floor"] = benchmark::Counter(importTotal / floorTotal);
+  state.counters["with_lengths_ms"] =
+      benchmark::Counter(withLengthsTotal * 1000 / static_cast<double>(state.iterations()));
+  state.counters["import_over_with_lengths"] = benchmark::Counter(importTotal / withLengthsTotal);
+}
+BENCHMARK(BM_ImportBesideTagLibFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Apply(WithSpread);
+
+}  // namespace
