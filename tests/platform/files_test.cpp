@@ -283,6 +283,22 @@ TEST_F(Files, OnlyRegularFilesAreReadOrReplaced) {
   EXPECT_EQ(Entries(), 4u);  // file, folder, locked, copy: no temporary file left
   fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
 }
+
+// What a killed writer leaves is ours to remove; one still open by its writer stays, and so does
+// anything not of our pattern.
+TEST_F(Files, TheFirstWriteIntoAFolderRemovesStaleTemporaryFiles) {
+  const std::string stale = ".w.bin.plumora-tmp-Avo9od";
+  const std::vector<std::string> kept = {".w.bin.plumora-tmp-live00", "w.bin.plumora-tmp-abcdef",
+                                         ".w.bin.plumora-tmp-toolong"};
+  for (const std::string& name : kept) std::ofstream(m_dir + "/" + name) << "partial";
+  std::ofstream(m_dir + "/" + stale) << "partial";
+  std::ofstream live(m_dir + "/" + kept[0], std::ios::app);  // its writer still has it open
+  ASSERT_TRUE(platform::WriteFileAtomic(m_dir + "/other.bin", "x", 1));
+  live.close();
+  EXPECT_FALSE(fs::exists(m_dir + "/" + stale));
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(m_dir + "/" + name)) << name;
+  EXPECT_EQ(Entries(), kept.size() + 1);
+}
 #endif
 
 // The system stops a path at its first NUL: "secret\0/x.mp3" would open secret itself.
