@@ -49,6 +49,22 @@ class HostModule {
   HostModule(const HostModule&) = delete;
   HostModule& operator=(const HostModule&) = delete;
 
+#if defined(_WIN32)
+  // The names in the module's export table, read from its loaded image.
+  std::vector<std::string> ExportedNames() const {
+    const auto* base = static_cast<const std::uint8_t*>(m_library);
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& entry = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+    const auto* exports = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(base + entry.VirtualAddress);
+    const auto* names = reinterpret_cast<const DWORD*>(base + exports->AddressOfNames);
+    std::vector<std::string> result;
+    for (DWORD i = 0; i < exports->NumberOfNames; ++i)
+      result.emplace_back(reinterpret_cast<const char*>(base + names[i]));
+    return result;
+  }
+#endif
+
   bool Complete() const { return create && destroy && description && toolbarBitmap && toolbarText; }
 
   CQuorvexExtension* (*create)() = nullptr;
@@ -94,6 +110,15 @@ class HostCheck : public testing::Test {
 
   HostModule m_module;
 };
+
+#if defined(_WIN32)
+// Without a mark on them, the linker would export every symbol of the module (libgcc's too).
+TEST_F(HostCheck, TheModuleExportsTheFivePlainFunctionsAlone) {
+  EXPECT_EQ(m_module.ExportedNames(),
+            (std::vector<std::string>{"CreateExtensionObject", "DeleteExtensionObject", "GetDescription",
+                                      "GetToolbarBitmap", "GetToolbarText"}));
+}
+#endif
 
 TEST_F(HostCheck, TextExportsFillTheHostsBuffers) {
   char16_t buffer[64];
