@@ -66,6 +66,8 @@ struct PlayerSettings {
   WideString m_strLabelRandomize;
   WideString m_strLabelProgress;
   int m_nDefaultVolume;
+
+  bool operator==(const PlayerSettings&) const = default;
 };
 
 // Gives every setting its default and appends the sample tracks to the playlist.

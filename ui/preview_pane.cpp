@@ -94,7 +94,11 @@ PreviewPane::~PreviewPane() {
 
 void PreviewPane::Invalidate() {
   // Read now, so that a value typed between two paints still counts when the next key makes it text.
-  for (const PreviewSource* source : m_sources) source->ReadPreviewValues(m_settings);
+  PlayerSettings read = m_settings;
+  for (const PreviewSource* source : m_sources) source->ReadPreviewValues(read);
+  // Rows that change beyond the tracks shown, such as lengths filled in later, draw nothing new.
+  if (read == m_settings && !m_bDirty) return;
+  m_settings = std::move(read);
   m_bDirty = true;
   m_pCanvas->update();
 }
