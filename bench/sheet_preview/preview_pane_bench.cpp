@@ -84,6 +84,18 @@ void Spread(benchmark::internal::Benchmark* b) {
   b->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
 }
 
+// Lets the page finish filling in what it reads in the background (lengths, covers): the updates
+// measured are the ones a user makes, not the list's own.
+void WaitUntilRowsSettle(QTreeWidget* list) {
+  Clock::time_point changed = Clock::now();
+  const QMetaObject::Connection watch =
+      QObject::connect(list->model(), &QAbstractItemModel::dataChanged, [&changed] { changed = Clock::now(); });
+  const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(20);
+  while (Clock::now() - changed < std::chrono::milliseconds(300) && Clock::now() < giveUp)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  QObject::disconnect(watch);
+}
+
 // Opens the sheet on a widget placed at width x height with that many tracks, with the preview pane
 // or without it, and runs body on it.
 void OnSheet(int width, int height, int tracks, bool withPane,
@@ -92,6 +104,7 @@ void OnSheet(int width, int height, int tracks, bool withPane,
   AddTracks(object, tracks);
   WhenShown shown([&](CPlumoraDlg* page) {
     platform::CPropertySheet* sheet = page->GetParentSheet();
+    WaitUntilRowsSettle(page->m_listTracks.GetWidget());
     body(page, sheet->findChild<ui::PreviewPane*>());
     sheet->reject();
   });
