@@ -157,7 +157,9 @@ int ComboAccessible::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 QString ComboAccessible::text(QAccessible::Text t) const {
-  if (t == QAccessible::Value) return Combo()->currentText();
+  // The bridge of this system passes no value text on for a combo box: the description carries it.
+  if (t == QAccessible::Value || (t == QAccessible::Description && Combo()->accessibleDescription().isEmpty()))
+    return Combo()->currentText();
   return QAccessibleWidget::text(t);
 }
 

@@ -68,8 +68,8 @@ class PLATFORM_API SpinEditAccessible : public QAccessibleWidget,
   QLineEdit* Edit() const;
 };
 
-// A drop-down list named by its label, with its current item as its value and the list as its one
-// child. Qt names such a box by its current item on this system, which leaves a screen reader
+// A drop-down list named by its label, with its current item as its value and description and the
+// list as its one child. Qt names such a box by its current item on this system, which leaves a screen reader
 // saying "12" for "Font size".
 class PLATFORM_API ComboAccessible : public QAccessibleWidget {
  public:

@@ -222,6 +222,12 @@ void CDialogBase::NameControls() {
     m_controls[i]->setAccessibleName(name);
     // The interface made before the name decided which kind it is.
     ForgetAccessible(m_controls[i]);
+    if (auto* combo = qobject_cast<QComboBox*>(m_controls[i])) {
+      QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo] {
+        QAccessibleEvent event(combo, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+      });
+    }
   }
 }
 

@@ -107,6 +107,8 @@ TEST(AccessibilityTest, NumberFieldsAreSpinBoxesWithValueAndRangeAndNoSeparateAr
   object.m_settings.m_nPadding = 34;
   object.m_settings.m_nShadowAlpha = 7;
   object.m_settings.m_nDefaultVolume = 55;
+  object.m_settings.m_nFontSize = 12;
+  object.m_settings.m_nPreset = 0;
   ModalScript script;
   script.Then([](QWidget* sheet) {
     Sheet(sheet)->TabBar()->setCurrentIndex(1);
@@ -127,6 +129,9 @@ TEST(AccessibilityTest, NumberFieldsAreSpinBoxesWithValueAndRangeAndNoSeparateAr
       ASSERT_NE(spin->textInterface(), nullptr);
       EXPECT_EQ(spin->textInterface()->text(0, spin->textInterface()->characterCount()), QString::number(c.value));
     }
+    // A drop-down list says its current item as its value.
+    EXPECT_EQ(Accessible(sheet, IDC_FONT_SIZE)->text(QAccessible::Value), "12");
+    EXPECT_EQ(Accessible(sheet, IDC_PRESET)->text(QAccessible::Description), "Custom");
     // Stepping is heard as a new value, and setting the value through the interface writes the field.
     Sheet(sheet)->TabBar()->setCurrentIndex(1);
     Control(sheet, IDC_PADDING)->setFocus();
