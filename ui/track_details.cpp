@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QImageReader>
 #include <QPixmap>
+#include <QThread>
 #include <QTreeWidget>
 #include <algorithm>  // std::min
 
@@ -25,8 +26,7 @@ TrackDetails::TrackDetails(QTreeWidget* list, int audioColumn, int coverColumn, 
       m_pList(list),
       m_nAudioColumn(audioColumn),
       m_nCoverColumn(coverColumn),
-      m_nLengthColumn(lengthColumn),
-      m_worker([this] { Work(); }) {
+      m_nLengthColumn(lengthColumn) {
   m_refresh.setSingleShot(true);
   connect(&m_refresh, &QTimer::timeout, this, &TrackDetails::Refresh);
   QAbstractItemModel* model = m_pList->model();
@@ -41,7 +41,8 @@ TrackDetails::TrackDetails(QTreeWidget* list, int audioColumn, int coverColumn, 
 }
 
 bool TrackDetails::eventFilter(QObject* watched, QEvent* event) {
-  if (!m_bPainted && watched == m_pList->viewport() && event->type() == QEvent::Paint) {
+  // The type comes first: other events reach here while the list is being destroyed.
+  if (!m_bPainted && event->type() == QEvent::Paint && watched == m_pList->viewport()) {
     m_bPainted = true;
     m_pList->viewport()->removeEventFilter(this);
     ScheduleRefresh();
@@ -56,7 +57,7 @@ TrackDetails::~TrackDetails() {
     m_queue.clear();
   }
   m_wake.notify_one();
-  m_worker.join();
+  if (m_worker) m_worker->wait();
 }
 
 void TrackDetails::KnowLength(const QString& audio, int seconds) { m_mapLengths[audio] = seconds; }
@@ -125,6 +126,10 @@ void TrackDetails::Ask(const QString& path, bool cover) {
   {
     std::lock_guard lock(m_mutex);
     m_queue.emplace_back(path.toStdString(), cover);
+  }
+  if (!m_worker) {
+    m_worker.reset(QThread::create([this] { Work(); }));
+    m_worker->start();
   }
   m_wake.notify_one();
 }

@@ -5,12 +5,13 @@
 #include <QTimer>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
+class QThread;
 class QTreeWidget;
 
 // Shows each row's length and a small picture of its cover, read on a thread of their own so that
@@ -65,5 +66,7 @@ class TrackDetails : public QObject {
   std::vector<Answer> m_answers;
   bool m_bPosted = false;
   bool m_bStop = false;
-  std::thread m_worker;
+  // Started with the first question, so that a list with nothing to read never has one; a thread of
+  // Qt's own, since the reader uses Qt's image plugins.
+  std::unique_ptr<QThread> m_worker;
 };
