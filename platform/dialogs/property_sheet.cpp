@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QSizeGrip>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -174,6 +175,8 @@ void CPropertySheet::Build() {
     layout->addLayout(row, 1);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
     setSizeGripEnabled(true);
+    // The grip is for the mouse, but a screen reader still lists it.
+    if (auto* grip = findChild<QSizeGrip*>()) grip->setAccessibleName(QObject::tr("Resize the sheet"));
   }
   layout->addSpacing(margin);
   layout->addLayout(buttons);
