@@ -24,7 +24,6 @@
 namespace {
 
 constexpr const char* kRowsFormat = "application/x-plumora-track-rows";
-constexpr int kProgressAfterMs = 500;
 constexpr int kRefusedShown = 10;
 
 // Marks the selected rows, read from the selection's ranges in one pass.
@@ -136,7 +135,7 @@ void TrackListEditor::ImportFiles(const QStringList& paths, int index) {
   clock.start();
   std::unique_ptr<QProgressDialog> progress;
   for (std::size_t i = 0; i < files.size(); ++i) {
-    if (!progress && clock.elapsed() > kProgressAfterMs) {
+    if (!progress && clock.elapsed() >= m_nProgressDelayMs) {
       progress = std::make_unique<QProgressDialog>(QStringLiteral("Adding tracks..."), QStringLiteral("Cancel"), 0,
                                                    static_cast<int>(files.size()), m_pList->window());
       progress->setWindowTitle(QStringLiteral("Plumora"));

@@ -28,6 +28,9 @@ class TrackListEditor : public QObject {
   // Removes every selected row in one pass over the list.
   static void RemoveSelectedRows(QTreeWidget* list);
 
+  // How long an import runs before it shows its progress (half a second unless changed).
+  void SetProgressDelay(int milliseconds) { m_nProgressDelayMs = milliseconds; }
+
   static constexpr int kLengthColumn = 4;
 
  protected:
@@ -46,6 +49,7 @@ class TrackListEditor : public QObject {
   QFrame* m_pDropLine;
   QPoint m_ptPress;
   bool m_bPressOnSelection = false;
+  int m_nProgressDelayMs = 500;
 };
 
 // The drag data of a list's selected rows: only the same list takes it, as a move.

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QUrl>
@@ -157,6 +158,38 @@ TEST_F(TrackImportTest, FilesAndFoldersDroppedOnTheListBecomeRowsWhereTheyFall) 
               ElementsAre(u"a.mp3|A||", dir + u"/song.mp3|Tagged Song One|Someone|" + platform::FromUtf8(StoredCover()),
                           dir + u"/two.ogg|two||", dir + u"/album/2 Two.flac|Two||", dir + u"/album/10 Ten.wav|Ten||",
                           u"b.mp3|B||", dir + u"/two.ogg|two||"));
+}
+
+TEST_F(TrackImportTest, CancelInTheProgressKeepsTheTracksReadSoFar) {
+  const std::string folder = m_dir + "/many";
+  std::filesystem::create_directories(folder);
+  constexpr int kFiles = 1000;
+  for (int i = 1; i <= kFiles; ++i) std::ofstream(folder + "/" + std::to_string(i) + ".mp3") << "x";
+  const auto result = RunSheet({u"a|A||"}, [&](ModalScript& script, QWidget* sheet) {
+    QTreeWidget* list = List(sheet);
+    TrackListEditor* editor = nullptr;
+    for (QObject* child : list->children())
+      if (auto* e = dynamic_cast<TrackListEditor*>(child)) editor = e;
+    ASSERT_NE(editor, nullptr);
+    editor->SetProgressDelay(0);
+    bool shown = false;
+    script.Then([&](QWidget* progress) {
+      shown = dynamic_cast<QProgressDialog*>(progress) != nullptr;
+      Click(progress->findChild<QPushButton*>());
+    });
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QString::fromStdString(folder))});
+    EXPECT_TRUE(DropOnList(list, files, AtRow(list, 0), Qt::CopyAction));
+    ASSERT_TRUE(WaitFor([&] { return list->topLevelItemCount() > 1; }));
+    EXPECT_TRUE(shown);
+  });
+  // The first tracks, in order, before the row that was there; not all of them.
+  ASSERT_GT(result.size(), 1u);
+  ASSERT_LT(result.size(), kFiles + 1u);
+  for (std::size_t i = 0; i + 1 < result.size(); ++i)
+    EXPECT_EQ(result[i],
+              platform::FromUtf8(folder + "/" + std::to_string(i + 1) + ".mp3|" + std::to_string(i + 1) + "||"));
+  EXPECT_EQ(result.back(), u"a|A||");
 }
 
 TEST_F(TrackImportTest, DraggedRowsMoveAsOneBlockAndDeleteRemovesTheSelection) {
