@@ -142,17 +142,18 @@ void TrackListEditor::ImportFiles(const QStringList& paths, int index) {
       progress->setWindowModality(Qt::WindowModal);
       progress->setMinimumDuration(0);
     }
-    if (progress) {
-      progress->setValue(static_cast<int>(i));
-      QCoreApplication::processEvents();
-      if (progress->wasCanceled()) break;
-    }
     std::string reason;
     if (const std::optional<tracks::Track> track = importer.Import(files[i], &reason)) {
       rows.append(NewRow(*track));
       m_pDetails->KnowLength(platform::ToQString(track->audio), track->lengthSeconds);
     } else {
       refused << QString::fromStdString(files[i]) + QStringLiteral(": ") + QString::fromStdString(reason);
+    }
+    // Cancel stops after the file being read, so what was read before it stays.
+    if (progress) {
+      progress->setValue(static_cast<int>(i + 1));
+      QCoreApplication::processEvents();
+      if (progress->wasCanceled()) break;
     }
   }
   progress.reset();
