@@ -8,16 +8,17 @@
 
 #include <algorithm>  // std::min
 #include <cerrno>
-#include <cstdint>  // SIZE_MAX
-#include <cstring>  // std::memcmp, std::strerror
+#include <cstring>  // std::strerror
 #include <filesystem>
 #include <mutex>
 #include <set>
-#include <string_view>
 #include <system_error>  // std::error_code
-#include <utility>       // std::exchange
+
+#include "platform/files_internal.h"
 
 namespace platform {
+
+using namespace internal;
 
 namespace {
 
@@ -72,11 +73,10 @@ bool ReadUpTo(int fd, std::size_t limit, std::vector<std::uint8_t>& bytes) {
   return true;
 }
 
-constexpr std::size_t kWhole = SIZE_MAX;
+}  // namespace
 
-// Reads up to limit bytes of a regular file (kWhole: all of it) into one buffer, and its size.
-std::optional<std::vector<std::uint8_t>> ReadRegular(const std::string& path, std::size_t limit, std::uint64_t* size,
-                                                     std::string* error) {
+std::optional<std::vector<std::uint8_t>> internal::ReadRegular(const std::string& path, std::size_t limit,
+                                                               std::uint64_t* size, std::string* error) {
   struct stat st {};
   std::string reason;
   const int fd = OpenRegular(path, st, reason);
@@ -100,6 +100,8 @@ std::optional<std::vector<std::uint8_t>> ReadRegular(const std::string& path, st
   if (size) *size = static_cast<std::uint64_t>(st.st_size);
   return bytes;
 }
+
+namespace {
 
 // Renaming over a folder, link, FIFO or device would replace it (the system's own, for a user with
 // the rights): only a regular file or nothing may stand at a target. A file that its user may not
@@ -136,29 +138,12 @@ mode_t CreationMask() {
   return mask;
 }
 
-// Every temporary file of ours is named ".NAME.plumora-tmp-XXXXXX" beside its target NAME: hidden
-// from listings and web servers, and recognisable when a killed process leaves one behind.
-constexpr std::string_view kTemporaryMark = ".plumora-tmp-";
-constexpr std::size_t kRandomPart = 6;
-// Long names are shortened in the temporary name, which must stay within the system's limit.
-constexpr std::size_t kLongestTemporaryStem = 200;
+}  // namespace
 
-bool IsTemporaryName(std::string_view name) {
-  const std::size_t mark = name.rfind(kTemporaryMark);
-  return name.size() > 1 && name[0] == '.' && mark != std::string_view::npos &&
-         mark + kTemporaryMark.size() + kRandomPart == name.size();
-}
-
-std::string FolderPart(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-// Removes the temporary files of our pattern in folder whose writer is gone: a writer holds a lock on
-// its temporary file until it is renamed, and the system drops the lock of a process that dies. Each
-// folder is looked through once per process, so that publishing many files into one costs one
-// listing.
-void RemoveStaleTemporaries(const std::string& folder) {
+// A writer holds a lock on its temporary file until it is renamed, and the system drops the lock of a
+// process that dies. Each folder is looked through once, so that publishing many files into one costs
+// one listing.
+void internal::RemoveStaleTemporaries(const std::string& folder) {
   static std::mutex mutex;
   static std::set<std::string> cleaned;
   {
@@ -183,14 +168,15 @@ void RemoveStaleTemporaries(const std::string& folder) {
   closedir(dir);
 }
 
+namespace {
+
 // Opens a fresh temporary file beside path, locked as ours until it is renamed or closed; -1 on
 // failure. A file that it replaces hands on its mode, owner and group (as far as this user may set
 // them); a new one gets the permissions a plain create would give, not mkstemp's private 0600.
 int OpenTemporaryBeside(const std::string& path, const struct stat& existing, std::string& temp) {
   const std::string folder = FolderPart(path);
   RemoveStaleTemporaries(folder);
-  const std::string name = path.substr(folder.size()).substr(0, kLongestTemporaryStem);
-  temp = folder + "." + name + std::string(kTemporaryMark) + std::string(kRandomPart, 'X');
+  temp = TemporaryPrefix(path, folder) + std::string(kRandomPart, 'X');
   const int fd = mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return fd;
   flock(fd, LOCK_EX);
@@ -235,35 +221,12 @@ bool Finish(int fd, const std::string& temp, const std::string& path, bool ok, s
   return ok;
 }
 
-FileObserver* g_observer = nullptr;
-
-// Tells the observer how an operation ended and hands its reason to the caller.
-bool Report(bool ok, const std::string& source, const std::string& target, std::uint64_t bytes, FileFailure failure,
-            const std::string& reason, std::string* error) {
-  if (!ok && error) *error = reason;
-  if (g_observer == nullptr) return ok;
-  if (ok)
-    g_observer->Written(source, target, bytes);
-  else
-    g_observer->Failed(source, target, failure, reason);
-  return ok;
-}
-
 // A temporary file fails to appear beside its target when the target's folder is not there.
 FileFailure TemporaryFailure() {
   return errno == ENOENT || errno == ENOTDIR ? FileFailure::kFolder : FileFailure::kTarget;
 }
 
 }  // namespace
-
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::string* error) {
-  return ReadRegular(path, kWhole, nullptr, error);
-}
-
-std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::string& path, std::size_t limit, std::uint64_t& size,
-                                                      std::string* error) {
-  return ReadRegular(path, limit, &size, error);
-}
 
 bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size, std::string* error,
                      Durability durability) {
@@ -323,8 +286,8 @@ bool CopyFileAtomic(const std::string& source, const std::string& target, std::s
   while (ok && left > 0) {
     // In steps, so that an observer hears how a long copy goes.
     constexpr off_t kStep = 8 << 20;
-    if (g_observer != nullptr && left < st.st_size)
-      g_observer->Copying(source, target, static_cast<std::uint64_t>(st.st_size - left));
+    if (Observer() != nullptr && left < st.st_size)
+      Observer()->Copying(source, target, static_cast<std::uint64_t>(st.st_size - left));
     ssize_t n = copy_file_range(in, nullptr, out, nullptr, static_cast<std::size_t>(std::min(left, kStep)), 0);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
@@ -353,12 +316,6 @@ void CreateFolders(const std::string& path) {
   if (!path.empty() && !HoldsNul(path)) std::filesystem::create_directories(path, ignored);
 }
 
-FileObserver* SetFileObserver(FileObserver* observer) { return std::exchange(g_observer, observer); }
-
-void ReportRefused(const std::string& source, const std::string& target, const std::string& reason) {
-  if (g_observer != nullptr) g_observer->Failed(source, target, FileFailure::kRefused, reason);
-}
-
 bool IsCurrentCopy(const std::string& source, const std::string& target) {
   if (HoldsNul(source) || HoldsNul(target)) return false;
   struct stat from {};
@@ -368,29 +325,10 @@ bool IsCurrentCopy(const std::string& source, const std::string& target) {
          to.st_mtim.tv_nsec == from.st_mtim.tv_nsec;
 }
 
-WriteOutcome CopyFileUnlessCurrent(const std::string& source, const std::string& target, std::string* error) {
-  if (IsCurrentCopy(source, target)) {
-    // What an interrupted copy of the current file left goes all the same.
-    RemoveStaleTemporaries(FolderPart(target));
-    if (g_observer != nullptr) g_observer->Current(source, target);
-    return WriteOutcome::kCurrent;
-  }
-  return CopyFileAtomic(source, target, error) ? WriteOutcome::kWritten : WriteOutcome::kFailed;
-}
-
-WriteOutcome WriteFileUnlessSame(const std::string& path, const void* data, std::size_t size, std::string* error,
-                                 Durability durability) {
+std::optional<std::uint64_t> internal::RegularFileSize(const std::string& path) {
   struct stat st {};
-  if (!HoldsNul(path) && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-      static_cast<std::size_t>(st.st_size) == size) {
-    auto bytes = ReadWholeFile(path);
-    if (bytes && bytes->size() == size && (size == 0 || std::memcmp(bytes->data(), data, size) == 0)) {
-      RemoveStaleTemporaries(FolderPart(path));
-      if (g_observer != nullptr) g_observer->Current({}, path);
-      return WriteOutcome::kCurrent;
-    }
-  }
-  return WriteFileAtomic(path, data, size, error, durability) ? WriteOutcome::kWritten : WriteOutcome::kFailed;
+  if (HoldsNul(path) || stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return static_cast<std::uint64_t>(st.st_size);
 }
 
 }  // namespace platform

@@ -3,20 +3,20 @@
 #include <windows.h>
 
 #include <algorithm>  // std::min
-#include <cstdint>    // SIZE_MAX
-#include <cstring>    // std::memcmp
 #include <cwchar>     // std::wcslen
 #include <filesystem>
 #include <mutex>
 #include <random>
 #include <set>
-#include <string_view>
 #include <system_error>  // std::error_code
 #include <utility>       // std::exchange
 
+#include "platform/files_internal.h"
 #include "platform/wide_string.h"
 
 namespace platform {
+
+using namespace internal;
 
 namespace {
 
@@ -117,11 +117,10 @@ bool ReadUpTo(HANDLE h, std::size_t limit, std::vector<std::uint8_t>& bytes) {
   return true;
 }
 
-constexpr std::size_t kWhole = SIZE_MAX;
+}  // namespace
 
-// Reads up to limit bytes of a regular file (kWhole: all of it) into one buffer, and its size.
-std::optional<std::vector<std::uint8_t>> ReadRegular(const std::string& path, std::size_t limit, std::uint64_t* size,
-                                                     std::string* error) {
+std::optional<std::vector<std::uint8_t>> internal::ReadRegular(const std::string& path, std::size_t limit,
+                                                               std::uint64_t* size, std::string* error) {
   BY_HANDLE_FILE_INFORMATION info{};
   std::string reason;
   Handle h = OpenRegular(path, info, reason);
@@ -145,6 +144,8 @@ std::optional<std::vector<std::uint8_t>> ReadRegular(const std::string& path, st
   return bytes;
 }
 
+namespace {
+
 // Moving onto a folder, link or device would replace it or fail half-way: only a regular file that is
 // not read-only, or nothing, may stand at a target. The link itself is looked at, never what it points to.
 bool TargetIsReplaceable(const std::string& path, std::string& reason) {
@@ -164,28 +165,11 @@ bool TargetIsReplaceable(const std::string& path, std::string& reason) {
   return false;
 }
 
-// Every temporary file of ours is named ".NAME.plumora-tmp-XXXXXX" beside its target NAME, as on the
-// other systems: recognisable when a killed process leaves one behind.
-constexpr std::string_view kTemporaryMark = ".plumora-tmp-";
-constexpr std::size_t kRandomPart = 6;
-// Long names are shortened in the temporary name, which must stay within the system's limit.
-constexpr std::size_t kLongestTemporaryStem = 200;
+}  // namespace
 
-bool IsTemporaryName(std::string_view name) {
-  const std::size_t mark = name.rfind(kTemporaryMark);
-  return name.size() > 1 && name[0] == '.' && mark != std::string_view::npos &&
-         mark + kTemporaryMark.size() + kRandomPart == name.size();
-}
-
-std::string FolderPart(const std::string& path) {
-  const std::size_t slash = path.find_last_of("/\\");
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-// Removes the temporary files of our pattern in folder whose writer is gone: a writer holds its
-// temporary file open without sharing until it is moved, so that only a left-over one can be deleted.
-// Each folder is looked through once per process.
-void RemoveStaleTemporaries(const std::string& folder) {
+// A writer holds its temporary file open without sharing until it is moved, so that only a left-over
+// one can be deleted.
+void internal::RemoveStaleTemporaries(const std::string& folder) {
   static std::mutex mutex;
   static std::set<std::string> cleaned;
   {
@@ -204,6 +188,8 @@ void RemoveStaleTemporaries(const std::string& folder) {
   FindClose(find);
 }
 
+namespace {
+
 // Opens a fresh temporary file beside path, shared with nobody until it is moved; an invalid handle on
 // failure, with the system's code kept.
 Handle OpenTemporaryBeside(const std::string& path, std::string& temp) {
@@ -212,9 +198,9 @@ Handle OpenTemporaryBeside(const std::string& path, std::string& temp) {
   static std::mt19937_64 random{std::random_device{}() ^ GetCurrentProcessId()};
   const std::string folder = FolderPart(path);
   RemoveStaleTemporaries(folder);
-  const std::string stem = folder + "." + path.substr(folder.size()).substr(0, kLongestTemporaryStem);
+  const std::string prefix = TemporaryPrefix(path, folder);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temp = stem + std::string(kTemporaryMark);
+    temp = prefix;
     {
       std::lock_guard<std::mutex> lock(mutex);
       for (std::size_t i = 0; i < kRandomPart; ++i) temp += kLetters[random() % (sizeof kLetters - 1)];
@@ -256,20 +242,6 @@ bool Finish(Handle& h, const std::string& temp, const std::string& path, bool ok
   return ok;
 }
 
-FileObserver* g_observer = nullptr;
-
-// Tells the observer how an operation ended and hands its reason to the caller.
-bool Report(bool ok, const std::string& source, const std::string& target, std::uint64_t bytes, FileFailure failure,
-            const std::string& reason, std::string* error) {
-  if (!ok && error) *error = reason;
-  if (g_observer == nullptr) return ok;
-  if (ok)
-    g_observer->Written(source, target, bytes);
-  else
-    g_observer->Failed(source, target, failure, reason);
-  return ok;
-}
-
 // A temporary file fails to appear beside its target when the target's folder is not there.
 FileFailure TemporaryFailure(DWORD code) {
   return code == ERROR_PATH_NOT_FOUND || code == ERROR_FILE_NOT_FOUND || code == ERROR_DIRECTORY ? FileFailure::kFolder
@@ -283,15 +255,6 @@ bool Attributes(const std::string& path, WIN32_FILE_ATTRIBUTE_DATA& data) {
 }
 
 }  // namespace
-
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::string* error) {
-  return ReadRegular(path, kWhole, nullptr, error);
-}
-
-std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::string& path, std::size_t limit, std::uint64_t& size,
-                                                      std::string* error) {
-  return ReadRegular(path, limit, &size, error);
-}
 
 bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size, std::string* error,
                      Durability durability) {
@@ -349,7 +312,7 @@ bool CopyFileAtomic(const std::string& source, const std::string& target, std::s
   // In steps, so that an observer hears how a long copy goes.
   constexpr std::uint64_t kStep = 8 << 20;
   for (std::uint64_t reported = 0; ok && done < total;) {
-    if (g_observer != nullptr && done >= reported + kStep) g_observer->Copying(source, target, reported = done);
+    if (Observer() != nullptr && done >= reported + kStep) Observer()->Copying(source, target, reported = done);
     DWORD n = 0;
     ok = ReadFile(in.get(), buffer.data(), static_cast<DWORD>(buffer.size()), &n, nullptr) != 0 && n > 0 &&
          WriteAll(out.get(), buffer.data(), n);
@@ -371,12 +334,6 @@ void CreateFolders(const std::string& path) {
     std::filesystem::create_directories(std::filesystem::path(WidePath(path)), ignored);
 }
 
-FileObserver* SetFileObserver(FileObserver* observer) { return std::exchange(g_observer, observer); }
-
-void ReportRefused(const std::string& source, const std::string& target, const std::string& reason) {
-  if (g_observer != nullptr) g_observer->Failed(source, target, FileFailure::kRefused, reason);
-}
-
 bool IsCurrentCopy(const std::string& source, const std::string& target) {
   WIN32_FILE_ATTRIBUTE_DATA from{};
   WIN32_FILE_ATTRIBUTE_DATA to{};
@@ -384,25 +341,10 @@ bool IsCurrentCopy(const std::string& source, const std::string& target) {
          from.nFileSizeLow == to.nFileSizeLow && CompareFileTime(&from.ftLastWriteTime, &to.ftLastWriteTime) == 0;
 }
 
-WriteOutcome CopyFileUnlessCurrent(const std::string& source, const std::string& target, std::string* error) {
-  if (IsCurrentCopy(source, target)) {
-    if (g_observer != nullptr) g_observer->Current(source, target);
-    return WriteOutcome::kCurrent;
-  }
-  return CopyFileAtomic(source, target, error) ? WriteOutcome::kWritten : WriteOutcome::kFailed;
-}
-
-WriteOutcome WriteFileUnlessSame(const std::string& path, const void* data, std::size_t size, std::string* error,
-                                 Durability durability) {
-  WIN32_FILE_ATTRIBUTE_DATA st{};
-  if (Attributes(path, st) && ((static_cast<std::uint64_t>(st.nFileSizeHigh) << 32) | st.nFileSizeLow) == size) {
-    auto bytes = ReadWholeFile(path);
-    if (bytes && bytes->size() == size && (size == 0 || std::memcmp(bytes->data(), data, size) == 0)) {
-      if (g_observer != nullptr) g_observer->Current({}, path);
-      return WriteOutcome::kCurrent;
-    }
-  }
-  return WriteFileAtomic(path, data, size, error, durability) ? WriteOutcome::kWritten : WriteOutcome::kFailed;
+std::optional<std::uint64_t> internal::RegularFileSize(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!Attributes(path, data)) return std::nullopt;
+  return (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
 }  // namespace platform
