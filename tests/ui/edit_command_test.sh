@@ -6,20 +6,10 @@
 # give one line and status 2.
 set -uo pipefail
 plumora=$1
-work=$(mktemp -d)
-xvfb=
-editor=
-cleanup() {
-  [[ -n $editor ]] && kill "$editor" 2>/dev/null
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
+source "$(dirname "$0")/x11_test_support.sh"
+on_cleanup() {
   chattr -i "$work/locked" "$work/later" 2>/dev/null
   chmod -R u+w "$work" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
 }
 
 # Without a display: one line, status 2, nothing opens.
@@ -39,12 +29,7 @@ status=$?
 env -u QT_QPA_PLATFORM DISPLAY=nowhere "$plumora" preview "$work/w.plumora" -o "$work/w.png" >/dev/null 2>&1 ||
   fail "preview with a dead display failed"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(head -1 "$work/display")
-unset QT_QPA_PLATFORM
+start_xvfb -screen 0 1280x1024x24 -noreset
 
 # Waits until exactly n windows called Plumora are up and gives the newest the keyboard.
 windows() {

@@ -4,26 +4,9 @@
 # preset's background at once, and Escape afterwards leaves the file byte for byte.
 set -uo pipefail
 plumora=$1
-work=$(mktemp -d)
-xvfb=
-editor=
-cleanup() {
-  [[ -n $editor ]] && kill "$editor" 2>/dev/null
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/x11_test_support.sh"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(head -1 "$work/display")
-unset QT_QPA_PLATFORM
+start_xvfb -screen 0 1280x1024x24 -noreset
 
 # Counts the pixels of one colour (#RRGGBB) in a capture of the window.
 pixels() {
@@ -38,14 +21,7 @@ capture() {
 cp "$work/w.plumora" "$work/before"
 "$plumora" edit "$work/w.plumora" --size 400x600 >"$work/out" 2>"$work/err" &
 editor=$!
-window=
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Plumora$' 2>/dev/null | head -1)
-  [[ -n $window ]] && break
-  kill -0 "$editor" 2>/dev/null || fail "the editor ended early: $(cat "$work/err")"
-  sleep 0.1
-done
-[[ -n $window ]] || fail "no Plumora window came up"
+first_window
 xdotool windowfocus --sync "$window"
 
 # The default look: its background #E5F3FE, drawn on the #808080 backdrop, both well beyond a sliver.
