@@ -6,9 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QEvent>
 #include <QLineEdit>
-#include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>  // std::sort
 #include <chrono>
@@ -16,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/first_paint.h"
 #include "core/quorvex_extension.h"
 #include "platform/drawing/gui_application.h"
 #include "resources/resource_ids.h"
@@ -29,35 +28,11 @@ using Clock = std::chrono::steady_clock;
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// Runs step once the start page and, when there is one, the preview pane have painted.
-class WhenShown : public QObject {
- public:
-  explicit WhenShown(std::function<void(CPlumoraDlg*)> step) : m_step(std::move(step)) {
-    qApp->installEventFilter(this);
-  }
-  ~WhenShown() override { qApp->removeEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!m_bDone && event->type() == QEvent::Paint) {
-      if (auto* page = dynamic_cast<CPlumoraDlg*>(watched)) {
-        m_bDone = true;
-        QTimer::singleShot(0, this, [this, page] { Finish(page); });
-      }
-    }
-    return false;
-  }
-
- private:
-  void Finish(CPlumoraDlg* page) {
-    auto* pane = page->GetParentSheet()->findChild<ui::PreviewPane*>();
-    while (pane != nullptr && pane->DrawCount() == 0) QCoreApplication::processEvents();
-    m_step(page);
-  }
-
-  std::function<void(CPlumoraDlg*)> m_step;
-  bool m_bDone = false;
-};
+// Waits until the preview pane beside page, when there is one, has painted.
+void WaitForPane(CPlumoraDlg* page) {
+  auto* pane = page->GetParentSheet()->findChild<ui::PreviewPane*>();
+  while (pane != nullptr && pane->DrawCount() == 0) QCoreApplication::processEvents();
+}
 
 void AddTracks(CQuorvexExtension& object, int tracks) {
   if (tracks <= static_cast<int>(object.m_settings.m_arrPlaylist.size())) return;
@@ -102,7 +77,8 @@ void OnSheet(int width, int height, int tracks, bool withPane,
              const std::function<void(CPlumoraDlg*, ui::PreviewPane*)>& body) {
   CQuorvexExtension object;
   AddTracks(object, tracks);
-  WhenShown shown([&](CPlumoraDlg* page) {
+  AfterFirstPaint<CPlumoraDlg> shown([&](CPlumoraDlg* page) {
+    WaitForPane(page);
     platform::CPropertySheet* sheet = page->GetParentSheet();
     WaitUntilRowsSettle(page->m_listTracks.GetWidget());
     body(page, sheet->findChild<ui::PreviewPane*>());
@@ -186,7 +162,8 @@ void BM_OpenSheetWithAndWithoutPane(benchmark::State& state) {
     PlayerSettings settings = object.m_settings;
     Clock::time_point start;
     Clock::duration shown{};
-    WhenShown painted([&](CPlumoraDlg* page) {
+    AfterFirstPaint<CPlumoraDlg> painted([&](CPlumoraDlg* page) {
+      WaitForPane(page);
       shown = Clock::now() - start;
       page->GetParentSheet()->reject();
     });

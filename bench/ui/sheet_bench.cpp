@@ -8,14 +8,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QEvent>
-#include <QTimer>
 #include <QTreeWidget>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "bench/first_paint.h"
 #include "bench/spread.h"
 #include "core/quorvex_extension.h"
 #include "platform/drawing/gui_application.h"
@@ -26,31 +25,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Runs a step once the paint pass that first paints a page of type Page has finished.
-template <class Page>
-class AfterFirstPaint : public QObject {
- public:
-  explicit AfterFirstPaint(std::function<void(Page*)> step) : m_step(std::move(step)) {
-    qApp->installEventFilter(this);
-  }
-  ~AfterFirstPaint() override { qApp->removeEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!m_bDone && event->type() == QEvent::Paint) {
-      if (auto* page = dynamic_cast<Page*>(watched)) {
-        m_bDone = true;
-        QTimer::singleShot(0, this, [this, page] { m_step(page); });
-      }
-    }
-    return false;
-  }
-
- private:
-  std::function<void(Page*)> m_step;
-  bool m_bDone = false;
-};
 
 void Cancel(platform::CPropertyPage* page) { page->GetParentSheet()->reject(); }
 
