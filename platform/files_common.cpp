@@ -1,6 +1,8 @@
 // The part of the file layer that is the same on every system, over what each system's part provides.
 
 #include <cstring>  // std::memcmp
+#include <mutex>
+#include <set>
 #include <utility>  // std::exchange
 
 #include "platform/files.h"
@@ -42,6 +44,16 @@ bool IsTemporaryName(std::string_view name) {
   const std::size_t mark = name.rfind(kTemporaryMark);
   return name.size() > 1 && name[0] == '.' && mark != std::string_view::npos &&
          mark + kTemporaryMark.size() + kRandomPart == name.size();
+}
+
+void RemoveStaleTemporaries(const std::string& folder) {
+  static std::mutex mutex;
+  static std::set<std::string> cleaned;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!cleaned.insert(folder).second) return;
+  }
+  RemoveStaleTemporariesIn(folder);
 }
 
 std::string FolderPart(const std::string& path) {

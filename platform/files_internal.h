@@ -23,9 +23,8 @@ std::optional<std::vector<std::uint8_t>> ReadRegular(const std::string& path, st
 // The size of the regular file at path; nothing when none is there.
 std::optional<std::uint64_t> RegularFileSize(const std::string& path);
 
-// Removes the temporary files of our pattern in folder whose writer is gone; each folder is looked
-// through once per process.
-void RemoveStaleTemporaries(const std::string& folder);
+// Removes the temporary files of our pattern in folder whose writer is gone.
+void RemoveStaleTemporariesIn(const std::string& folder);
 
 // Shared by every system.
 
@@ -43,6 +42,10 @@ inline constexpr std::string_view kTemporaryMark = ".plumora-tmp-";
 inline constexpr std::size_t kRandomPart = 6;
 
 bool IsTemporaryName(std::string_view name);
+
+// RemoveStaleTemporariesIn, looking through each folder once per process, so that publishing many
+// files into one costs one listing.
+void RemoveStaleTemporaries(const std::string& folder);
 
 // The folder part of path with its last separator, or empty text for a bare name.
 std::string FolderPart(const std::string& path);

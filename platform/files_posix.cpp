@@ -10,8 +10,6 @@
 #include <cerrno>
 #include <cstring>  // std::strerror
 #include <filesystem>
-#include <mutex>
-#include <set>
 #include <system_error>  // std::error_code
 
 #include "platform/files_internal.h"
@@ -141,15 +139,8 @@ mode_t CreationMask() {
 }  // namespace
 
 // A writer holds a lock on its temporary file until it is renamed, and the system drops the lock of a
-// process that dies. Each folder is looked through once, so that publishing many files into one costs
-// one listing.
-void internal::RemoveStaleTemporaries(const std::string& folder) {
-  static std::mutex mutex;
-  static std::set<std::string> cleaned;
-  {
-    std::lock_guard<std::mutex> lock(mutex);
-    if (!cleaned.insert(folder).second) return;
-  }
+// process that dies.
+void internal::RemoveStaleTemporariesIn(const std::string& folder) {
   DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
   if (dir == nullptr) return;
   while (const dirent* entry = readdir(dir)) {

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <mutex>
 #include <random>
-#include <set>
 #include <system_error>  // std::error_code
 #include <utility>       // std::exchange
 
@@ -169,13 +168,7 @@ bool TargetIsReplaceable(const std::string& path, std::string& reason) {
 
 // A writer holds its temporary file open without sharing until it is moved, so that only a left-over
 // one can be deleted.
-void internal::RemoveStaleTemporaries(const std::string& folder) {
-  static std::mutex mutex;
-  static std::set<std::string> cleaned;
-  {
-    std::lock_guard<std::mutex> lock(mutex);
-    if (!cleaned.insert(folder).second) return;
-  }
+void internal::RemoveStaleTemporariesIn(const std::string& folder) {
   WIN32_FIND_DATAW found{};
   HANDLE find = FindFirstFileW(WidePath(folder + ".*" + std::string(kTemporaryMark) + "*").c_str(), &found);
   if (find == INVALID_HANDLE_VALUE) return;
