@@ -94,6 +94,7 @@ WidgetFileLock::WidgetFileLock(const std::string& path) {
     if (locked == 0 && stat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
       return;
     close(m_fd);
+    m_fd = -1;
     if (locked != 0) break;
   }
   if (m_fd >= 0) close(m_fd);
