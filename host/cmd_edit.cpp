@@ -73,7 +73,6 @@ class ScreenshotRun {
   std::string m_error;
 };
 
-// Runs the sheet unattended: each page, the track dialog and the open colour popup, into PNG files.
 // The module runs its editor from a part beside it and shows nothing when that is missing: say so
 // rather than report an untouched widget.
 void RequireEditorPart() {
@@ -84,6 +83,7 @@ void RequireEditorPart() {
     throw HostError(part + ": the module's property editor is missing; the module cannot open its sheet");
 }
 
+// Runs the sheet unattended: each page, the track dialog and the open colour popup, into PNG files.
 int WriteScreenshots(CQuorvexExtension& object, const std::string& folder) {
   RequireEditorPart();
   CreateFolder(folder);
