@@ -8,7 +8,6 @@
 #include "host/folder_options.h"
 #include "host/host_error.h"
 #include "host/widget_file.h"
-#include "platform/gui_library.h"
 #include "platform/wide_string.h"
 
 namespace host {
