@@ -1,6 +1,10 @@
+#include <cstdint>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "host/arguments.h"
 #include "host/commands.h"
@@ -23,29 +27,40 @@ int RunAdd(const Arguments& args) {
   const std::unique_ptr<tracks::TrackReader> importer = tracks::LoadTrackReader(&error);
   if (importer == nullptr) throw HostError("cannot load the tag reader: " + error);
   bool refused = false;
-  nlohmann::ordered_json entries = nlohmann::ordered_json::array();
-  std::string lines;  // said once they are saved
+  // Every track of every argument in one batch, read on several threads; a folder with no audio files
+  // is refused where it stands among them.
+  std::vector<std::string> files;
+  std::vector<std::pair<std::size_t, std::string>> emptyFolders;  // before which file, and which
   for (std::size_t i = 1; i < args.Positionals().size(); ++i) {
-    const std::vector<std::string> files = tracks::ExpandAudioPaths(args.Positionals()[i]);
-    if (files.empty()) {
-      std::cerr << "refused: " << args.Positionals()[i] << ": a folder with no audio files\n";
+    std::vector<std::string> found = tracks::ExpandAudioPaths(args.Positionals()[i]);
+    if (found.empty()) emptyFolders.emplace_back(files.size(), args.Positionals()[i]);
+    for (std::string& file : found) files.push_back(std::move(file));
+  }
+  std::size_t emptyShown = 0;
+  auto showEmptyFoldersUpTo = [&](std::size_t index) {
+    for (; emptyShown < emptyFolders.size() && emptyFolders[emptyShown].first <= index; ++emptyShown) {
+      std::cerr << "refused: " << emptyFolders[emptyShown].second << ": a folder with no audio files\n";
       refused = true;
     }
-    for (const std::string& file : files) {
-      std::string reason;
-      const std::optional<tracks::Track> track = importer->Import(file, &reason);
-      if (!track) {
-        std::cerr << "refused: " << file << ": " << reason << "\n";
-        refused = true;
-        continue;
-      }
-      entries.push_back(platform::ToUtf8(track->Entry()));
-      std::string line = "added: " + platform::ToUtf8(track->audio) + " (\"" + platform::ToUtf8(track->title) + "\"";
-      if (!track->artist.empty()) line += ", " + platform::ToUtf8(track->artist);
-      if (track->lengthSeconds >= 0) line += ", " + platform::ToUtf8(tracks::FormatLength(track->lengthSeconds));
-      lines += line + ")\n";
+  };
+  nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+  std::string lines;  // said once they are saved
+  importer->ImportInOrder(files, [&](std::size_t index, tracks::ImportResult&& result) {
+    showEmptyFoldersUpTo(index);
+    const std::optional<tracks::Track>& track = result.track;
+    if (!track) {
+      std::cerr << "refused: " << files[index] << ": " << result.reason << "\n";
+      refused = true;
+      return true;
     }
-  }
+    entries.push_back(platform::ToUtf8(track->Entry()));
+    std::string line = "added: " + platform::ToUtf8(track->audio) + " (\"" + platform::ToUtf8(track->title) + "\"";
+    if (!track->artist.empty()) line += ", " + platform::ToUtf8(track->artist);
+    if (track->lengthSeconds >= 0) line += ", " + platform::ToUtf8(tracks::FormatLength(track->lengthSeconds));
+    lines += line + ")\n";
+    return true;
+  });
+  showEmptyFoldersUpTo(SIZE_MAX);
   // The tracks go at the end of the playlist the file holds when it is written, under its lock;
   // every other item keeps its bytes.
   if (!entries.empty()) {

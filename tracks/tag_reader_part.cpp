@@ -7,6 +7,10 @@ class TagLibTrackReader final : public tracks::TrackReader {
   std::optional<tracks::Track> Import(const std::string& path, std::string* reason) override {
     return m_importer.Import(path, reason);
   }
+  void ImportInOrder(const std::vector<std::string>& files, const tracks::ImportReceiver& receive,
+                     unsigned threads) override {
+    m_importer.ImportInOrder(files, receive, threads);
+  }
 
  private:
   tracks::TrackImporter m_importer;

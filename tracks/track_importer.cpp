@@ -19,9 +19,12 @@
 #include <unistd.h>  // access
 
 #include <algorithm>  // std::find_if
-#include <cctype>     // std::tolower
+#include <atomic>
+#include <cctype>  // std::tolower
+#include <condition_variable>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/files.h"
@@ -140,6 +143,8 @@ int ReadLengthSeconds(const std::string& path) {
   return file.isNull() ? -1 : LengthSeconds(file.audioProperties());
 }
 
+unsigned DefaultImportThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 8u); }
+
 TrackImporter::TrackImporter(std::string coverFolder) : m_strCoverFolder(std::move(coverFolder)) {}
 
 std::optional<Track> TrackImporter::Import(const std::string& path, std::string* reason) {
@@ -186,23 +191,84 @@ std::optional<Track> TrackImporter::Import(const std::string& path, std::string*
   return track;
 }
 
+void TrackImporter::ImportInOrder(const std::vector<std::string>& files, const ImportReceiver& receive,
+                                  unsigned threads) {
+  auto importAt = [this, &files](std::size_t i) {
+    ImportResult result;
+    result.track = Import(files[i], &result.reason);
+    return result;
+  };
+  if (threads == 0) threads = DefaultImportThreads();
+  const std::size_t workerCount = std::min<std::size_t>(threads, files.size());
+  if (workerCount <= 1) {
+    for (std::size_t i = 0; i < files.size(); ++i)
+      if (!receive(i, importAt(i))) return;
+    return;
+  }
+  // Workers take the next file in turn and leave its result in its slot; this thread hands the slots
+  // on in order, so a slow file holds back only what comes after it.
+  std::vector<std::optional<ImportResult>> slots(files.size());
+  std::mutex mutex;
+  std::condition_variable filled;
+  std::atomic<std::size_t> next{0};
+  std::atomic<bool> stop{false};
+  auto work = [&] {
+    for (std::size_t i = 0; !stop && (i = next++) < files.size();) {
+      ImportResult result = importAt(i);
+      {
+        const std::lock_guard<std::mutex> lock(mutex);
+        slots[i] = std::move(result);
+      }
+      filled.notify_one();
+    }
+  };
+  struct Workers {
+    std::atomic<bool>& stop;
+    std::vector<std::thread> threads;
+    ~Workers() {  // also when receive throws: no worker outlives what it reads from
+      stop = true;
+      for (std::thread& thread : threads) thread.join();
+    }
+  } workers{stop, {}};
+  workers.threads.reserve(workerCount);
+  for (std::size_t n = 0; n < workerCount; ++n) workers.threads.emplace_back(work);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    ImportResult result;
+    {
+      std::unique_lock<std::mutex> lock(mutex);
+      filled.wait(lock, [&] { return slots[i].has_value(); });
+      result = std::move(*slots[i]);
+      slots[i].reset();
+    }
+    if (!receive(i, std::move(result))) return;
+  }
+}
+
 std::string TrackImporter::StoreCover(const std::string& bytes) {
   const char* extension = ImageExtension(bytes);
   if (*extension == '\0') return {};
   const std::string path = m_strCoverFolder + "/" + HexDigest(bytes) + "." + extension;
-  if (m_setStoredCovers.count(path) != 0) return path;
+  {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_setStoredCovers.count(path) != 0) return path;
+  }
   // The name is the content: a file of the right size there is this picture (a torn one is shorter).
+  // Two threads may both write the same picture: each write is whole and renamed into place, and
+  // both hold the same bytes.
   off_t size = 0;
   if (!IsRegularFile(path, &size) || static_cast<std::size_t>(size) != bytes.size()) {
     std::error_code ignored;
     fs::create_directories(m_strCoverFolder, ignored);
     if (!platform::WriteFileAtomic(path, bytes.data(), bytes.size(), nullptr, platform::Durability::kCached)) return {};
   }
+  const std::lock_guard<std::mutex> lock(m_mutex);
   m_setStoredCovers.insert(path);
   return path;
 }
 
-const std::string& TrackImporter::FolderCover(const std::string& folder) {
+std::string TrackImporter::FolderCover(const std::string& folder) {
+  // Held while the folder is looked through, so that it is looked through once.
+  const std::lock_guard<std::mutex> lock(m_mutex);
   if (auto it = m_mapFolderCovers.find(folder); it != m_mapFolderCovers.end()) return it->second;
   static constexpr std::string_view kNames[] = {"cover", "folder", "front"};
   static constexpr std::string_view kExtensions[] = {".jpg", ".jpeg", ".png"};

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/wide_string.h"
 
@@ -38,8 +42,21 @@ WideString FormatLength(int seconds);
 // Returns the length of an audio file in whole seconds, or -1 when it cannot be read.
 int ReadLengthSeconds(const std::string& path);
 
+// How many files a batch reads at once: the machine's cores, at least 1 and at most 8.
+unsigned DefaultImportThreads();
+
+// One file of a batch as it is handed over: the track, or nothing and why it was refused.
+struct ImportResult {
+  std::optional<Track> track;
+  std::string reason;
+};
+
+// Handed each file's result in the files' order, on the thread that started the batch; returns false to
+// stop the batch there (files being read then are read to their end and dropped).
+using ImportReceiver = std::function<bool(std::size_t index, ImportResult&& result)>;
+
 // Turns audio files into tracks. Keeps what it learnt about folders and stored covers, so one importer
-// should serve a whole batch.
+// should serve a whole batch. Import may be called from several threads at once.
 class TrackImporter {
  public:
   explicit TrackImporter(std::string coverFolder = DefaultCoverFolder());
@@ -49,13 +66,18 @@ class TrackImporter {
   // cannot be read still comes back, titled by its name.
   std::optional<Track> Import(const std::string& path, std::string* reason = nullptr);
 
+  // Imports files on up to threads threads (0: DefaultImportThreads()), handing each result to receive
+  // in the files' order as soon as it and those before it are read.
+  void ImportInOrder(const std::vector<std::string>& files, const ImportReceiver& receive, unsigned threads = 0);
+
  private:
   // Stores an embedded picture under its digest, once; returns its path, or empty on failure.
   std::string StoreCover(const std::string& bytes);
   // The conventional cover image in a folder, or empty.
-  const std::string& FolderCover(const std::string& folder);
+  std::string FolderCover(const std::string& folder);
 
   std::string m_strCoverFolder;
+  std::mutex m_mutex;  // guards what was learnt below: files are read on several threads
   std::unordered_map<std::string, std::string> m_mapFolderCovers;
   std::unordered_set<std::string> m_setStoredCovers;
 };

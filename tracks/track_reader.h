@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tracks/track_importer.h"
 
@@ -15,6 +16,9 @@ class TrackReader {
   virtual ~TrackReader() = default;
   // Reads one file as TrackImporter::Import does.
   virtual std::optional<Track> Import(const std::string& path, std::string* reason) = 0;
+  // Reads files as TrackImporter::ImportInOrder does.
+  virtual void ImportInOrder(const std::vector<std::string>& files, const ImportReceiver& receive,
+                             unsigned threads = 0) = 0;
 };
 
 // The part's file and the function that makes a reader over the default cover folder.

@@ -134,28 +134,32 @@ void TrackListEditor::ImportFiles(const QStringList& paths, int index) {
   QElapsedTimer clock;
   clock.start();
   std::unique_ptr<QProgressDialog> progress;
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    if (!progress && clock.elapsed() >= m_nProgressDelayMs) {
-      progress = std::make_unique<QProgressDialog>(QStringLiteral("Adding tracks..."), QStringLiteral("Cancel"), 0,
-                                                   static_cast<int>(files.size()), m_pList->window());
-      progress->setWindowTitle(QStringLiteral("Plumora"));
-      progress->setWindowModality(Qt::WindowModal);
-      progress->setMinimumDuration(0);
-    }
-    std::string reason;
-    if (const std::optional<tracks::Track> track = importer.Import(files[i], &reason)) {
+  auto showProgress = [&] {
+    if (progress || clock.elapsed() < m_nProgressDelayMs) return;
+    progress = std::make_unique<QProgressDialog>(QStringLiteral("Adding tracks..."), QStringLiteral("Cancel"), 0,
+                                                 static_cast<int>(files.size()), m_pList->window());
+    progress->setWindowTitle(QStringLiteral("Plumora"));
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setMinimumDuration(0);
+  };
+  showProgress();
+  // Files are read on several threads and handed here in order, so the rows keep the files' order.
+  importer.ImportInOrder(files, [&](std::size_t i, tracks::ImportResult&& result) {
+    if (const std::optional<tracks::Track>& track = result.track) {
       rows.append(NewRow(*track));
       m_pDetails->KnowLength(platform::ToQString(track->audio), track->lengthSeconds);
     } else {
-      refused << QString::fromStdString(files[i]) + QStringLiteral(": ") + QString::fromStdString(reason);
+      refused << QString::fromStdString(files[i]) + QStringLiteral(": ") + QString::fromStdString(result.reason);
     }
-    // Cancel stops after the file being read, so what was read before it stays.
+    // Cancel stops after the file just handed over, so what was read before it stays.
     if (progress) {
       progress->setValue(static_cast<int>(i + 1));
       QCoreApplication::processEvents();
-      if (progress->wasCanceled()) break;
+      if (progress->wasCanceled()) return false;
     }
-  }
+    showProgress();
+    return true;
+  });
   progress.reset();
   m_pList->insertTopLevelItems(std::clamp(index, 0, m_pList->topLevelItemCount()), rows);
   if (refused.isEmpty()) return;

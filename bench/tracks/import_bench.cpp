@@ -2,7 +2,9 @@
 // of six formats, each with its own embedded 50 kB cover, read with a warm cache (the covers stored
 // by an earlier run), beside the floor: TagLib alone opening the same files and reading their tags.
 // Each iteration times them one after the other, so that they meet the same machine; TagLib reading
-// the tags and the lengths, which the import reads too, is shown beside them.
+// the tags and the lengths, which the import reads too, is shown beside them. The import reads on as
+// many threads as the argument says (0: as many as it picks itself, shown as "threads"); the floor
+// reads on one, as TagLib alone does.
 // Goals: under 1 s for the import, and at most 1.5 times the floor. Scratch files go below
 // PLUMORA_BENCH_DIR (default: the system's temporary folder).
 #include <benchmark/benchmark.h>
@@ -59,6 +61,7 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 
 void BM_ImportBesideTagLibFloor(benchmark::State& state) {
   static const Album album;
+  const auto threads = static_cast<unsigned>(state.range(0));
   {
     tracks::TrackImporter warm;  // stores the covers once: later runs find them
     for (const std::string& file : album.files) warm.Import(file);
@@ -84,7 +87,13 @@ void BM_ImportBesideTagLibFloor(benchmark::State& state) {
     const Clock::time_point floorEnd = Clock::now();
     tracks::TrackImporter importer;
     int covers = 0;
-    for (const std::string& file : album.files) covers += !importer.Import(file)->cover.empty();
+    importer.ImportInOrder(
+        album.files,
+        [&covers](std::size_t, tracks::ImportResult&& result) {
+          covers += result.track && !result.track->cover.empty();
+          return true;
+        },
+        threads);
     const Clock::time_point end = Clock::now();
     if (covers != kFiles) state.SkipWithError("a cover was not found");
     withLengthsTotal += Seconds(start - begin);
@@ -92,12 +101,21 @@ void BM_ImportBesideTagLibFloor(benchmark::State& state) {
     importTotal += Seconds(end - floorEnd);
     state.SetIterationTime(Seconds(end - floorEnd));
   }
+  state.counters["threads"] = benchmark::Counter(threads != 0 ? threads : tracks::DefaultImportThreads());
   state.counters["floor_ms"] = benchmark::Counter(floorTotal * 1000 / static_cast<double>(state.iterations()));
   state.counters["import_over_floor"] = benchmark::Counter(importTotal / floorTotal);
   state.counters["with_lengths_ms"] =
       benchmark::Counter(withLengthsTotal * 1000 / static_cast<double>(state.iterations()));
   state.counters["import_over_with_lengths"] = benchmark::Counter(importTotal / withLengthsTotal);
 }
-BENCHMARK(BM_ImportBesideTagLibFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Apply(WithSpread);
+BENCHMARK(BM_ImportBesideTagLibFloor)
+    ->ArgName("threads")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Apply(WithSpread);
 
 }  // namespace

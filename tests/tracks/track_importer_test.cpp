@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/wide_string.h"
 #include "tests/support/audio_files.h"
@@ -98,6 +99,48 @@ TEST_F(TrackImporterTest, TheSamePictureInTwoFilesIsStoredOnce) {
   ASSERT_EQ(stat(ToUtf8(first).c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, before.st_ino);
   EXPECT_EQ(StoredCovers(), 1u);
+}
+
+TEST_F(TrackImporterTest, FilesReadAtOnceKeepTheirOrderAndShareOneStoredCover) {
+  for (const char* name : {"one.mp3", "two.flac"}) {
+    MakeAudio(Path(name), 1.0);
+    AttachPicture(Path(name), FakePng("shared"));
+  }
+  std::ofstream(Path("notes.txt")) << "x";
+  const std::vector<std::string> files = {Path("one.mp3"), Path("notes.txt"), Path("two.flac")};
+  std::vector<std::size_t> order;
+  std::vector<tracks::ImportResult> results;
+  m_importer.ImportInOrder(
+      files,
+      [&](std::size_t index, tracks::ImportResult&& result) {
+        order.push_back(index);
+        results.push_back(std::move(result));
+        return true;
+      },
+      2);
+  ASSERT_EQ(order, (std::vector<std::size_t>{0, 1, 2}));
+  ASSERT_TRUE(results[0].track && results[2].track);
+  EXPECT_FALSE(results[1].track);
+  EXPECT_FALSE(results[1].reason.empty());
+  EXPECT_EQ(ToUtf8(results[0].track->audio), files[0]);
+  EXPECT_EQ(ToUtf8(results[2].track->audio), files[2]);
+  // Both name the one picture, stored whole and with no temporary file left beside it.
+  const WideString cover = results[0].track->cover;
+  ASSERT_FALSE(cover.empty());
+  EXPECT_EQ(results[2].track->cover, cover);
+  EXPECT_EQ(StoredCovers(), 1u);
+  EXPECT_EQ(fs::file_size(ToUtf8(cover)), FakePng("shared").size());
+
+  // Stopping hands over nothing after the file that stopped it.
+  order.clear();
+  m_importer.ImportInOrder(
+      files,
+      [&](std::size_t index, tracks::ImportResult&&) {
+        order.push_back(index);
+        return false;
+      },
+      2);
+  EXPECT_EQ(order, (std::vector<std::size_t>{0}));
 }
 
 TEST_F(TrackImporterTest, UntaggedFilesAreTitledByTheirNamesAndTakeTheFolderCover) {
