@@ -7,6 +7,10 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -23,14 +27,30 @@ class Watchdog : public testing::EmptyTestEventListener {
   void OnTestEnd(const testing::TestInfo&) override { alarm(0); }
 };
 
+// Qt's raster engine fills large areas on its pool's threads. The application ends them on leaving, but a
+// thread still tearing itself down then holds its last thread data only in its registers, which the leak
+// check at exit may read as a leak: so the test waits until this thread is the process's only one.
+void WaitForOtherThreadsToEnd() {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  for (;;) {
+    std::error_code error;
+    const auto tasks = std::filesystem::directory_iterator("/proc/self/task", error);
+    if (error || std::distance(begin(tasks), end(tasks)) <= 1 || std::chrono::steady_clock::now() > deadline) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" PLUMORA_SOURCE_DIR "/tests/support/two_screens.json");
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   testing::InitGoogleTest(&argc, argv);
-  QApplication application(argc, argv);
+  auto application = std::make_unique<QApplication>(argc, argv);
   signal(SIGALRM, OnWatchdog);
   testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);
-  return RUN_ALL_TESTS();
+  const int status = RUN_ALL_TESTS();
+  application.reset();
+  WaitForOtherThreadsToEnd();
+  return status;
 }
