@@ -257,8 +257,7 @@ std::string TrackImporter::StoreCover(const std::string& bytes) {
   // both hold the same bytes.
   off_t size = 0;
   if (!IsRegularFile(path, &size) || static_cast<std::size_t>(size) != bytes.size()) {
-    std::error_code ignored;
-    fs::create_directories(m_strCoverFolder, ignored);
+    platform::CreateFolders(m_strCoverFolder);
     if (!platform::WriteFileAtomic(path, bytes.data(), bytes.size(), nullptr, platform::Durability::kCached)) return {};
   }
   const std::lock_guard<std::mutex> lock(m_mutex);
