@@ -45,13 +45,16 @@ for (const browserKind of browserKinds) {
       test(`a ${kind} drag on the volume bar sets the volume`, async () => {
         const bar = await player.part('plm-volume').boundingBox();
         const middle = bar.y + bar.height / 2;
-        // From the middle to three quarters: the thumb's own width makes the scale a little wider.
-        await pointer.start(view.page, bar.x + bar.width * 0.5, middle);
-        await player.until((x) => Math.abs(x.volume - 0.5) < 0.05, 'the volume under the press');
+        // From a quarter to three quarters: the thumb's own width makes the scale a little wider. Each
+        // step waits for the volume it gives, so that a slow browser has taken the press and the move
+        // before the next one comes (the default is a half, where no change would show the press).
+        await pointer.start(view.page, bar.x + bar.width * 0.25, middle);
+        await player.until((x) => x.volume < 0.35, 'the volume under the press');
         await pointer.move(view.page, bar.x + bar.width * 0.75, middle);
+        await player.until((x) => x.volume > 0.7, 'the volume followed while held');
         await pointer.end(view.page);
-        const s = await player.until((x) => x.volume > 0.7, 'a louder volume');
-        assert.ok(s.volume < 0.95, `volume ${s.volume}`);
+        const s = await player.state();
+        assert.ok(s.volume > 0.7 && s.volume < 0.95, `volume ${s.volume}`);
       });
     }
 

@@ -59,6 +59,15 @@ class ScratchFonts {
     FcConfigAppFontAddDir(m_config, reinterpret_cast<const FcChar8*>(m_dir.path().toUtf8().constData()));
     return m_config;
   }
+  // The same fonts under the system's substitution rules (aliases, metric-compatible faces, the
+  // default face); nullptr when the rules cannot be read.
+  FcConfig* ConfigWithSystemRules() {
+    static constexpr char kRules[] =
+        "<?xml version=\"1.0\"?><fontconfig><include ignore_missing=\"yes\">/etc/fonts/conf.d</include>"
+        "</fontconfig>";
+    if (!FcConfigParseAndLoadFromMemory(m_config, reinterpret_cast<const FcChar8*>(kRules), FcTrue)) return nullptr;
+    return Config();
+  }
 
  private:
   QTemporaryDir m_dir;
@@ -102,17 +111,31 @@ TEST(FontComboTest, ShowsTheInstalledFacesSortedEachInItsOwnFaceAndFreesThemWith
   EXPECT_TRUE(items.isNull()) << "the item data outlived the combo";
 }
 
-// Arial, Helvetica, Times New Roman and Courier New are installed here only as Liberation's metric-
-// compatible faces; a name that is installed itself or only falls back to the default face has none.
+// The metric-compatible faces come from the system's own substitution rules over Liberation's fonts
+// alone, so that other fonts a machine has (a face of the same metrics, the real one) do not win.
 TEST(FontComboTest, ListsAStoredNameThatIsInstalledOnlyAsAMetricCompatibleFace) {
+  if (!QFile::exists(QString::fromLatin1(kFonts) + "truetype/liberation2/LiberationSans-Regular.ttf"))
+    GTEST_SKIP() << "fonts-liberation2 is not installed (scripts/install-deps brings it)";
+  ScratchFonts fonts;
+  for (const char* face : {"LiberationSans-Regular.ttf", "LiberationSerif-Regular.ttf", "LiberationMono-Regular.ttf"})
+    fonts.Add((std::string("truetype/liberation2/") + face).c_str());
+  fonts.Add("truetype/dejavu/DejaVuSans.ttf");
   const std::pair<const char*, const char*> cases[] = {
       {"Arial", "Liberation Sans"},       {"Helvetica", "Liberation Sans"}, {"Times New Roman", "Liberation Serif"},
       {"Courier New", "Liberation Mono"}, {"Liberation Sans", ""},          {"Plumora No Such Face", ""},
   };
-  for (const auto& [name, face] : cases) EXPECT_EQ(MetricCompatibleFace(name).toStdString(), face) << name;
+  FcConfig* config = fonts.ConfigWithSystemRules();
+  ASSERT_NE(config, nullptr);
+  for (const auto& [name, face] : cases) EXPECT_EQ(MetricCompatibleFace(name, config).toStdString(), face) << name;
 
+  // The combo works on the machine's own fonts: there Arial may be installed itself, or be drawn in a
+  // face that the list does not hold.
   CFontCombo combo;
   combo.PreSubclassWindow();
+  const QString arial = MetricCompatibleFace("Arial");
+  if (arial.isEmpty() || combo.findText(arial, Qt::MatchFixedString) < 0)
+    GTEST_SKIP() << "Arial is drawn here in " << (arial.isEmpty() ? "Arial itself" : arial.toStdString())
+                 << ", not in a listed metric-compatible face";
   const int count = combo.count();
   combo.AddMetricCompatibleName("Arial");
   combo.AddMetricCompatibleName("Arial");
