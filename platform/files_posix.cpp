@@ -167,10 +167,26 @@ namespace {
 int OpenTemporaryBeside(const std::string& path, const struct stat& existing, std::string& temp) {
   const std::string folder = FolderPart(path);
   RemoveStaleTemporaries(folder);
-  temp = TemporaryPrefix(path, folder) + std::string(kRandomPart, 'X');
-  const int fd = mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return fd;
-  flock(fd, LOCK_EX);
+  int fd = -1;
+  // Between its creation and its lock a fresh temporary looks like a killed writer's to another
+  // process's clean-up, which may take it first and remove it: then its name is gone once the lock
+  // is ours, and another one is made.
+  for (int attempt = 0; fd < 0; ++attempt) {
+    temp = TemporaryPrefix(path, folder) + std::string(kRandomPart, 'X');
+    fd = mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return fd;
+    struct stat held {};
+    struct stat named {};
+    if (flock(fd, LOCK_EX) == 0 && fstat(fd, &held) == 0 && lstat(temp.c_str(), &named) == 0 &&
+        named.st_ino == held.st_ino && named.st_dev == held.st_dev)
+      break;
+    close(fd);
+    fd = -1;
+    if (attempt == 100) {
+      errno = EAGAIN;
+      return -1;
+    }
+  }
   if (existing.st_nlink == 0) {
     fchmod(fd, 0666 & ~CreationMask());
     return fd;

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/file.h>       // flock
 #include <sys/sysmacros.h>  // makedev
+#include <sys/wait.h>       // waitpid
 #include <unistd.h>
 #endif
 
@@ -243,6 +244,43 @@ TEST_F(Files, TheFirstWriteIntoAFolderRemovesStaleTemporaryFiles) {
   for (const std::string& name : stale) EXPECT_FALSE(fs::exists(m_dir + "/" + name)) << name;
   for (const std::string& name : kept) EXPECT_TRUE(fs::exists(m_dir + "/" + name)) << name;
   EXPECT_EQ(Entries(), kept.size() + 1);
+}
+
+// Each write looks through its folder for killed writers' temporaries (once per process and folder
+// text: "d/./" is another text for "d/", so every write below looks). Writers in many processes at
+// once must never take each other's fresh temporary for a killed writer's.
+TEST_F(Files, ConcurrentWritersInOneFolderAllSucceed) {
+  constexpr int kProcesses = 40;
+  constexpr int kWrites = 30;
+  int start[2];
+  ASSERT_EQ(pipe(start), 0);
+  std::vector<pid_t> children;
+  for (int p = 0; p < kProcesses; ++p) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(start[1]);
+      char go;
+      if (read(start[0], &go, 1) < 0) _exit(100);
+      int failed = 0;
+      std::string folder = m_dir + "/";
+      for (int w = 0; w < kWrites; ++w, folder += "./")
+        if (!platform::WriteFileAtomic(folder + "w" + std::to_string(p) + ".bin", "bytes", 5)) ++failed;
+      _exit(failed);
+    }
+    children.push_back(child);
+  }
+  close(start[0]);
+  close(start[1]);  // all start at once
+  int failed = 0;
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    failed += WEXITSTATUS(status);
+  }
+  EXPECT_EQ(failed, 0) << "of " << kProcesses * kWrites << " writes";
+  EXPECT_EQ(Entries(), static_cast<std::size_t>(kProcesses));  // no temporary left behind
 }
 #else
 // A folder and the null device are never read or replaced; a read-only file is read and copied, but
