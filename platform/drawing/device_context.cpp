@@ -18,22 +18,22 @@ DeviceContext::DeviceContext() : m_pen(&g_blackPen), m_brush(&g_whiteBrush), m_f
 
 DeviceContext::~DeviceContext() = default;
 
-HPEN DeviceContext::SelectObject(HPEN pen) {
+platform::HPEN DeviceContext::SelectObject(platform::HPEN pen) {
   if (pen == nullptr) return nullptr;
   return std::exchange(m_pen, pen);
 }
 
-HBRUSH DeviceContext::SelectObject(HBRUSH brush) {
+platform::HBRUSH DeviceContext::SelectObject(platform::HBRUSH brush) {
   if (brush == nullptr) return nullptr;
   return std::exchange(m_brush, brush);
 }
 
-HFONT DeviceContext::SelectObject(HFONT font) {
+platform::HFONT DeviceContext::SelectObject(platform::HFONT font) {
   if (font == nullptr) return nullptr;
   return std::exchange(m_font, font);
 }
 
-HBITMAP DeviceContext::SelectObject(HBITMAP bitmap) { return std::exchange(m_bitmap, bitmap); }
+platform::HBITMAP DeviceContext::SelectObject(platform::HBITMAP bitmap) { return std::exchange(m_bitmap, bitmap); }
 
 ColorRef DeviceContext::SetTextColor(ColorRef color) { return std::exchange(m_clrText, color); }
 

@@ -10,6 +10,13 @@
 
 // The device-context API of the drawing layer: GDI's names and rules, with only what the preview needs.
 
+#if defined(_WIN32)
+// The system's constants, of the same values. Its DrawText and CreateFontIndirect macros would rename
+// this API's functions: a unit that includes both calls the system's by their wide names.
+#include <windows.h>
+#undef DrawText
+#undef CreateFontIndirect
+#else
 // Pen styles.
 constexpr int PS_SOLID = 0;
 constexpr int PS_NULL = 5;
@@ -42,6 +49,7 @@ constexpr int FW_BOLD = 700;
 
 // The longest face name a font request keeps, in characters.
 constexpr int LF_FACESIZE = 32;
+#endif
 
 // A font request. A negative height asks for that character height (em size) in pixels, a positive one
 // for that cell height, zero for the default size.
@@ -93,20 +101,20 @@ class PLATFORM_API DeviceContext {
   DeviceContext& operator=(const DeviceContext&) = delete;
 
   // Each makes the object current and returns the one it replaces.
-  virtual HPEN SelectObject(HPEN pen);
-  virtual HBRUSH SelectObject(HBRUSH brush);
-  virtual HFONT SelectObject(HFONT font);
+  virtual platform::HPEN SelectObject(platform::HPEN pen);
+  virtual platform::HBRUSH SelectObject(platform::HBRUSH brush);
+  virtual platform::HFONT SelectObject(platform::HFONT font);
   // Memory contexts only: draws into bitmap from now on; null on any other context.
-  virtual HBITMAP SelectObject(HBITMAP bitmap);
+  virtual platform::HBITMAP SelectObject(platform::HBITMAP bitmap);
 
   virtual ColorRef SetTextColor(ColorRef color);
   virtual ColorRef SetBkColor(ColorRef color);
   virtual int SetBkMode(int mode);
 
-  HPEN GetCurrentPen() const { return m_pen; }
-  HBRUSH GetCurrentBrush() const { return m_brush; }
-  HFONT GetCurrentFont() const { return m_font; }
-  HBITMAP GetCurrentBitmap() const { return m_bitmap; }
+  platform::HPEN GetCurrentPen() const { return m_pen; }
+  platform::HBRUSH GetCurrentBrush() const { return m_brush; }
+  platform::HFONT GetCurrentFont() const { return m_font; }
+  platform::HBITMAP GetCurrentBitmap() const { return m_bitmap; }
   ColorRef GetTextColor() const { return m_clrText; }
   ColorRef GetBkColor() const { return m_clrBk; }
   int GetBkMode() const { return m_nBkMode; }
@@ -116,7 +124,7 @@ class PLATFORM_API DeviceContext {
   // Fills with a colour; the context's state stays as it is.
   virtual void FillSolidRect(const RECT& rect, ColorRef color) = 0;
   // Draws a one-pixel frame with the brush's colour.
-  virtual void FrameRect(const RECT& rect, HBRUSH brush) = 0;
+  virtual void FrameRect(const RECT& rect, platform::HBRUSH brush) = 0;
   // Outlines with the current pen and fills with the current brush; the corners are quarters of an
   // ellipse of cornerWidth x cornerHeight.
   virtual void RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) = 0;
@@ -136,10 +144,10 @@ class PLATFORM_API DeviceContext {
   virtual DeviceContext* CreateCompatible() = 0;
 
  private:
-  HPEN m_pen;
-  HBRUSH m_brush;
-  HFONT m_font;
-  HBITMAP m_bitmap = nullptr;
+  platform::HPEN m_pen;
+  platform::HBRUSH m_brush;
+  platform::HFONT m_font;
+  platform::HBITMAP m_bitmap = nullptr;
   ColorRef m_clrText = 0x00000000;
   ColorRef m_clrBk = 0x00FFFFFF;
   int m_nBkMode = OPAQUE;

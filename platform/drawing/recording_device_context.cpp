@@ -75,27 +75,27 @@ DrawCall& RecordingDeviceContext::Add(const char* op, std::string details) {
   return call;
 }
 
-HPEN RecordingDeviceContext::SelectObject(HPEN pen) {
-  HPEN old = DeviceContext::SelectObject(pen);
+platform::HPEN RecordingDeviceContext::SelectObject(platform::HPEN pen) {
+  platform::HPEN old = DeviceContext::SelectObject(pen);
   if (pen != nullptr) Add("SelectObject", "pen " + DescribePen(*pen));
   return old;
 }
 
-HBRUSH RecordingDeviceContext::SelectObject(HBRUSH brush) {
-  HBRUSH old = DeviceContext::SelectObject(brush);
+platform::HBRUSH RecordingDeviceContext::SelectObject(platform::HBRUSH brush) {
+  platform::HBRUSH old = DeviceContext::SelectObject(brush);
   if (brush != nullptr) Add("SelectObject", "brush " + DescribeBrush(*brush));
   return old;
 }
 
-HFONT RecordingDeviceContext::SelectObject(HFONT font) {
-  HFONT old = DeviceContext::SelectObject(font);
+platform::HFONT RecordingDeviceContext::SelectObject(platform::HFONT font) {
+  platform::HFONT old = DeviceContext::SelectObject(font);
   if (font != nullptr) Add("SelectObject", "font " + DescribeFont(font->logFont));
   return old;
 }
 
-HBITMAP RecordingDeviceContext::SelectObject(HBITMAP bitmap) {
+platform::HBITMAP RecordingDeviceContext::SelectObject(platform::HBITMAP bitmap) {
   if (m_strName == "dc") return nullptr;
-  HBITMAP old = DeviceContext::SelectObject(bitmap);
+  platform::HBITMAP old = DeviceContext::SelectObject(bitmap);
   Add("SelectObject", bitmap == nullptr ? "bitmap none" : "bitmap " + SizeText(bitmap->width, bitmap->height));
   return old;
 }
@@ -128,7 +128,7 @@ void RecordingDeviceContext::FillSolidRect(const RECT& rect, ColorRef color) {
   call.color = color;
 }
 
-void RecordingDeviceContext::FrameRect(const RECT& rect, HBRUSH brush) {
+void RecordingDeviceContext::FrameRect(const RECT& rect, platform::HBRUSH brush) {
   if (brush == nullptr) return;
   DrawCall& call = Add("FrameRect", RectText(rect) + " " + DescribeBrush(*brush));
   call.rect = rect;

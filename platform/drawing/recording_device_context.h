@@ -35,17 +35,17 @@ class PLATFORM_API RecordingDeviceContext : public DeviceContext {
   std::vector<std::string> Lines() const;
   void Clear() { m_calls->clear(); }
 
-  HPEN SelectObject(HPEN pen) override;
-  HBRUSH SelectObject(HBRUSH brush) override;
-  HFONT SelectObject(HFONT font) override;
-  HBITMAP SelectObject(HBITMAP bitmap) override;
+  platform::HPEN SelectObject(platform::HPEN pen) override;
+  platform::HBRUSH SelectObject(platform::HBRUSH brush) override;
+  platform::HFONT SelectObject(platform::HFONT font) override;
+  platform::HBITMAP SelectObject(platform::HBITMAP bitmap) override;
   ColorRef SetTextColor(ColorRef color) override;
   ColorRef SetBkColor(ColorRef color) override;
   int SetBkMode(int mode) override;
 
   int GetDeviceCaps(int index) const override;
   void FillSolidRect(const RECT& rect, ColorRef color) override;
-  void FrameRect(const RECT& rect, HBRUSH brush) override;
+  void FrameRect(const RECT& rect, platform::HBRUSH brush) override;
   void RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) override;
   int DrawText(WideStringView text, const RECT& rect, unsigned format) override;
   bool BitBlt(int x, int y, int width, int height, DeviceContext* source, int sourceX, int sourceY,
