@@ -1,6 +1,7 @@
 #include "ui/plumora_dlg.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QEvent>
 #include <QItemSelectionModel>
 #include <QTreeWidget>
@@ -12,6 +13,7 @@
 #include "settings/player_settings.h"
 #include "ui/track_dialog.h"
 #include "ui/track_list_editor.h"
+#include "ui/track_list_history.h"
 
 using platform::CDataExchange;
 
@@ -77,6 +79,11 @@ bool CPlumoraDlg::OnInitDialog() {
   for (const auto& [id, handler] : buttons)
     connect(dynamic_cast<QAbstractButton*>(GetDlgItem(id)), &QAbstractButton::clicked, this, handler);
   m_pEditor = new TrackListEditor(m_listTracks.GetWidget(), [this] { OnRemove(); });
+  // Undo and redo reach the list from anywhere on the page, its buttons too.
+  for (QAction* action : {m_pEditor->History()->UndoAction(), m_pEditor->History()->RedoAction()}) {
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(action);
+  }
   // A double-click edits, on a row or on empty space alike.
   m_listTracks.GetWidget()->viewport()->installEventFilter(this);
 
@@ -121,8 +128,10 @@ bool CPlumoraDlg::eventFilter(QObject* watched, QEvent* event) {
 void CPlumoraDlg::OnAdd() {
   CTrackDlg dialog;
   if (dialog.DoModal() != platform::IDOK) return;
-  InsertRow(m_listTracks, m_listTracks.GetItemCount(),
-            {dialog.m_strFilename, dialog.m_strTitle, dialog.m_strArtist, dialog.m_strImage});
+  m_pEditor->History()->Record(tr("Add"), [&] {
+    InsertRow(m_listTracks, m_listTracks.GetItemCount(),
+              {dialog.m_strFilename, dialog.m_strTitle, dialog.m_strArtist, dialog.m_strImage});
+  });
 }
 
 void CPlumoraDlg::OnEdit() {
@@ -135,13 +144,15 @@ void CPlumoraDlg::OnEdit() {
   dialog.m_strArtist = row[kFieldArtist];
   dialog.m_strImage = row[kFieldCover];
   if (dialog.DoModal() != platform::IDOK) return;
-  m_listTracks.SetItemText(index, kFieldAudio, dialog.m_strFilename);
-  m_listTracks.SetItemText(index, kFieldTitle, dialog.m_strTitle);
-  m_listTracks.SetItemText(index, kFieldArtist, dialog.m_strArtist);
-  m_listTracks.SetItemText(index, kFieldCover, dialog.m_strImage);
+  m_pEditor->History()->Record(tr("Edit"), [&] {
+    m_listTracks.SetItemText(index, kFieldAudio, dialog.m_strFilename);
+    m_listTracks.SetItemText(index, kFieldTitle, dialog.m_strTitle);
+    m_listTracks.SetItemText(index, kFieldArtist, dialog.m_strArtist);
+    m_listTracks.SetItemText(index, kFieldCover, dialog.m_strImage);
+  });
 }
 
-void CPlumoraDlg::OnRemove() { TrackListEditor::RemoveSelectedRows(m_listTracks.GetWidget()); }
+void CPlumoraDlg::OnRemove() { m_pEditor->RemoveSelectedRows(); }
 
 void CPlumoraDlg::OnAddFiles() {
   platform::CFileDialog dialog(true, nullptr, nullptr, OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST,
@@ -152,7 +163,9 @@ void CPlumoraDlg::OnAddFiles() {
   m_pEditor->ImportFiles(files, m_listTracks.GetItemCount());
 }
 
-void CPlumoraDlg::OnRemoveAll() { m_listTracks.DeleteAllItems(); }
+void CPlumoraDlg::OnRemoveAll() {
+  m_pEditor->History()->Record(tr("Remove All"), [this] { m_listTracks.DeleteAllItems(); });
+}
 
 void CPlumoraDlg::OnMoveUp() { MoveSelected(-1); }
 
@@ -164,8 +177,10 @@ void CPlumoraDlg::MoveSelected(int offset) {
   if (index < 0 || target < 0 || target >= m_listTracks.GetItemCount()) return;
   // The row itself moves, with its picture and length.
   QTreeWidget* list = m_listTracks.GetWidget();
-  list->insertTopLevelItem(target, list->takeTopLevelItem(index));
-  m_listTracks.SetItemState(target, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  m_pEditor->History()->Record(offset < 0 ? tr("Move Up") : tr("Move Down"), [&] {
+    list->insertTopLevelItem(target, list->takeTopLevelItem(index));
+    m_listTracks.SetItemState(target, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  });
 }
 
 void CPlumoraDlg::OnOK() {

@@ -8,6 +8,8 @@ class TrackListEditor;
 
 // The first page of the sheet: the playlist, one row per entry, with add, edit, remove and move.
 class CPlumoraDlg : public CHelpPage, public ui::PreviewSource {
+  Q_OBJECT
+
  public:
   CPlumoraDlg();
 

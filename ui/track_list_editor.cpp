@@ -20,6 +20,7 @@
 #include "tracks/audio_paths.h"
 #include "tracks/track_importer.h"
 #include "ui/track_details.h"
+#include "ui/track_list_history.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ TrackListEditor::TrackListEditor(QTreeWidget* list, std::function<void()> remove
       m_pViewport(list->viewport()),
       m_remove(std::move(remove)),
       m_pDetails(new TrackDetails(list, kFieldAudio, kFieldCover, kLengthColumn)),
+      m_pHistory(new TrackListHistory(list, kLengthColumn)),
       m_pDropLine(new QFrame(list->viewport())) {
   m_pList->setAcceptDrops(true);
   m_pList->viewport()->setAcceptDrops(true);
@@ -86,25 +88,51 @@ TrackListEditor::TrackListEditor(QTreeWidget* list, std::function<void()> remove
   m_pDropLine->hide();
 }
 
-void TrackListEditor::RemoveSelectedRows(QTreeWidget* list) {
-  const std::vector<char> selected = SelectedRows(list);
-  if (std::find(selected.begin(), selected.end(), 1) == selected.end()) return;
-  // Taking every row out and putting the rest back costs one pass; removing rows one by one costs
-  // a pass each.
-  QTreeWidgetItem* root = list->invisibleRootItem();
-  const QList<QTreeWidgetItem*> rows = root->takeChildren();
-  QList<QTreeWidgetItem*> kept;
-  kept.reserve(rows.size());
-  for (qsizetype i = 0; i < rows.size(); ++i) {
-    if (selected[static_cast<std::size_t>(i)])
-      delete rows[i];
-    else
-      kept.append(rows[i]);
-  }
-  root->addChildren(kept);
+void TrackListEditor::RemoveSelectedRows() {
+  const std::vector<char> selected = SelectedRows(m_pList);
+  const auto first = std::find(selected.begin(), selected.end(), 1);
+  if (first == selected.end()) return;
+  m_pHistory->Record(tr("Remove"), [&] {
+    // Taking every row out and putting the rest back costs one pass; removing rows one by one costs
+    // a pass each.
+    QTreeWidgetItem* root = m_pList->invisibleRootItem();
+    const QList<QTreeWidgetItem*> rows = root->takeChildren();
+    QList<QTreeWidgetItem*> kept;
+    kept.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+      if (selected[static_cast<std::size_t>(i)])
+        delete rows[i];
+      else
+        kept.append(rows[i]);
+    }
+    root->addChildren(kept);
+    // The row that took the first removed one's place is next, so that Delete can go on.
+    const int count = static_cast<int>(kept.size());
+    if (count == 0) return;
+    const int next = std::min(static_cast<int>(first - selected.begin()), count - 1);
+    m_pList->selectionModel()->setCurrentIndex(m_pList->model()->index(next, 0),
+                                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  });
+}
+
+void TrackListEditor::StepSelectedRows(int offset) {
+  const std::vector<char> selected = SelectedRows(m_pList);
+  const auto first = std::find(selected.begin(), selected.end(), 1);
+  if (first == selected.end()) return;
+  const int top = static_cast<int>(first - selected.begin());
+  const int bottom = static_cast<int>(selected.rend() - std::find(selected.rbegin(), selected.rend(), 1)) - 1;
+  const int count = static_cast<int>(selected.size());
+  if (offset < 0 && top > 0)
+    MoveSelectedRows(top - 1);
+  else if (offset > 0 && bottom < count - 1)
+    MoveSelectedRows(bottom + 2);
 }
 
 void TrackListEditor::MoveSelectedRows(int index) {
+  m_pHistory->Record(tr("Move"), [&] { MoveRows(index); });
+}
+
+void TrackListEditor::MoveRows(int index) {
   const std::vector<char> selected = SelectedRows(m_pList);
   QTreeWidgetItem* root = m_pList->invisibleRootItem();
   const QList<QTreeWidgetItem*> rows = root->takeChildren();
@@ -161,7 +189,9 @@ void TrackListEditor::ImportFiles(const QStringList& paths, int index) {
     return true;
   });
   progress.reset();
-  m_pList->insertTopLevelItems(std::clamp(index, 0, m_pList->topLevelItemCount()), rows);
+  if (!rows.isEmpty())
+    m_pHistory->Record(tr("Add Tracks"),
+                       [&] { m_pList->insertTopLevelItems(std::clamp(index, 0, m_pList->topLevelItemCount()), rows); });
   if (refused.isEmpty()) return;
   QString text = refused.size() == 1 ? QStringLiteral("This file was not added:\n")
                                      : QStringLiteral("These %1 files were not added:\n").arg(refused.size());
@@ -196,6 +226,10 @@ bool TrackListEditor::eventFilter(QObject* watched, QEvent* event) {
       auto* key = static_cast<QKeyEvent*>(event);
       if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
         m_remove();
+        return true;
+      }
+      if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && key->modifiers() == Qt::AltModifier) {
+        StepSelectedRows(key->key() == Qt::Key_Up ? -1 : 1);
         return true;
       }
     }

@@ -10,11 +10,15 @@ class QMimeData;
 class QTreeWidget;
 class QWidget;
 class TrackDetails;
+class TrackListHistory;
 
 // What the playlist page's list does beside its buttons: files and folders dropped on it become rows
 // at the drop position, selected rows dragged move as one block, Delete removes the selected rows,
-// and each row shows its cover and length.
+// Alt+Up and Alt+Down move them one row, each row shows its cover and length, and every change can be
+// undone.
 class TrackListEditor : public QObject {
+  Q_OBJECT
+
  public:
   // Column 4 shows the length; remove is what Delete does.
   TrackListEditor(QTreeWidget* list, std::function<void()> remove);
@@ -25,8 +29,13 @@ class TrackListEditor : public QObject {
   void ImportFiles(const QStringList& paths, int index);
   // Moves the selected rows, in their order, to stand before row index (the row count: at the end).
   void MoveSelectedRows(int index);
-  // Removes every selected row in one pass over the list.
-  static void RemoveSelectedRows(QTreeWidget* list);
+  // Moves the selected rows as one block one row up (-1) or down (1), when there is room.
+  void StepSelectedRows(int offset);
+  // Removes every selected row in one pass over the list; the row after them becomes the selected and
+  // current one.
+  void RemoveSelectedRows();
+
+  TrackListHistory* History() const { return m_pHistory; }
 
   // How long an import runs before it shows its progress (half a second unless changed).
   void SetProgressDelay(int milliseconds) { m_nProgressDelayMs = milliseconds; }
@@ -37,6 +46,7 @@ class TrackListEditor : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void MoveRows(int index);
   // The row a drop at pos (in the viewport) goes before.
   int DropRow(const QPoint& pos) const;
   void ShowDropLine(int row);
@@ -46,6 +56,7 @@ class TrackListEditor : public QObject {
   QWidget* m_pViewport;
   std::function<void()> m_remove;
   TrackDetails* m_pDetails;
+  TrackListHistory* m_pHistory;
   QFrame* m_pDropLine;
   QPoint m_ptPress;
   bool m_bPressOnSelection = false;

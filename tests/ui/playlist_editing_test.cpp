@@ -1,0 +1,226 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <memory>
+
+#include "platform/wide_string.h"
+#include "resources/resource_ids.h"
+#include "tests/support/audio_files.h"
+#include "tests/support/case_name.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/ui/sheet_driver.h"
+#include "ui/track_list_editor.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+QTreeWidget* List(QWidget* sheet) { return Control<QTreeWidget>(sheet, IDC_TRACK_LIST); }
+
+std::vector<QString> Column(QTreeWidget* list, int column = 1) {
+  std::vector<QString> texts;
+  for (int i = 0; i < list->topLevelItemCount(); ++i) texts.push_back(list->topLevelItem(i)->text(column));
+  return texts;
+}
+
+std::vector<int> SelectedRows(QTreeWidget* list) {
+  std::vector<int> rows;
+  for (int i = 0; i < list->topLevelItemCount(); ++i)
+    if (list->topLevelItem(i)->isSelected()) rows.push_back(i);
+  return rows;
+}
+
+// Clicks row, then Ctrl+clicks the others, as a user selects several rows.
+void ClickRows(QTreeWidget* list, std::initializer_list<int> rows) {
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+  for (int row : rows) {
+    const QRect rect = list->visualItemRect(list->topLevelItem(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rect.center());
+    modifiers = Qt::ControlModifier;
+  }
+}
+
+ModalScript::Step FillTrack(QString audio, QString title) {
+  return [=](QWidget* dialog) {
+    for (const auto& [id, text] : {std::pair{IDC_TRACK_FILENAME, audio}, {IDC_TRACK_TITLE, title}}) {
+      auto* edit = Control<QLineEdit>(dialog, id);
+      edit->setFocus();
+      edit->selectAll();
+      Type(text);
+    }
+    Press(Qt::Key_Return);
+  };
+}
+
+bool DropOnList(QTreeWidget* list, const QMimeData& data, QPoint pos, Qt::DropAction action) {
+  QWidget* viewport = list->viewport();
+  QDragEnterEvent enter(pos, action, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &enter);
+  QDragMoveEvent move(pos, action, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &move);
+  QDropEvent drop(QPointF(pos), action, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &drop);
+  return drop.isAccepted();
+}
+
+bool WaitFor(const std::function<bool()>& condition) {
+  for (int i = 0; i < 500 && !condition(); ++i) QTest::qWait(10);
+  return condition();
+}
+
+const StringList kFive = {u"a.mp3|A|Ann|a.png", u"b.mp3|B|Bob|b.png", u"c.mp3|C|Cy|c.png", u"d.mp3|D||",
+                          u"e.mp3|E|Eve|"};
+
+struct ChangeCase {
+  const char* name;
+  // Makes one change on the page, as a user would; script drives the dialogs it opens.
+  std::function<void(ModalScript& script, QWidget* sheet, const std::string& folder)> change;
+  std::vector<QString> after;  // the titles once changed
+};
+
+class PlaylistUndoTest : public testing::TestWithParam<ChangeCase> {};
+
+// Every kind of change goes back with Ctrl+Z and comes again with Ctrl+Shift+Z; undone, OK stores
+// the very bytes the widget had.
+TEST_P(PlaylistUndoTest, UndoRestoresTheBytesAndRedoTheChange) {
+  const ChangeCase& c = GetParam();
+  testing_support::ScratchFolder scratch{"plumora-ui-undo"};
+  setenv("XDG_DATA_HOME", (scratch.Path() + "/data").c_str(), 1);
+  CQuorvexExtension object;
+  object.m_settings.m_arrPlaylist = kFive;
+  const std::vector<std::uint8_t> before = ArchiveBytes(object);
+  ModalScript script;
+  script.Then([&](QWidget* sheet) {
+    QTreeWidget* list = List(sheet);
+    const std::vector<QString> original = Column(list);
+    ClickRows(list, {1, 3});
+    c.change(script, sheet, scratch.Path());
+    ASSERT_EQ(Column(list), c.after);
+    // The window manager's part: a dialog that closed gives the sheet its keyboard back.
+    sheet->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return sheet->isActiveWindow(); }));
+    list->setFocus();
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Column(list), original);
+    EXPECT_THAT(SelectedRows(list), ElementsAre(1, 3));
+    Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Column(list), c.after);
+    // From a button, too.
+    Control(sheet, IDC_MOVE_UP)->setFocus();
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Column(list), original);
+    EXPECT_EQ(List(sheet)->topLevelItem(0)->text(3), "a.png");
+    Click(Sheet(sheet)->Button(platform::IDOK));
+  });
+  script.Run([&] { object.Properties(nullptr); });
+  EXPECT_EQ(ArchiveBytes(object), before);
+}
+
+const auto kClick = [](int id) { return [id](ModalScript&, QWidget* sheet, const std::string&) { Click(Control(sheet, id)); }; };
+const auto kKey = [](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  return [=](ModalScript&, QWidget* sheet, const std::string&) {
+    List(sheet)->setFocus();
+    Press(key, modifiers);
+  };
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PlaylistUndoTest,
+    testing::Values(
+        ChangeCase{"Remove", kClick(IDC_REMOVE_TRACK), {"A", "C", "E"}},
+        ChangeCase{"Delete", kKey(Qt::Key_Delete), {"A", "C", "E"}},
+        ChangeCase{"RemoveAll", kClick(IDC_REMOVE_ALL), {}},
+        ChangeCase{"MoveUp", kClick(IDC_MOVE_UP), {"B", "A", "C", "D", "E"}},
+        ChangeCase{"MoveDown", kClick(IDC_MOVE_DOWN), {"A", "C", "B", "D", "E"}},
+        ChangeCase{"AltDown", kKey(Qt::Key_Down, Qt::AltModifier), {"A", "C", "E", "B", "D"}},
+        ChangeCase{"AltUp", kKey(Qt::Key_Up, Qt::AltModifier), {"B", "D", "A", "C", "E"}},
+        ChangeCase{"Add",
+                   [](ModalScript& script, QWidget* sheet, const std::string&) {
+                     script.Then(FillTrack("f.mp3", "F"));
+                     Click(Control(sheet, IDC_ADD_TRACK));
+                   },
+                   {"A", "B", "C", "D", "E", "F"}},
+        ChangeCase{"Edit",
+                   [](ModalScript& script, QWidget* sheet, const std::string&) {
+                     script.Then(FillTrack("b2.mp3", "B2"));
+                     Click(Control(sheet, IDC_EDIT_TRACK));
+                   },
+                   {"A", "B2", "C", "D", "E"}},
+        ChangeCase{"DragRows",
+                   [](ModalScript&, QWidget* sheet, const std::string&) {
+                     QTreeWidget* list = List(sheet);
+                     std::unique_ptr<QMimeData> rows(TrackRowsMimeData(list));
+                     const QPoint top = list->visualItemRect(list->topLevelItem(0)).topLeft() + QPoint(4, 2);
+                     EXPECT_TRUE(DropOnList(list, *rows, top, Qt::MoveAction));
+                   },
+                   {"B", "D", "A", "C", "E"}},
+        ChangeCase{"DropFile",
+                   [](ModalScript&, QWidget* sheet, const std::string& folder) {
+                     QTreeWidget* list = List(sheet);
+                     const std::string song = folder + "/dropped.wav";
+                     testing_support::MakeAudio(song, 0.5);
+                     QMimeData data;
+                     data.setUrls({QUrl::fromLocalFile(QString::fromStdString(song))});
+                     EXPECT_TRUE(DropOnList(list, data, QPoint(4, list->viewport()->height() - 2), Qt::CopyAction));
+                     ASSERT_TRUE(WaitFor([&] { return list->topLevelItemCount() == 6; }));
+                   },
+                   {"A", "B", "C", "D", "E", "dropped"}}),
+    CaseName);
+
+TEST(PlaylistSelectionTest, DeleteLeavesTheNextRowSelectedSoThatDeleteGoesOn) {
+  CQuorvexExtension object;
+  object.m_settings.m_arrPlaylist = kFive;
+  ModalScript script;
+  script.Then([&](QWidget* sheet) {
+    QTreeWidget* list = List(sheet);
+    ClickRows(list, {1, 2});
+    Press(Qt::Key_Delete);
+    EXPECT_THAT(Column(list), ElementsAre("A", "D", "E"));
+    EXPECT_THAT(SelectedRows(list), ElementsAre(1));
+    EXPECT_EQ(list->currentIndex().row(), 1);
+    Press(Qt::Key_Delete);
+    EXPECT_THAT(Column(list), ElementsAre("A", "E"));
+    // The last row gone, the one before it is next.
+    Press(Qt::Key_Delete);
+    EXPECT_THAT(Column(list), ElementsAre("A"));
+    EXPECT_THAT(SelectedRows(list), ElementsAre(0));
+    // The Remove button does the same and leaves an empty list without a selection.
+    Click(Control(sheet, IDC_REMOVE_TRACK));
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+    // Step by step back.
+    list->setFocus();
+    for (int rows : {1, 2, 3, 5}) {
+      Press(Qt::Key_Z, Qt::ControlModifier);
+      EXPECT_EQ(list->topLevelItemCount(), rows);
+    }
+    Press(Qt::Key_Escape);
+  });
+  script.Run([&] { object.Properties(nullptr); });
+}
+
+TEST(PlaylistSelectionTest, AltUpAndDownStopAtTheEnds) {
+  CQuorvexExtension object;
+  object.m_settings.m_arrPlaylist = kFive;
+  ModalScript script;
+  script.Then([&](QWidget* sheet) {
+    QTreeWidget* list = List(sheet);
+    ClickRows(list, {0, 2});
+    Press(Qt::Key_Up, Qt::AltModifier);
+    EXPECT_THAT(Column(list), ElementsAre("A", "B", "C", "D", "E"));
+    for (int i = 0; i < 4; ++i) Press(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_THAT(Column(list), ElementsAre("B", "D", "E", "A", "C"));
+    EXPECT_THAT(SelectedRows(list), ElementsAre(3, 4));
+    // Nothing moved the last time, so one undo takes back one step that did.
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_THAT(Column(list), ElementsAre("B", "D", "A", "C", "E"));
+    Press(Qt::Key_Escape);
+  });
+  script.Run([&] { object.Properties(nullptr); });
+}
+
+}  // namespace
