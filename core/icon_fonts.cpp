@@ -1,8 +1,10 @@
 #include "core/quorvex_extension.h"
-#include "preview/glyph_outline.h"
-#include "preview/icon_font_map.h"
-#include "preview/icon_glyphs.h"
-#include "preview/material_icons_table.h"
+#include "icons/font_library.h"
+#include "icons/glyph_outline.h"
+#include "icons/icon_font_map.h"
+#include "icons/icon_glyphs.h"
+#include "icons/icon_library.h"
+#include "icons/material_icons_table.h"
 
 namespace {
 
@@ -27,11 +29,11 @@ WideString CQuorvexExtension::GetIconFontGlyph(const char16_t* library, const ch
 
 WideString CQuorvexExtension::GetIconSVG(const char16_t* icon) {
   const WideString library = m_strIconFontName;
-  const bool fontAwesome = library == u"Font Awesome" || library == u"FontAwesome";
+  const IconLibrary kind = WhichIconLibrary(library, IconUse::kOutline);
   WideString glyph(1, u'\uF100');
-  if (fontAwesome) {
+  if (kind == IconLibrary::kFontAwesome) {
     glyph = LookupFontAwesomeGlyph(icon != nullptr ? icon : u"");
-  } else if (library == u"Material Icons") {
+  } else if (kind == IconLibrary::kMaterialIcons) {
     glyph = LookupMaterialIconsGlyph(icon);
   } else {
     StringList map;
@@ -39,7 +41,8 @@ WideString CQuorvexExtension::GetIconSVG(const char16_t* icon) {
     if (std::optional<WideString> found = FindIconGlyph(map, TextOrEmpty(icon), /*ignoreCase=*/false)) glyph = *found;
   }
   if (glyph.empty()) return {};
-  const WideString file = fontAwesome ? GetFontAwesomeFileName() : GetIconFontFileName(library.c_str());
+  const WideString file =
+      kind == IconLibrary::kFontAwesome ? GetFontAwesomeFileName() : GetIconFontFileName(library.c_str());
   return GlyphSvgPath(platform::ToUtf8(file), FirstCodePoint(glyph));
 }
 

@@ -5,8 +5,8 @@
 #include <utility>  // std::swap
 #include <vector>
 
+#include "icons/icon_glyphs.h"
 #include "platform/drawing/image_list_drawing.h"
-#include "preview/icon_glyphs.h"
 #include "settings/value_format.h"
 
 namespace preview {

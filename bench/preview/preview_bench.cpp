@@ -10,9 +10,9 @@
 #include <tuple>
 
 #include "core/quorvex_extension.h"
+#include "icons/icon_glyphs.h"
 #include "platform/drawing/raster_device_context.h"
 #include "platform/drawing/recording_device_context.h"
-#include "preview/icon_glyphs.h"
 
 namespace {
 

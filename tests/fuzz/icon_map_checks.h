@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "preview/icon_map_reader.h"
+#include "icons/icon_map_reader.h"
 
 namespace fuzz_checks {
 

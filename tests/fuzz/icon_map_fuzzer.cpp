@@ -1,7 +1,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "preview/icon_map_reader.h"
+#include "icons/icon_map_reader.h"
 #include "tests/fuzz/icon_map_checks.h"
 
 // Any bytes: the reader answers 0, -2 or -3 with a sound document, and decoding its values is safe.

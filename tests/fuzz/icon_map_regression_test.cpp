@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "preview/icon_map_reader.h"
+#include "icons/icon_map_reader.h"
 #include "tests/fuzz/icon_map_checks.h"
 
 namespace {

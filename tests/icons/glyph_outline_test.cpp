@@ -1,4 +1,4 @@
-#include "preview/glyph_outline.h"
+#include "icons/glyph_outline.h"
 
 #include <gtest/gtest.h>
 

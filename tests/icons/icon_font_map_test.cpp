@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/quorvex_extension.h"
+#include "icons/icon_library.h"
 #include "platform/wide_string.h"
 #include "tests/support/scratch_folder.h"
 
@@ -38,6 +39,30 @@ class IconFontMap : public testing::Test {
   std::string m_root = m_scratch.Path();
   CQuorvexExtension m_object;
 };
+
+// The one place library names are told apart: the map and the outline differ only in "FontAwesome".
+TEST(WhichIconLibrary, NamesTheBuiltInLibrariesForMapsAndOutlines) {
+  struct Case {
+    const char16_t* library;
+    IconLibrary map;
+    IconLibrary outline;
+  };
+  const Case cases[] = {
+      {u"Font Awesome", IconLibrary::kFontAwesome, IconLibrary::kFontAwesome},
+      {u"FontAwesome", IconLibrary::kFolder, IconLibrary::kFontAwesome},
+      {u"font awesome", IconLibrary::kFolder, IconLibrary::kFolder},
+      {u"Material Icons", IconLibrary::kMaterialIcons, IconLibrary::kMaterialIcons},
+      {u"material icons", IconLibrary::kFolder, IconLibrary::kFolder},
+      {u"Glyphicons Halflings", IconLibrary::kGlyphiconsHalflings, IconLibrary::kGlyphiconsHalflings},
+      {u"GLYPHICONS halflings", IconLibrary::kGlyphiconsHalflings, IconLibrary::kGlyphiconsHalflings},
+      {u"Ionicons", IconLibrary::kFolder, IconLibrary::kFolder},
+      {u"", IconLibrary::kFolder, IconLibrary::kFolder},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WhichIconLibrary(c.library, IconUse::kMap), c.map) << ToUtf8(c.library);
+    EXPECT_EQ(WhichIconLibrary(c.library, IconUse::kOutline), c.outline) << ToUtf8(c.library);
+  }
+}
 
 TEST_F(IconFontMap, BuiltInTables) {
   StringList fa = Map(u"Font Awesome");

@@ -1,4 +1,4 @@
-#include "preview/icon_map_reader.h"
+#include "icons/icon_map_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "preview/glyphicons_code_table.h"
-#include "preview/material_icons_table.h"
+#include "icons/glyphicons_code_table.h"
+#include "icons/material_icons_table.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "preview/icon_glyphs.h"
+#include "icons/icon_glyphs.h"
 
-#include "preview/font_face_name.h"
-#include "preview/icon_font_map.h"
+#include "icons/font_library.h"
+#include "icons/font_system.h"
 
 namespace {
 
@@ -24,23 +24,11 @@ WideString LookupFontAwesomeGlyph(const char16_t* name) {
   return {};
 }
 
-bool IsIconLibraryName(WideStringView library) {
-  return library != u".." && library.find_first_of(u"/\\") == WideStringView::npos;
-}
-
-WideString IconFontFile(WideStringView fontLibraryFolder, WideStringView library) {
-  if (!IsIconLibraryName(library)) return {};
-  // An empty library folder leaves the search relative to the current directory, as the host's does.
-  const WideString folder = WideString(fontLibraryFolder) + WideString(library) + u"/";
-  const std::string name = FirstFileWithExtension(platform::ToUtf8(folder), ".ttf");
-  return name.empty() ? WideString() : folder + platform::FromUtf8(name);
-}
-
 WideString IconFontFamilyName(WideStringView fontLibraryFolder, WideStringView library) {
   for (int i = 0; i < kIconFontFamilyCount; ++i)
     if (library == IconFontFamilyTable[i].library) return IconFontFamilyTable[i].family;
   const WideString path = IconFontFile(fontLibraryFolder, library);
   if (path.empty()) return WideString(library);
-  WideString face = preview::ReadFontFaceName(platform::ToUtf8(path));
+  WideString face = ReadFontFaceName(platform::ToUtf8(path));
   return face.empty() ? WideString(library) : face;
 }

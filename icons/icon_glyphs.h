@@ -24,13 +24,6 @@ extern const int kIconFontFamilyCount;  // 21
 // Returns the one-character glyph of a Font Awesome icon name (case-sensitive), or empty text.
 WideString LookupFontAwesomeGlyph(const char16_t* name);
 
-// Returns the path of the first .ttf file in the library's folder of the font library, or empty text.
-WideString IconFontFile(WideStringView fontLibraryFolder, WideStringView library);
-
 // Returns the font family name for an icon library name: the table's (the name compared with case),
 // else the face name of the library's font file, else the name itself.
 WideString IconFontFamilyName(WideStringView fontLibraryFolder, WideStringView library);
-
-// Whether a library name stays inside the font library folder when joined to it: no "/" or "\\" in
-// it, and not "..". A name from a foreign widget file must not reach other files.
-bool IsIconLibraryName(WideStringView library);

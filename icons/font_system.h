@@ -7,6 +7,10 @@
 
 #include "platform/wide_string.h"
 
+// What the icon-font utilities ask of the system's fonts: the family name a font file declares and
+// the outline of one of its glyphs. Each system answers in a source of its own
+// (font_system_posix.cpp: FreeType and fontconfig).
+
 // Point types of an outline path, marked as the original platform's paths mark them.
 enum PathPointType : std::uint8_t {
   kPathPointStart = 0x00,
@@ -22,11 +26,6 @@ struct OutlinePoint {
   double y;
 };
 
-struct IntPoint {
-  int x;
-  int y;
-};
-
 // An outline as figures of points: a start point, then lines or Bezier triples; the last point of a
 // figure carries kPathPointClose. A figure that ends with a straight edge has no point of its own
 // for that edge, as in a glyph outline of the original platform.
@@ -35,21 +34,15 @@ struct OutlinePath {
   std::vector<std::uint8_t> types;
 };
 
+// Returns the family name that a font file declares (its Windows family name when it has one), or empty
+// text when the file is missing or not a font.
+WideString ReadFontFaceName(const std::string& path);
+
 // Lays out one character of the font file at 1024 pixels per em, centred both ways in a
 // 1000 x 1000 box, y pointing down, with quadratic segments turned into cubic ones. When the file
 // cannot be loaded or names no family, the generic sans-serif font is used. Empty when the font has
 // no outline for the character.
 OutlinePath BuildGlyphOutline(const std::string& fontFile, char32_t character);
-
-// Rounds the points, moves the outline's smallest x and y to 0 and, when it is narrower than 1024,
-// centres it in a 1024 x 1024 square.
-std::vector<IntPoint> PlaceGlyphOutline(const OutlinePath& outline);
-
-// Writes points and types as SVG path data ("M", "L", "C" and "Z " with integer coordinates).
-WideString WriteSvgPathData(const std::vector<IntPoint>& points, const std::vector<std::uint8_t>& types);
-
-// All three steps: the SVG path data of a character's outline in a 1024 x 1024 square, or empty text.
-WideString GlyphSvgPath(const std::string& fontFile, char32_t character);
 
 // The font file and face index that the system matches for the generic sans-serif family; looked up
 // once per process.

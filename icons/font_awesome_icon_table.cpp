@@ -1,4 +1,4 @@
-#include "preview/icon_glyphs.h"
+#include "icons/icon_glyphs.h"
 
 // Font Awesome 4.6 icon names and their code points, in the order the icon list shows them.
 const FontAwesomeIcon FontAwesomeIconTable[] = {

@@ -1,4 +1,4 @@
-#include "preview/icon_glyphs.h"
+#include "icons/icon_glyphs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "preview/icon_glyphs.h"
+#include "icons/icon_glyphs.h"
 
 // Icon libraries as the host names them, and the family names their fonts declare.
 const IconFontFamily IconFontFamilyTable[] = {

@@ -1,14 +1,11 @@
-#include "preview/icon_font_map.h"
+#include "icons/icon_font_map.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <system_error>
-#include <vector>
-
-#include "preview/glyphicons_code_table.h"
-#include "preview/icon_glyphs.h"
-#include "preview/icon_map_reader.h"
-#include "preview/material_icons_table.h"
+#include "icons/font_library.h"
+#include "icons/glyphicons_code_table.h"
+#include "icons/icon_glyphs.h"
+#include "icons/icon_library.h"
+#include "icons/icon_map_reader.h"
+#include "icons/material_icons_table.h"
 
 const WideStringView kFallbackCharacters =
     u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890`-=[]\\;',./~!@#$%^&*()_+{}|:\"<>?";
@@ -24,12 +21,6 @@ WideString Hex4(unsigned value) {
   } while (value != 0);
   if (digits.size() < 4) digits.insert(0, 4 - digits.size(), u'0');
   return digits;
-}
-
-std::string LowerAscii(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-  return text;
 }
 
 // Reads the leading hexadecimal digits as the C library does (white space and a 0x may precede
@@ -75,45 +66,30 @@ WideString LookupMaterialIconsGlyph(const char16_t* name) {
   return WideString(1, u'\uE88A');
 }
 
-std::string FirstFileWithExtension(const std::string& folder, const std::string& extension) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  std::vector<std::string> names;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    std::string name = it->path().filename().string();
-    std::error_code typeError;
-    if (name.size() >= extension.size() && LowerAscii(name.substr(name.size() - extension.size())) == extension &&
-        it->is_regular_file(typeError))
-      names.push_back(std::move(name));
-  }
-  if (names.empty()) return {};
-  // The original platform lists a folder in name order without regard to case; the order on disk here
-  // is arbitrary.
-  auto first = std::min_element(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    const WideString lowerA = platform::ToLower(platform::FromUtf8(a));
-    const WideString lowerB = platform::ToLower(platform::FromUtf8(b));
-    return lowerA != lowerB ? lowerA < lowerB : a < b;
-  });
-  return *first;
-}
-
 void AppendIconFontMap(WideStringView library, WideStringView libraryFolder, StringList& list) {
-  if (library == u"Font Awesome") {
-    for (int i = 0; i < kFontAwesomeIconCount; ++i)
-      list.push_back(FontAwesomeIconTable[i].name + (u"|" + Hex4(FontAwesomeIconTable[i].codePoint)));
-  } else if (library == u"Material Icons") {
-    for (int i = 0; i < kMaterialIconCount; ++i)
-      list.push_back(MaterialIconsTable[i].name + (u"|" + Hex4(MaterialIconsTable[i].codePoint)));
-  } else if (platform::EqualsNoCase(library, u"glyphicons halflings")) {
-    for (int i = 0; i < kGlyphiconsCodeCount; ++i)
-      list.push_back(Hex4(GlyphiconsCodeTable[i]) + u"|" + Hex4(GlyphiconsCodeTable[i]));
-  } else if (IsIconLibraryName(library)) {
-    // Folder texts from the host end with a separator; the library's own folder is joined here.
-    const std::string folder = platform::ToUtf8(WideString(libraryFolder) + WideString(library));
-    std::string file = FirstFileWithExtension(folder, ".json");
-    if (file.empty()) file = FirstFileWithExtension(folder, ".ijmap");
-    if (!file.empty())
-      AppendMapFileLines(folder.empty() || folder.back() == '/' ? folder + file : folder + "/" + file, list);
+  switch (WhichIconLibrary(library, IconUse::kMap)) {
+    case IconLibrary::kFontAwesome:
+      for (int i = 0; i < kFontAwesomeIconCount; ++i)
+        list.push_back(FontAwesomeIconTable[i].name + (u"|" + Hex4(FontAwesomeIconTable[i].codePoint)));
+      break;
+    case IconLibrary::kMaterialIcons:
+      for (int i = 0; i < kMaterialIconCount; ++i)
+        list.push_back(MaterialIconsTable[i].name + (u"|" + Hex4(MaterialIconsTable[i].codePoint)));
+      break;
+    case IconLibrary::kGlyphiconsHalflings:
+      for (int i = 0; i < kGlyphiconsCodeCount; ++i)
+        list.push_back(Hex4(GlyphiconsCodeTable[i]) + u"|" + Hex4(GlyphiconsCodeTable[i]));
+      break;
+    case IconLibrary::kFolder:
+      if (IsIconLibraryName(library)) {
+        // Folder texts from the host end with a separator; the library's own folder is joined here.
+        const std::string folder = platform::ToUtf8(WideString(libraryFolder) + WideString(library));
+        std::string file = FirstFileWithExtension(folder, ".json");
+        if (file.empty()) file = FirstFileWithExtension(folder, ".ijmap");
+        if (!file.empty())
+          AppendMapFileLines(folder.empty() || folder.back() == '/' ? folder + file : folder + "/" + file, list);
+      }
+      break;
   }
   if (list.empty())
     for (char16_t c : kFallbackCharacters) list.push_back(WideString{c, u'|', c});

@@ -1,24 +1,45 @@
-#include "preview/glyph_outline.h"
+#include "icons/font_system.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include FT_SFNT_NAMES_H
+#include FT_TRUETYPE_IDS_H
 #include FT_TRUETYPE_TABLES_H
-
-#include <algorithm>
-#include <cmath>
-
-#include "settings/value_format.h"
 
 namespace {
 
+constexpr FT_UShort kFamilyNameId = 1;
+constexpr FT_UShort kEnglishUs = 0x409;
+
+// Decodes a name-table string of the Microsoft platform (UTF-16, big-endian).
+WideString DecodeUtf16Be(const FT_SfntName& name) {
+  WideString text;
+  for (FT_UInt i = 0; i + 1 < name.string_len; i += 2)
+    text.push_back(static_cast<char16_t>((name.string[i] << 8) | name.string[i + 1]));
+  return text;
+}
+
+// The family name (name ID 1) of the Microsoft platform is what the system's font table lists; US
+// English wins over other languages.
+WideString MicrosoftFamilyName(FT_Face face) {
+  WideString any;
+  FT_UInt count = FT_Get_Sfnt_Name_Count(face);
+  for (FT_UInt i = 0; i < count; ++i) {
+    FT_SfntName name;
+    if (FT_Get_Sfnt_Name(face, i, &name) != 0) continue;
+    if (name.platform_id != TT_PLATFORM_MICROSOFT || name.name_id != kFamilyNameId) continue;
+    if (name.encoding_id != TT_MS_ID_UNICODE_CS && name.encoding_id != TT_MS_ID_SYMBOL_CS) continue;
+    WideString text = DecodeUtf16Be(name);
+    if (name.language_id == kEnglishUs && !text.empty()) return text;
+    if (any.empty()) any = text;
+  }
+  return any;
+}
+
 constexpr double kEmSize = 1024.0;
 constexpr double kLayoutBox = 1000.0;
-constexpr int kSquare = 1024;
-
-// Rounds as the platform's integer path points are rounded: halves go up.
-int RoundPoint(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 
 class FreeTypeLibrary {
  public:
@@ -138,6 +159,20 @@ struct OutlineBuilder {
 
 }  // namespace
 
+WideString ReadFontFaceName(const std::string& path) {
+  FT_Library library = nullptr;
+  if (FT_Init_FreeType(&library) != 0) return {};
+  WideString result;
+  FT_Face face = nullptr;
+  if (FT_New_Face(library, path.c_str(), 0, &face) == 0) {
+    result = MicrosoftFamilyName(face);
+    if (result.empty() && face->family_name != nullptr) result = platform::FromUtf8(face->family_name);
+    FT_Done_Face(face);
+  }
+  FT_Done_FreeType(library);
+  return result;
+}
+
 const std::pair<std::string, int>& SansSerifFontFile() {
   static const std::pair<std::string, int> file = [] {
     std::pair<std::string, int> found{std::string(), 0};
@@ -200,80 +235,4 @@ OutlinePath BuildGlyphOutline(const std::string& fontFile, char32_t character) {
   if (FT_Outline_Decompose(&f->glyph->outline, &funcs, &builder) != 0) return {};
   builder.EndFigure();
   return std::move(builder.path);
-}
-
-std::vector<IntPoint> PlaceGlyphOutline(const OutlinePath& outline) {
-  std::vector<IntPoint> points;
-  points.reserve(outline.points.size());
-  for (const OutlinePoint& p : outline.points) points.push_back({RoundPoint(p.x), RoundPoint(p.y)});
-  if (points.empty()) return points;
-
-  auto [minX, maxX] = std::minmax_element(points.begin(), points.end(), [](auto a, auto b) { return a.x < b.x; });
-  auto [minY, maxY] = std::minmax_element(points.begin(), points.end(), [](auto a, auto b) { return a.y < b.y; });
-  const int shiftX = std::min(1000, minX->x);
-  const int shiftY = std::min(1000, minY->y);
-  const int width = maxX->x - minX->x;
-  const int height = maxY->y - minY->y;
-  for (IntPoint& p : points) {
-    p.x -= shiftX;
-    p.y -= shiftY;
-  }
-  if (width < kSquare) {
-    const double dx = (kSquare - width) / 2.0;
-    const double dy = (kSquare - height) / 2.0;
-    for (IntPoint& p : points) p = {RoundPoint(p.x + dx), RoundPoint(p.y + dy)};
-  }
-  return points;
-}
-
-WideString WriteSvgPathData(const std::vector<IntPoint>& points, const std::vector<std::uint8_t>& types) {
-  WideString out;
-  bool figureOpen = false;
-  bool first = true;
-  auto separate = [&] {
-    if (!first) out += u' ';
-    first = false;
-  };
-  auto xy = [&](const IntPoint& p) {
-    out += FormatInteger(p.x);
-    out += u' ';
-    out += FormatInteger(p.y);
-  };
-  const std::size_t n = std::min(points.size(), types.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::uint8_t type = types[i] & ~(kPathPointDashMode | kPathPointMarker);
-    if (type == kPathPointStart) {
-      separate();
-      if (figureOpen) out += u"Z ";
-      out += u'M';
-      xy(points[i]);
-      figureOpen = true;
-    } else if (type == kPathPointLine) {
-      separate();
-      out += u'L';
-      xy(points[i]);
-    } else if (type == (kPathPointLine | kPathPointClose)) {
-      separate();
-      out += u'L';
-      xy(points[i]);
-      out += u"Z ";
-      figureOpen = false;
-    } else if ((type & ~kPathPointClose) == kPathPointBezier && i + 2 < n) {
-      separate();
-      out += u'C';
-      xy(points[i]);
-      out += u", ";
-      xy(points[i + 1]);
-      out += u", ";
-      xy(points[i + 2]);
-      i += 2;
-    }
-  }
-  return out;
-}
-
-WideString GlyphSvgPath(const std::string& fontFile, char32_t character) {
-  const OutlinePath outline = BuildGlyphOutline(fontFile, character);
-  if (outline.points.empty()) return {};
-  return WriteSvgPathData(PlaceGlyphOutline(outline), outline.types);
 }

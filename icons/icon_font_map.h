@@ -13,10 +13,6 @@ extern const WideStringView kFallbackCharacters;
 // libraryFolder, else (when list is still empty) the fall-back characters.
 void AppendIconFontMap(WideStringView library, WideStringView libraryFolder, StringList& list);
 
-// Returns the name of the first regular file in folder whose name ends in extension (lower case,
-// compared ignoring case), in name order without regard to case; empty text when there is none.
-std::string FirstFileWithExtension(const std::string& folder, const std::string& extension);
-
 // Returns the glyph of the first map line whose name part equals icon, or nothing. A character part
 // of one character is the glyph; any other is read as a hexadecimal code point.
 std::optional<WideString> FindIconGlyph(const StringList& map, WideStringView icon, bool ignoreCase);
