@@ -103,6 +103,9 @@
     const audio = player.audio;
     if (!audio) return;
     markCurrent(player, 0);
+    // The markup names a sample artist when the first track has none; its row knows better.
+    const firstArtist = player.items[0] && find(player.items[0], 'plm-track-artist');
+    if (firstArtist) setText(player.artistText, firstArtist.textContent);
     bindButtons(player);
     bindSlider(player);
     bindVolume(player);

@@ -61,7 +61,7 @@ for (const browserKind of browserKinds) {
 
     test('end in an ellipsis, not in clipped letters, or show nothing where even the ellipsis does not fit', async () => {
       let narrow = 0;
-      for (const width of [359, 330, 320, 300]) {
+      for (const width of [359, 330, 320, 300, 290]) {
         await view.page.evaluate((w) => { document.querySelector('[id^="qx_"]').style.width = `${w}px`; }, width);
         const texts = await view.page.evaluate(cutTexts);
         assert.ok(texts.length >= 2, `${width}: ${JSON.stringify(texts)}`);

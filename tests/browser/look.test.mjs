@@ -79,7 +79,8 @@ const kGeneratedLook = [
   ['.plm-play', '', 'width', '60px'],
   ['.plm-play', '', 'background-color', 'rgb(224, 80, 96)'],
   ['.plm-play', '', 'box-shadow', 'rgb(165, 198, 236) 6px 5px 9px 0px'],
-  ['.plm-repeat', '', 'width', '20px'],
+  // The generated 20 pixels meet the floor that keeps every button big enough to hit.
+  ['.plm-repeat', '', 'width', '24px'],
   ['.plm-audio-control', '', 'height', '5px'],
   ['.plm-audio-control', '', 'background-color', 'rgb(48, 64, 80)'],
   ['.plm-audio-progress', '::after', 'border-top-color', 'rgb(224, 80, 96)'],
@@ -169,11 +170,12 @@ describe('look', { timeout: 60000 }, () => {
       ['.plm-play', '', 'color', 'rgb(240, 224, 16)'],
     ]);
     await page.mouse.up();
-    // A hovered item shows the fixed hover colours whatever the settings.
+    // A hovered item keeps the widget's colours and is tinted with its own text colour.
     await view.element(`#${custom} .plm-playlist-item`, 2).hover();
     await AssertStyles(page, custom, [
-      ['.plm-playlist-item:nth-child(3)', '', 'color', 'rgb(88, 129, 243)'],
-      ['.plm-playlist-item:nth-child(3)', '', 'background-color', 'rgb(206, 227, 242)'],
+      ['.plm-playlist-item:nth-child(3)', '', 'color', 'rgb(192, 200, 208)'],
+      ['.plm-playlist-item:nth-child(3)', '', 'background-color', 'rgba(0, 0, 0, 0)'],
+      ['.plm-playlist-item:nth-child(3)', '::before', 'background-color', 'rgb(192, 200, 208)'],
     ]);
     await view.element(`#${custom} .plm-repeat`).click();
     await AssertStyles(page, custom, [['.plm-repeat svg path', '', 'fill', 'rgb(92, 135, 254)']]);

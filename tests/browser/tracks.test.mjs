@@ -95,3 +95,23 @@ for (const browserKind of browserKinds) {
     });
   });
 }
+
+for (const browserKind of browserKinds) {
+  describe(`a first track without an artist (${browserKind})`, { timeout: 60000 }, () => {
+    const view = publishedPage(browserKind, 'untagged', [[playlist(['a.wav|Title A||a.png', ...fourTracks.slice(1)]),
+      'm_bShowPlaylist=1']]);
+    const player = view.player();
+
+    test('shows its own empty artist from the start, not the sample one', async () => {
+      // The markup carries the sample artist; the running player shows the track's own.
+      const markup = await view.page.evaluate(() => fetch(location.href).then((reply) => reply.text()));
+      assert.match(markup, /<div class="plm-artist">Embossed Echoes<\/div>/);
+      assert.equal((await player.state()).artist, '');
+      await player.button('Next').click();
+      assert.equal((await player.state()).artist, 'Artist B');
+      await player.button('Previous').click();
+      assert.equal((await player.state()).artist, '');
+      assert.deepEqual(view.errors, []);
+    });
+  });
+}
