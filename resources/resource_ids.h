@@ -23,6 +23,7 @@
 #define IDC_ADD_TRACK 1239
 #define IDC_EDIT_TRACK 1240
 #define IDC_ADD_FILES 1241
+#define IDC_ADD_FOLDER 1242
 #define IDC_REMOVE_TRACK 1347
 
 // The track dialog.

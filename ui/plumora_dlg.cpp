@@ -8,10 +8,10 @@
 #include <algorithm>  // std::min
 #include <array>
 
-#include "platform/dialogs/file_dialog.h"
 #include "resources/resource_ids.h"
 #include "settings/player_settings.h"
 #include "ui/track_dialog.h"
+#include "ui/track_file_dialogs.h"
 #include "ui/track_list_editor.h"
 #include "ui/track_list_history.h"
 
@@ -74,7 +74,7 @@ bool CPlumoraDlg::OnInitDialog() {
       {IDC_ADD_TRACK, &CPlumoraDlg::OnAdd},       {IDC_EDIT_TRACK, &CPlumoraDlg::OnEdit},
       {IDC_REMOVE_TRACK, &CPlumoraDlg::OnRemove}, {IDC_REMOVE_ALL, &CPlumoraDlg::OnRemoveAll},
       {IDC_MOVE_UP, &CPlumoraDlg::OnMoveUp},      {IDC_MOVE_DOWN, &CPlumoraDlg::OnMoveDown},
-      {IDC_ADD_FILES, &CPlumoraDlg::OnAddFiles},
+      {IDC_ADD_FILES, &CPlumoraDlg::OnAddFiles},  {IDC_ADD_FOLDER, &CPlumoraDlg::OnAddFolder},
   };
   for (const auto& [id, handler] : buttons)
     connect(dynamic_cast<QAbstractButton*>(GetDlgItem(id)), &QAbstractButton::clicked, this, handler);
@@ -155,12 +155,13 @@ void CPlumoraDlg::OnEdit() {
 void CPlumoraDlg::OnRemove() { m_pEditor->RemoveSelectedRows(); }
 
 void CPlumoraDlg::OnAddFiles() {
-  platform::CFileDialog dialog(true, nullptr, nullptr, OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST,
-                               kAudioFilesFilter, this);
-  if (dialog.DoModal() != platform::IDOK) return;
-  QStringList files;
-  for (const WideString& file : dialog.GetPathNames()) files << platform::ToQString(file);
-  m_pEditor->ImportFiles(files, m_listTracks.GetItemCount());
+  const QStringList files = ChooseTrackFiles(this, kAudioFilesFilter);
+  if (!files.isEmpty()) m_pEditor->ImportFiles(files, m_listTracks.GetItemCount());
+}
+
+void CPlumoraDlg::OnAddFolder() {
+  const QString folder = ChooseTrackFolder(this);
+  if (!folder.isEmpty()) m_pEditor->ImportFiles({folder}, m_listTracks.GetItemCount());
 }
 
 void CPlumoraDlg::OnRemoveAll() {

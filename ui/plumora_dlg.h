@@ -25,6 +25,8 @@ class CPlumoraDlg : public CHelpPage, public ui::PreviewSource {
   void OnMoveDown();
   // Reads the audio files chosen in a file dialog into rows at the end.
   void OnAddFiles();
+  // Reads the audio files of a chosen folder and its sub-folders into rows at the end.
+  void OnAddFolder();
 
   // The selected track's title, artist and cover stand in the preview.
   void ReadPreviewValues(PlayerSettings& settings) const override;

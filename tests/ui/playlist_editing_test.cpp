@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QUrl>
+#include <filesystem>
 #include <memory>
 
 #include "platform/wide_string.h"
@@ -121,7 +123,9 @@ TEST_P(PlaylistUndoTest, UndoRestoresTheBytesAndRedoTheChange) {
   EXPECT_EQ(ArchiveBytes(object), before);
 }
 
-const auto kClick = [](int id) { return [id](ModalScript&, QWidget* sheet, const std::string&) { Click(Control(sheet, id)); }; };
+const auto kClick = [](int id) {
+  return [id](ModalScript&, QWidget* sheet, const std::string&) { Click(Control(sheet, id)); };
+};
 const auto kKey = [](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   return [=](ModalScript&, QWidget* sheet, const std::string&) {
     List(sheet)->setFocus();
@@ -131,45 +135,46 @@ const auto kKey = [](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) 
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, PlaylistUndoTest,
-    testing::Values(
-        ChangeCase{"Remove", kClick(IDC_REMOVE_TRACK), {"A", "C", "E"}},
-        ChangeCase{"Delete", kKey(Qt::Key_Delete), {"A", "C", "E"}},
-        ChangeCase{"RemoveAll", kClick(IDC_REMOVE_ALL), {}},
-        ChangeCase{"MoveUp", kClick(IDC_MOVE_UP), {"B", "A", "C", "D", "E"}},
-        ChangeCase{"MoveDown", kClick(IDC_MOVE_DOWN), {"A", "C", "B", "D", "E"}},
-        ChangeCase{"AltDown", kKey(Qt::Key_Down, Qt::AltModifier), {"A", "C", "E", "B", "D"}},
-        ChangeCase{"AltUp", kKey(Qt::Key_Up, Qt::AltModifier), {"B", "D", "A", "C", "E"}},
-        ChangeCase{"Add",
-                   [](ModalScript& script, QWidget* sheet, const std::string&) {
-                     script.Then(FillTrack("f.mp3", "F"));
-                     Click(Control(sheet, IDC_ADD_TRACK));
-                   },
-                   {"A", "B", "C", "D", "E", "F"}},
-        ChangeCase{"Edit",
-                   [](ModalScript& script, QWidget* sheet, const std::string&) {
-                     script.Then(FillTrack("b2.mp3", "B2"));
-                     Click(Control(sheet, IDC_EDIT_TRACK));
-                   },
-                   {"A", "B2", "C", "D", "E"}},
-        ChangeCase{"DragRows",
-                   [](ModalScript&, QWidget* sheet, const std::string&) {
-                     QTreeWidget* list = List(sheet);
-                     std::unique_ptr<QMimeData> rows(TrackRowsMimeData(list));
-                     const QPoint top = list->visualItemRect(list->topLevelItem(0)).topLeft() + QPoint(4, 2);
-                     EXPECT_TRUE(DropOnList(list, *rows, top, Qt::MoveAction));
-                   },
-                   {"B", "D", "A", "C", "E"}},
-        ChangeCase{"DropFile",
-                   [](ModalScript&, QWidget* sheet, const std::string& folder) {
-                     QTreeWidget* list = List(sheet);
-                     const std::string song = folder + "/dropped.wav";
-                     testing_support::MakeAudio(song, 0.5);
-                     QMimeData data;
-                     data.setUrls({QUrl::fromLocalFile(QString::fromStdString(song))});
-                     EXPECT_TRUE(DropOnList(list, data, QPoint(4, list->viewport()->height() - 2), Qt::CopyAction));
-                     ASSERT_TRUE(WaitFor([&] { return list->topLevelItemCount() == 6; }));
-                   },
-                   {"A", "B", "C", "D", "E", "dropped"}}),
+    testing::Values(ChangeCase{"Remove", kClick(IDC_REMOVE_TRACK), {"A", "C", "E"}},
+                    ChangeCase{"Delete", kKey(Qt::Key_Delete), {"A", "C", "E"}},
+                    ChangeCase{"RemoveAll", kClick(IDC_REMOVE_ALL), {}},
+                    ChangeCase{"MoveUp", kClick(IDC_MOVE_UP), {"B", "A", "C", "D", "E"}},
+                    ChangeCase{"MoveDown", kClick(IDC_MOVE_DOWN), {"A", "C", "B", "D", "E"}},
+                    ChangeCase{"AltDown", kKey(Qt::Key_Down, Qt::AltModifier), {"A", "C", "E", "B", "D"}},
+                    ChangeCase{"AltUp", kKey(Qt::Key_Up, Qt::AltModifier), {"B", "D", "A", "C", "E"}},
+                    ChangeCase{"Add",
+                               [](ModalScript& script, QWidget* sheet, const std::string&) {
+                                 script.Then(FillTrack("f.mp3", "F"));
+                                 Click(Control(sheet, IDC_ADD_TRACK));
+                               },
+                               {"A", "B", "C", "D", "E", "F"}},
+                    ChangeCase{"Edit",
+                               [](ModalScript& script, QWidget* sheet, const std::string&) {
+                                 script.Then(FillTrack("b2.mp3", "B2"));
+                                 Click(Control(sheet, IDC_EDIT_TRACK));
+                               },
+                               {"A", "B2", "C", "D", "E"}},
+                    ChangeCase{"DragRows",
+                               [](ModalScript&, QWidget* sheet, const std::string&) {
+                                 QTreeWidget* list = List(sheet);
+                                 std::unique_ptr<QMimeData> rows(TrackRowsMimeData(list));
+                                 const QPoint top =
+                                     list->visualItemRect(list->topLevelItem(0)).topLeft() + QPoint(4, 2);
+                                 EXPECT_TRUE(DropOnList(list, *rows, top, Qt::MoveAction));
+                               },
+                               {"B", "D", "A", "C", "E"}},
+                    ChangeCase{"DropFile",
+                               [](ModalScript&, QWidget* sheet, const std::string& folder) {
+                                 QTreeWidget* list = List(sheet);
+                                 const std::string song = folder + "/dropped.wav";
+                                 testing_support::MakeAudio(song, 0.5);
+                                 QMimeData data;
+                                 data.setUrls({QUrl::fromLocalFile(QString::fromStdString(song))});
+                                 EXPECT_TRUE(
+                                     DropOnList(list, data, QPoint(4, list->viewport()->height() - 2), Qt::CopyAction));
+                                 ASSERT_TRUE(WaitFor([&] { return list->topLevelItemCount() == 6; }));
+                               },
+                               {"A", "B", "C", "D", "E", "dropped"}}),
     CaseName);
 
 TEST(PlaylistSelectionTest, DeleteLeavesTheNextRowSelectedSoThatDeleteGoesOn) {
@@ -221,6 +226,87 @@ TEST(PlaylistSelectionTest, AltUpAndDownStopAtTheEnds) {
     Press(Qt::Key_Escape);
   });
   script.Run([&] { object.Properties(nullptr); });
+}
+
+// An album with a second disc in a sub-folder, and a single beside it.
+class AddFolderTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("XDG_DATA_HOME", (m_dir + "/data").c_str(), 1);
+    std::filesystem::create_directories(m_dir + "/Album/Disc 2");
+    for (const char* name :
+         {"Album/10 Tenth.wav", "Album/02 Second.wav", "Album/01 First.wav", "Album/Disc 2/01 Other.wav", "single.wav"})
+      testing_support::MakeAudio(m_dir + "/" + name, 0.2);
+  }
+  // Runs the sheet with one row, lets onPage act and presses OK; returns the titles stored.
+  std::vector<std::u16string> Titles(const std::function<void(ModalScript&, QWidget*)>& onPage) {
+    CQuorvexExtension object;
+    object.m_settings.m_arrPlaylist = {u"x.mp3|X||"};
+    ModalScript script;
+    script.Then([&](QWidget* sheet) {
+      onPage(script, sheet);
+      Click(Sheet(sheet)->Button(platform::IDOK));
+    });
+    script.Run([&] { object.Properties(nullptr); });
+    std::vector<std::u16string> titles;
+    for (const WideString& entry : object.m_settings.m_arrPlaylist)
+      titles.push_back(platform::SplitField(entry, u'|', 1));
+    return titles;
+  }
+  // Types names into the file dialog's name field and presses Enter.
+  static ModalScript::Step TypeInFileDialog(QString folder, QString names, QFileDialog::FileMode mode) {
+    return [=](QWidget* modal) {
+      auto* chooser = dynamic_cast<QFileDialog*>(modal);
+      ASSERT_NE(chooser, nullptr);
+      EXPECT_EQ(chooser->fileMode(), mode);
+      chooser->setDirectory(folder);
+      auto* name = chooser->findChild<QLineEdit*>("fileNameEdit");
+      name->setFocus();
+      Type(names);
+      Press(Qt::Key_Return);
+    };
+  }
+
+  testing_support::ScratchFolder m_scratch{"plumora-ui-folder"};
+  std::string m_dir = m_scratch.Path();
+};
+
+TEST_F(AddFolderTest, AddFolderAddsTheFoldersTracksInNaturalOrderAndOneUndoTakesThemBack) {
+  const QString dir = QString::fromStdString(m_dir);
+  EXPECT_THAT(Titles([&](ModalScript& script, QWidget* sheet) {
+                script.Then(TypeInFileDialog(dir, "Album", QFileDialog::Directory));
+                Click(Control(sheet, IDC_ADD_FOLDER));
+                QTreeWidget* list = List(sheet);
+                ASSERT_EQ(list->topLevelItemCount(), 5);
+                sheet->activateWindow();
+                ASSERT_TRUE(WaitFor([&] { return sheet->isActiveWindow(); }));
+                list->setFocus();
+                Press(Qt::Key_Z, Qt::ControlModifier);
+                EXPECT_EQ(list->topLevelItemCount(), 1);
+                Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+              }),
+              ElementsAre(u"X", u"First", u"Second", u"Tenth", u"Other"));
+}
+
+TEST_F(AddFolderTest, AFolderSelectedWithFilesInAddFilesAddsItsTracksWithThem) {
+  const QString dir = QString::fromStdString(m_dir);
+  EXPECT_THAT(Titles([&](ModalScript& script, QWidget* sheet) {
+                script.Then(TypeInFileDialog(dir, "\"single.wav\" \"Album\"", QFileDialog::ExistingFiles));
+                Click(Control(sheet, IDC_ADD_FILES));
+              }),
+              ElementsAre(u"X", u"single", u"First", u"Second", u"Tenth", u"Other"));
+  // A folder alone opens, as in any file dialog; Cancel there adds nothing.
+  EXPECT_THAT(Titles([&](ModalScript& script, QWidget* sheet) {
+                script.Then([&](QWidget* modal) {
+                  auto* chooser = dynamic_cast<QFileDialog*>(modal);
+                  TypeInFileDialog(dir, "Album", QFileDialog::ExistingFiles)(modal);
+                  EXPECT_TRUE(chooser->isVisible());
+                  EXPECT_EQ(chooser->directory().dirName(), "Album");
+                  chooser->reject();
+                });
+                Click(Control(sheet, IDC_ADD_FILES));
+              }),
+              ElementsAre(u"X"));
 }
 
 }  // namespace
