@@ -21,6 +21,7 @@
 #include "tracks/track_importer.h"
 #include "ui/track_details.h"
 #include "ui/track_list_history.h"
+#include "ui/track_row_delegate.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ TrackListEditor::TrackListEditor(QTreeWidget* list, std::function<void()> remove
       m_pDetails(new TrackDetails(list, kFieldAudio, kFieldCover, kLengthColumn)),
       m_pHistory(new TrackListHistory(list, kLengthColumn)),
       m_pDropLine(new QFrame(list->viewport())) {
+  m_pList->setItemDelegate(new TrackRowDelegate(kFieldAudio, TrackDetails::kIconSize, m_pList));
   m_pList->setAcceptDrops(true);
   m_pList->viewport()->setAcceptDrops(true);
   m_pList->installEventFilter(this);
@@ -200,6 +202,20 @@ void TrackListEditor::ImportFiles(const QStringList& paths, int index) {
   platform::AfxMessageBox(m_pList->window(), platform::FromQString(text));
 }
 
+void TrackListEditor::FitColumns() {
+  // The texts' columns share what the viewport leaves beside the length, in the proportions they have,
+  // so that a vertical scroll bar coming or going covers nothing and adds no horizontal one. The
+  // slack of four pixels is what the columns were first given beside the list's borders.
+  constexpr int kTextColumns[] = {kFieldAudio, kFieldTitle, kFieldArtist};
+  const int target = m_pViewport->width() - 4 - m_pList->columnWidth(kLengthColumn);
+  int total = 0;
+  for (int column : kTextColumns) total += m_pList->columnWidth(column);
+  if (total <= 0 || target <= 0 || std::abs(total - target) < static_cast<int>(std::size(kTextColumns))) return;
+  for (int column : kTextColumns)
+    m_pList->setColumnWidth(column,
+                            static_cast<int>(static_cast<qint64>(m_pList->columnWidth(column)) * target / total));
+}
+
 int TrackListEditor::DropRow(const QPoint& pos) const {
   const QModelIndex index = m_pList->indexAt(pos);
   if (!index.isValid()) return m_pList->topLevelItemCount();
@@ -277,6 +293,9 @@ bool TrackListEditor::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::DragLeave:
       m_pDropLine->hide();
       return true;
+    case QEvent::Resize:
+      FitColumns();
+      return false;
     case QEvent::Drop: {
       auto* drop = static_cast<QDropEvent*>(event);
       m_pDropLine->hide();

@@ -47,6 +47,7 @@ class TrackListEditor : public QObject {
 
  private:
   void MoveRows(int index);
+  void FitColumns();
   // The row a drop at pos (in the viewport) goes before.
   int DropRow(const QPoint& pos) const;
   void ShowDropLine(int row);

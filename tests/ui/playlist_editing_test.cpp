@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QUrl>
 #include <filesystem>
@@ -223,6 +228,39 @@ TEST(PlaylistSelectionTest, AltUpAndDownStopAtTheEnds) {
     // Nothing moved the last time, so one undo takes back one step that did.
     Press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_THAT(Column(list), ElementsAre("B", "D", "A", "C", "E"));
+    Press(Qt::Key_Escape);
+  });
+  script.Run([&] { object.Properties(nullptr); });
+}
+
+TEST(PlaylistLookTest, RowsHaveRoomForACoverAndColumnsStayBesideTheScrollBar) {
+  testing_support::ScratchFolder scratch{"plumora-ui-rows"};
+  const QString cover = QString::fromStdString(scratch.Path() + "/cover.png");
+  QImage picture(40, 40, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  ASSERT_TRUE(picture.save(cover));
+  CQuorvexExtension object;
+  // The first row has no cover: it alone decides every row's height.
+  object.m_settings.m_arrPlaylist = {u"/music/Album/01 Intro.mp3|Intro||"};
+  for (int i = 0; i < 60; ++i)
+    object.m_settings.m_arrPlaylist.push_back(u"/music/Album/song.mp3|Song||" + platform::FromQString(cover));
+  ModalScript script;
+  script.Then([&](QWidget* sheet) {
+    QTreeWidget* list = List(sheet);
+    ASSERT_TRUE(WaitFor([&] { return !list->topLevelItem(1)->icon(0).isNull(); }));
+    const int height = list->visualItemRect(list->topLevelItem(0)).height();
+    EXPECT_GE(height, 18);
+    EXPECT_EQ(list->visualItemRect(list->topLevelItem(1)).height(), height);
+    // Sixty rows need the vertical scroll bar; the columns give it room.
+    ASSERT_TRUE(WaitFor([&] { return list->verticalScrollBar()->isVisible(); }));
+    EXPECT_LE(list->header()->length(), list->viewport()->width());
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    // The file name column tells the whole path on request.
+    const QRect first = list->visualItemRect(list->topLevelItem(0));
+    QHelpEvent help(QEvent::ToolTip, first.topLeft() + QPoint(30, 4),
+                    list->viewport()->mapToGlobal(first.topLeft() + QPoint(30, 4)));
+    QApplication::sendEvent(list->viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), "/music/Album/01 Intro.mp3");
     Press(Qt::Key_Escape);
   });
   script.Run([&] { object.Properties(nullptr); });

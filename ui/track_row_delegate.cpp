@@ -1,0 +1,42 @@
+#include "ui/track_row_delegate.h"
+
+#include <QAbstractItemView>
+#include <QDir>
+#include <QHelpEvent>
+#include <QToolTip>
+
+TrackRowDelegate::TrackRowDelegate(int audioColumn, int iconSize, QObject* parent)
+    : QStyledItemDelegate(parent), m_nAudioColumn(audioColumn), m_nIconSize(iconSize) {}
+
+QString TrackRowDelegate::FileName(const QString& path) {
+  // Stored lists may come from Windows, with its separator.
+  const qsizetype slash = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+  return slash < 0 || slash + 1 == path.size() ? path : path.mid(slash + 1);
+}
+
+void TrackRowDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+  QStyledItemDelegate::initStyleOption(option, index);
+  if (index.column() != m_nAudioColumn) return;
+  // The room for a cover is kept on every row, so that names line up; the list takes every row's height
+  // from its first one, which is thus as high as a row with a picture.
+  option->features |= QStyleOptionViewItem::HasDecoration;
+  option->decorationSize = QSize(m_nIconSize, m_nIconSize);
+  option->text = FileName(option->text);
+  option->textElideMode = Qt::ElideMiddle;
+}
+
+bool TrackRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) {
+  if (event->type() == QEvent::ToolTip && index.isValid() && index.column() == m_nAudioColumn) {
+    const QString path = index.data().toString();
+    if (path.isEmpty()) {
+      QToolTip::hideText();
+    } else {
+      const bool web = path.contains(QLatin1String("://"));
+      QToolTip::showText(event->globalPos(), web ? path : QDir::toNativeSeparators(path), view,
+                         view->visualRect(index));
+    }
+    return true;
+  }
+  return QStyledItemDelegate::helpEvent(event, view, option, index);
+}
