@@ -24,8 +24,8 @@ int RunAdd(const Arguments& args) {
   DecodeSettings(ReadWidgetBytes(path), path);
 
   std::string error;
-  const std::unique_ptr<tracks::TrackReader> importer = tracks::LoadTrackReader(&error);
-  if (importer == nullptr) throw HostError("cannot load the tag reader: " + error);
+  const std::unique_ptr<tracks::TrackReader> importer = tracks::StartTrackReader(&error);
+  if (importer == nullptr) throw HostError("cannot find the track reader: " + error);
   bool refused = false;
   // Every track of every argument in one batch, read on several threads; a folder with no audio files
   // is refused where it stands among them.

@@ -19,17 +19,15 @@
 #include <unistd.h>  // access
 
 #include <algorithm>  // std::find_if
-#include <atomic>
-#include <cctype>  // std::tolower
-#include <condition_variable>
+#include <cctype>     // std::tolower
 #include <filesystem>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 #include "platform/files.h"
 #include "settings/playlist_entry.h"
 #include "tracks/audio_paths.h"
+#include "tracks/mp4_atoms.h"
 
 namespace tracks {
 
@@ -143,8 +141,6 @@ int ReadLengthSeconds(const std::string& path) {
   return file.isNull() ? -1 : LengthSeconds(file.audioProperties());
 }
 
-unsigned DefaultImportThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 8u); }
-
 TrackImporter::TrackImporter(std::string coverFolder) : m_strCoverFolder(std::move(coverFolder)) {}
 
 std::optional<Track> TrackImporter::Import(const std::string& path, std::string* reason) {
@@ -159,6 +155,10 @@ std::optional<Track> TrackImporter::Import(const std::string& path, std::string*
   if (!fs::exists(path, error)) return refuse("no such file");
   if (!IsRegularFile(path)) return refuse("not a regular file");
   if (access(path.c_str(), R_OK) != 0) return refuse("cannot be read");
+
+  if (const std::string ext = Lower(fs::path(path).extension().string());
+      (ext == ".m4a" || ext == ".m4b" || ext == ".aac") && Mp4BoxesNestTooDeep(path))
+    return refuse("could not be read: its MP4 boxes nest more than " + std::to_string(kDeepestMp4Nesting) + " deep");
 
   Track track;
   const fs::path absolute = fs::absolute(path, error).lexically_normal();
@@ -193,55 +193,14 @@ std::optional<Track> TrackImporter::Import(const std::string& path, std::string*
 
 void TrackImporter::ImportInOrder(const std::vector<std::string>& files, const ImportReceiver& receive,
                                   unsigned threads) {
-  auto importAt = [this, &files](std::size_t i) {
-    ImportResult result;
-    result.track = Import(files[i], &result.reason);
-    return result;
-  };
-  if (threads == 0) threads = DefaultImportThreads();
-  const std::size_t workerCount = std::min<std::size_t>(threads, files.size());
-  if (workerCount <= 1) {
-    for (std::size_t i = 0; i < files.size(); ++i)
-      if (!receive(i, importAt(i))) return;
-    return;
-  }
-  // Workers take the next file in turn and leave its result in its slot; this thread hands the slots
-  // on in order, so a slow file holds back only what comes after it.
-  std::vector<std::optional<ImportResult>> slots(files.size());
-  std::mutex mutex;
-  std::condition_variable filled;
-  std::atomic<std::size_t> next{0};
-  std::atomic<bool> stop{false};
-  auto work = [&] {
-    for (std::size_t i = 0; !stop && (i = next++) < files.size();) {
-      ImportResult result = importAt(i);
-      {
-        const std::lock_guard<std::mutex> lock(mutex);
-        slots[i] = std::move(result);
-      }
-      filled.notify_one();
-    }
-  };
-  struct Workers {
-    std::atomic<bool>& stop;
-    std::vector<std::thread> threads;
-    ~Workers() {  // also when receive throws: no worker outlives what it reads from
-      stop = true;
-      for (std::thread& thread : threads) thread.join();
-    }
-  } workers{stop, {}};
-  workers.threads.reserve(workerCount);
-  for (std::size_t n = 0; n < workerCount; ++n) workers.threads.emplace_back(work);
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    ImportResult result;
-    {
-      std::unique_lock<std::mutex> lock(mutex);
-      filled.wait(lock, [&] { return slots[i].has_value(); });
-      result = std::move(*slots[i]);
-      slots[i].reset();
-    }
-    if (!receive(i, std::move(result))) return;
-  }
+  ReadInOrder(
+      files.size(),
+      [this, &files](std::size_t i) {
+        ImportResult result;
+        result.track = Import(files[i], &result.reason);
+        return result;
+      },
+      receive, threads);
 }
 
 std::string TrackImporter::StoreCover(const std::string& bytes) {

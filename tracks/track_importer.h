@@ -55,6 +55,12 @@ struct ImportResult {
 // stop the batch there (files being read then are read to their end and dropped).
 using ImportReceiver = std::function<bool(std::size_t index, ImportResult&& result)>;
 
+// Reads count items on up to threads threads (0: DefaultImportThreads()), read(i) on any of them, and
+// hands each result to receive in order on the calling thread as soon as it and those before it are
+// read; stops when receive returns false.
+void ReadInOrder(std::size_t count, const std::function<ImportResult(std::size_t)>& read, const ImportReceiver& receive,
+                 unsigned threads = 0);
+
 // Turns audio files into tracks. Keeps what it learnt about folders and stored covers, so one importer
 // should serve a whole batch. Import may be called from several threads at once.
 class TrackImporter {

@@ -9,24 +9,32 @@
 
 namespace tracks {
 
-// The importer as a program reaches it that reads tags in one command only: TagLib is large to load,
-// so it lives in a part of its own (libplumora_tag_reader.so), loaded when tags are first read.
+// The importer as the editor and the harness reach it: audio files come from anywhere and are read in
+// helper processes (the program plumora_track_reader beside this code), one file at a time each. A
+// file that crashes its reader, runs past its time (two seconds and 10 ms per MB, at most five) or
+// needs more memory than a reader may take is refused with the reason, and the batch goes on in a
+// fresh reader. Covers are stored by the readers, as TrackImporter stores them.
 class TrackReader {
  public:
   virtual ~TrackReader() = default;
   // Reads one file as TrackImporter::Import does.
   virtual std::optional<Track> Import(const std::string& path, std::string* reason) = 0;
-  // Reads files as TrackImporter::ImportInOrder does.
+  // Reads files as TrackImporter::ImportInOrder does, in as many readers as threads.
   virtual void ImportInOrder(const std::vector<std::string>& files, const ImportReceiver& receive,
                              unsigned threads = 0) = 0;
+  // Returns the length of an audio file in whole seconds, or -1, as ReadLengthSeconds does.
+  virtual int ReadLength(const std::string& path) = 0;
+  // Stops what is being read, from any thread: the readers end at once, the file being read and those
+  // after it are not handed over, and every later call refuses its files. What was handed over stays.
+  virtual void Cancel() = 0;
 };
 
-// The part's file and the function that makes a reader over the default cover folder.
-inline constexpr char kTagReaderFile[] = "libplumora_tag_reader.so";
-inline constexpr char kTagReaderEntry[] = "PlumoraNewTrackReader";
+// Returns a reader over the default cover folder (the readers inherit the environment); null, with
+// the reason in error, when the reader program is not beside this code. program names another
+// program that answers as the reader does (for tests).
+std::unique_ptr<TrackReader> StartTrackReader(std::string* error = nullptr, const std::string& program = {});
 
-// Returns a new reader over the default cover folder, loading its part from beside the program;
-// null, with the reason in error, when the part cannot be loaded.
-std::unique_ptr<TrackReader> LoadTrackReader(std::string* error = nullptr);
+// The reason a file gets when its reader crashed or was ended.
+inline constexpr char kReaderStopped[] = "could not be read: the reader stopped";
 
 }  // namespace tracks

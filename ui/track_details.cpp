@@ -10,6 +10,7 @@
 #include "platform/dialogs/controls.h"
 #include "platform/files.h"
 #include "tracks/track_importer.h"
+#include "tracks/track_reader.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ TrackDetails::~TrackDetails() {
     m_queue.clear();
   }
   m_wake.notify_one();
+  if (m_pReader) m_pReader->Cancel();
   if (m_worker) m_worker->wait();
 }
 
@@ -128,6 +130,7 @@ void TrackDetails::Ask(const QString& path, bool cover) {
     m_queue.emplace_back(path.toStdString(), cover);
   }
   if (!m_worker) {
+    m_pReader = tracks::StartTrackReader();
     m_worker.reset(QThread::create([this] { Work(); }));
     m_worker->start();
   }
@@ -156,7 +159,7 @@ void TrackDetails::Work() {
         reader.setScaledSize(size.scaled(kIconSize * 2, kIconSize * 2, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
       answer.image = reader.read();
     } else if (!job.second) {
-      answer.seconds = tracks::ReadLengthSeconds(job.first);
+      answer.seconds = m_pReader ? m_pReader->ReadLength(job.first) : -1;
     }
     std::lock_guard lock(m_mutex);
     m_answers.push_back(std::move(answer));

@@ -14,6 +14,10 @@
 class QThread;
 class QTreeWidget;
 
+namespace tracks {
+class TrackReader;
+}
+
 // Shows each row's length and a small picture of its cover, read on a thread of their own so that
 // the list never waits for the disk: rows fill in as the answers arrive. The row's own texts decide
 // what is shown, so moved, edited and removed rows need nothing from their owner.
@@ -69,4 +73,6 @@ class TrackDetails : public QObject {
   // Started with the first question, so that a list with nothing to read never has one; a thread of
   // Qt's own, since the reader uses Qt's image plugins.
   std::unique_ptr<QThread> m_worker;
+  // Lengths are read in the track reader's process: a file that crashes it costs only its length.
+  std::unique_ptr<tracks::TrackReader> m_pReader;
 };

@@ -8,6 +8,7 @@
 #include "platform/dialogs/file_dialog.h"
 #include "resources/resource_ids.h"
 #include "tracks/track_importer.h"
+#include "tracks/track_reader.h"
 
 using platform::CDataExchange;
 
@@ -19,6 +20,12 @@ constexpr const char16_t* kImageFilter = u"Images (*.jpg, *.gif, *.png)|*.jpg;*.
 }  // namespace
 
 CTrackDlg::CTrackDlg(QWidget* parent) : CDialog(IDD_TRACK_DIALOG, parent) {}
+
+CTrackDlg::~CTrackDlg() {
+  // A read under way ends at once; its answer, queued to this dialog, goes with it.
+  if (m_pReader) m_pReader->Cancel();
+  if (m_reading.joinable()) m_reading.join();
+}
 
 void CTrackDlg::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -76,21 +83,33 @@ void CTrackDlg::FillFromAudioFile() {
   const WideString filename = platform::FromQString(dynamic_cast<QLineEdit*>(GetDlgItem(IDC_TRACK_FILENAME))->text());
   if (filename.empty() || filename == m_strFilledFrom) return;
   m_strFilledFrom = filename;
-  struct Field {
-    int id;
-    WideString tracks::Track::*value;
-  };
-  const Field fields[] = {{IDC_TRACK_TITLE, &tracks::Track::title},
-                          {IDC_TRACK_ARTIST, &tracks::Track::artist},
-                          {IDC_TRACK_IMAGE, &tracks::Track::cover}};
   auto edit = [this](int id) { return dynamic_cast<QLineEdit*>(GetDlgItem(id)); };
-  if (std::all_of(std::begin(fields), std::end(fields), [&](const Field& f) { return !edit(f.id)->text().isEmpty(); }))
-    return;
-  tracks::TrackImporter importer;
-  const std::optional<tracks::Track> track = importer.Import(platform::ToUtf8(filename));
-  if (!track) return;
-  for (const Field& field : fields)
-    if (edit(field.id)->text().isEmpty()) edit(field.id)->setText(platform::ToQString((*track).*field.value));
+  const int ids[] = {IDC_TRACK_TITLE, IDC_TRACK_ARTIST, IDC_TRACK_IMAGE};
+  if (std::all_of(std::begin(ids), std::end(ids), [&](int id) { return !edit(id)->text().isEmpty(); })) return;
+  if (m_reading.joinable()) {
+    // One read at a time: the one before is for a name no longer there.
+    m_pReader->Cancel();
+    m_reading.join();
+    m_pReader.reset();
+  }
+  std::string error;
+  m_pReader = tracks::StartTrackReader(&error);
+  if (!m_pReader) return;
+  m_reading = std::thread([this, reader = m_pReader.get(), path = platform::ToUtf8(filename), filename] {
+    std::optional<tracks::Track> track = reader->Import(path, nullptr);
+    if (!track) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, filename, track = std::move(*track)] {
+          auto edit = [this](int id) { return dynamic_cast<QLineEdit*>(GetDlgItem(id)); };
+          if (platform::FromQString(edit(IDC_TRACK_FILENAME)->text()) != filename) return;
+          const std::pair<int, const WideString*> fields[] = {
+              {IDC_TRACK_TITLE, &track.title}, {IDC_TRACK_ARTIST, &track.artist}, {IDC_TRACK_IMAGE, &track.cover}};
+          for (const auto& [id, value] : fields)
+            if (edit(id)->text().isEmpty()) edit(id)->setText(platform::ToQString(*value));
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 void CTrackDlg::OnBrowseImage() { Browse(m_strImage, kImageFilter); }

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <memory>
+#include <thread>
+
 #include "platform/dialogs/dialog.h"
+
+namespace tracks {
+class TrackReader;
+}
 
 // The dialog that adds or edits one track: the four fields of a playlist entry.
 class CTrackDlg : public platform::CDialog {
  public:
   explicit CTrackDlg(QWidget* parent = nullptr);
+  ~CTrackDlg() override;
 
   WideString m_strFilename;
   WideString m_strImage;
@@ -23,8 +31,11 @@ class CTrackDlg : public platform::CDialog {
   void OnBrowseImage();
   void Browse(WideString& member, const char16_t* filter);
   // Fills Title, Show and Image, those still empty, from the audio file's tags and cover once its name
-  // changed; text in them is never replaced.
+  // changed; text in them is never replaced. The file is read in the track reader, off this thread:
+  // the fields fill in when the answer comes, if the name is still the same.
   void FillFromAudioFile();
 
   WideString m_strFilledFrom;
+  std::unique_ptr<tracks::TrackReader> m_pReader;
+  std::thread m_reading;
 };

@@ -3,15 +3,18 @@
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QProgressDialog>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
+#include <algorithm>  // std::clamp, std::max
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/dialogs/controls.h"
@@ -19,6 +22,7 @@
 #include "settings/playlist_entry.h"
 #include "tracks/audio_paths.h"
 #include "tracks/track_importer.h"
+#include "tracks/track_reader.h"
 #include "ui/track_details.h"
 #include "ui/track_list_history.h"
 #include "ui/track_row_delegate.h"
@@ -154,42 +158,104 @@ void TrackListEditor::MoveRows(int index) {
 }
 
 void TrackListEditor::ImportFiles(const QStringList& paths, int index) {
-  std::vector<std::string> files;
-  for (const QString& path : paths)
-    for (std::string& file : tracks::ExpandAudioPaths(path.toStdString())) files.push_back(std::move(file));
-
-  tracks::TrackImporter importer;
+  std::string error;
+  const std::unique_ptr<tracks::TrackReader> reader = tracks::StartTrackReader(&error);
+  if (!reader) {
+    platform::AfxMessageBox(m_pList->window(),
+                            platform::FromUtf8("The tracks cannot be read: the reader is missing (" + error + ")."));
+    return;
+  }
+  // What the reading thread hands over; this thread takes it in turns of its event loop.
+  struct Batch {
+    std::mutex mutex;
+    std::vector<std::string> files;
+    std::size_t total = 0;
+    bool listed = false;
+    std::vector<std::pair<std::size_t, tracks::ImportResult>> results;
+    bool done = false;
+  } batch;
+  QObject wake;
   QList<QTreeWidgetItem*> rows;
   QStringList refused;
-  QElapsedTimer clock;
-  clock.start();
   std::unique_ptr<QProgressDialog> progress;
-  auto showProgress = [&] {
-    if (progress || clock.elapsed() < m_nProgressDelayMs) return;
-    progress = std::make_unique<QProgressDialog>(QStringLiteral("Adding tracks..."), QStringLiteral("Cancel"), 0,
-                                                 static_cast<int>(files.size()), m_pList->window());
+  bool cancelled = false;
+  bool done = false;
+  // Takes what the reading thread handed over, in whichever turn of the event loop comes first.
+  auto take = [&] {
+    std::vector<std::pair<std::size_t, tracks::ImportResult>> results;
+    std::size_t total = 0;
+    {
+      const std::lock_guard lock(batch.mutex);
+      results.swap(batch.results);
+      done = batch.done;
+      total = batch.total;
+    }
+    if (cancelled) return;
+    for (auto& [i, result] : results) {
+      if (const std::optional<tracks::Track>& track = result.track) {
+        rows.append(NewRow(*track));
+        m_pDetails->KnowLength(platform::ToQString(track->audio), track->lengthSeconds);
+      } else {
+        const std::lock_guard lock(batch.mutex);
+        refused << QString::fromStdString(batch.files[i]) + QStringLiteral(": ") +
+                       QString::fromStdString(result.reason);
+      }
+    }
+    if (progress) {
+      progress->setMaximum(static_cast<int>(total));
+      progress->setValue(static_cast<int>(rows.size() + refused.size()));
+    }
+  };
+  auto post = [&wake, &take] { QMetaObject::invokeMethod(&wake, take, Qt::QueuedConnection); };
+  std::vector<std::string> given;
+  for (const QString& path : paths) given.push_back(path.toStdString());
+  // Folders are listed and files read off this thread, so that the sheet keeps answering (and
+  // Cancel works) whatever a file or a folder does.
+  std::thread worker([&, given = std::move(given)] {
+    std::vector<std::string> files;
+    for (const std::string& path : given)
+      for (std::string& file : tracks::ExpandAudioPaths(path)) files.push_back(std::move(file));
+    {
+      const std::lock_guard lock(batch.mutex);
+      batch.files = files;
+      batch.total = files.size();
+    }
+    post();
+    reader->ImportInOrder(files, [&](std::size_t i, tracks::ImportResult&& result) {
+      const std::lock_guard lock(batch.mutex);
+      batch.results.emplace_back(i, std::move(result));
+      post();
+      return true;
+    });
+    const std::lock_guard lock(batch.mutex);
+    batch.done = true;
+    post();
+  });
+
+  QTimer showLater;
+  showLater.setSingleShot(true);
+  QObject::connect(&showLater, &QTimer::timeout, &wake, [&] {
+    if (done || cancelled) return;
+    progress = std::make_unique<QProgressDialog>(QStringLiteral("Adding tracks..."), QStringLiteral("Cancel"), 0, 0,
+                                                 m_pList->window());
     progress->setWindowTitle(QStringLiteral("Plumora"));
     progress->setWindowModality(Qt::WindowModal);
     progress->setMinimumDuration(0);
-  };
-  showProgress();
-  // Files are read on several threads and handed here in order, so the rows keep the files' order.
-  importer.ImportInOrder(files, [&](std::size_t i, tracks::ImportResult&& result) {
-    if (const std::optional<tracks::Track>& track = result.track) {
-      rows.append(NewRow(*track));
-      m_pDetails->KnowLength(platform::ToQString(track->audio), track->lengthSeconds);
-    } else {
-      refused << QString::fromStdString(files[i]) + QStringLiteral(": ") + QString::fromStdString(result.reason);
-    }
-    // Cancel stops after the file just handed over, so what was read before it stays.
-    if (progress) {
-      progress->setValue(static_cast<int>(i + 1));
-      QCoreApplication::processEvents();
-      if (progress->wasCanceled()) return false;
-    }
-    showProgress();
-    return true;
+    QObject::connect(progress.get(), &QProgressDialog::canceled, progress.get(), [&] {
+      cancelled = true;
+      reader->Cancel();
+    });
+    progress->setValue(0);
   });
+  showLater.start(std::max(0, m_nProgressDelayMs));
+  while (!done && !cancelled) {
+    // Until the progress shows, keys and clicks wait for the import: the sheet must not close under it.
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents |
+                                    (progress ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents));
+  }
+  // Cancel keeps what was handed over before it; the readers are ended, so the thread ends at once.
+  if (cancelled) reader->Cancel();
+  worker.join();
   progress.reset();
   if (!rows.isEmpty())
     m_pHistory->Record(tr("Add Tracks"),

@@ -104,6 +104,8 @@ TEST_F(TrackImportTest, TheTrackDialogFillsOnlyEmptyFieldsFromTheChosenFile) {
         Press(Qt::Key_Return);
       });
       Click(Control(dialog, IDC_BROWSE_FILENAME));
+      // The file is read in the track reader: the fields fill in when it answers.
+      EXPECT_TRUE(WaitFor([&] { return !Control<QLineEdit>(dialog, IDC_TRACK_IMAGE)->text().isEmpty(); }));
       EXPECT_EQ(Control<QLineEdit>(dialog, IDC_TRACK_TITLE)->text(), "My own title");
       EXPECT_EQ(Control<QLineEdit>(dialog, IDC_TRACK_ARTIST)->text(), "Someone");
       Click(Control(dialog, platform::IDOK));
@@ -116,6 +118,7 @@ TEST_F(TrackImportTest, TheTrackDialogFillsOnlyEmptyFieldsFromTheChosenFile) {
       Control(dialog, IDC_TRACK_FILENAME)->setFocus();
       Type(song);
       Press(Qt::Key_Tab);
+      EXPECT_TRUE(WaitFor([&] { return !Control<QLineEdit>(dialog, IDC_TRACK_TITLE)->text().isEmpty(); }));
       EXPECT_EQ(Control<QLineEdit>(dialog, IDC_TRACK_TITLE)->text(), "Tagged Song One");
       // A field emptied by hand after the fill stays empty while the name stays the same.
       Control<QLineEdit>(dialog, IDC_TRACK_IMAGE)->clear();
@@ -160,11 +163,15 @@ TEST_F(TrackImportTest, FilesAndFoldersDroppedOnTheListBecomeRowsWhereTheyFall) 
                           u"b.mp3|B||", dir + u"/two.ogg|two||"));
 }
 
-TEST_F(TrackImportTest, CancelInTheProgressKeepsTheTracksReadSoFar) {
+// A file that holds its reader (a gigabyte of zeros, which takes TagLib a minute) holds back the
+// files after it; Cancel ends it at once and keeps what came before it, in order.
+TEST_F(TrackImportTest, CancelInTheProgressKeepsTheTracksReadSoFarEvenWhileAFileHangs) {
   const std::string folder = m_dir + "/many";
   std::filesystem::create_directories(folder);
   constexpr int kFiles = 1000;
+  constexpr int kHanging = 4;
   for (int i = 1; i <= kFiles; ++i) std::ofstream(folder + "/" + std::to_string(i) + ".mp3") << "x";
+  std::filesystem::resize_file(folder + "/" + std::to_string(kHanging) + ".mp3", std::uintmax_t{1} << 30);
   const auto result = RunSheet({u"a|A||"}, [&](ModalScript& script, QWidget* sheet) {
     QTreeWidget* list = List(sheet);
     TrackListEditor* editor = nullptr;
@@ -173,8 +180,12 @@ TEST_F(TrackImportTest, CancelInTheProgressKeepsTheTracksReadSoFar) {
     ASSERT_NE(editor, nullptr);
     editor->SetProgressDelay(0);
     bool shown = false;
-    script.Then([&](QWidget* progress) {
-      shown = dynamic_cast<QProgressDialog*>(progress) != nullptr;
+    script.Then([&](QWidget* modal) {
+      auto* progress = dynamic_cast<QProgressDialog*>(modal);
+      ASSERT_NE(progress, nullptr);
+      shown = true;
+      // The files before the hanging one arrive; the window answers meanwhile.
+      EXPECT_TRUE(WaitFor([&] { return progress->value() == kHanging - 1; })) << progress->value();
       Click(progress->findChild<QPushButton*>());
     });
     QMimeData files;
@@ -183,9 +194,7 @@ TEST_F(TrackImportTest, CancelInTheProgressKeepsTheTracksReadSoFar) {
     ASSERT_TRUE(WaitFor([&] { return list->topLevelItemCount() > 1; }));
     EXPECT_TRUE(shown);
   });
-  // The first tracks, in order, before the row that was there; not all of them.
-  ASSERT_GT(result.size(), 1u);
-  ASSERT_LT(result.size(), kFiles + 1u);
+  ASSERT_EQ(result.size(), static_cast<std::size_t>(kHanging));
   for (std::size_t i = 0; i + 1 < result.size(); ++i)
     EXPECT_EQ(result[i],
               platform::FromUtf8(folder + "/" + std::to_string(i + 1) + ".mp3|" + std::to_string(i + 1) + "||"));
