@@ -7,6 +7,7 @@
 #include "core/publish_folders.h"
 #include "core/quorvex_extension.h"
 #include "output/html_escape.h"
+#include "output/playlist_path.h"
 #include "output/published_names.h"
 #include "platform/files.h"
 

@@ -6,11 +6,6 @@
 
 class PublishedNames;
 
-// Returns whether a playlist path is already a web address: "http:" or "https:" anywhere, in any case.
-bool IsWebAddress(WideStringView text);
-// Returns the text after the last "/" or "\", or the whole text when it holds neither.
-WideString ExtractFileName(WideStringView path);
-
 // Returns the lower-case sub-folder that the publish-folder list assigns to the path's extension; the
 // last matching entry wins; no match gives empty text.
 WideString PublishSubFolder(const StringList& publishFolders, WideStringView path);

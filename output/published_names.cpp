@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "output/media_url.h"
+#include "output/playlist_path.h"
 #include "settings/playlist_entry.h"
 
 namespace {

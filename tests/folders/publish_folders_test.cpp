@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/quorvex_extension.h"
+#include "output/playlist_path.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
