@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QTreeWidget>
+#include <vector>
 
-#include "platform/dialogs/property_sheet.h"
+#include "platform/dialogs/dialog_base.h"
 #include "platform/files.h"
 
 namespace platform {
@@ -17,12 +19,12 @@ ModalHook g_hook;
 
 class ModalWindowDriver : public ModalWindow {
  public:
-  explicit ModalWindowDriver(QWidget& window) : m_window(window), m_sheet(dynamic_cast<CPropertySheet*>(&window)) {}
+  ModalWindowDriver(QWidget& window, ModalPages* pages) : m_window(window), m_pages(pages) {}
 
-  int PageCount() const override { return m_sheet == nullptr ? 0 : m_sheet->GetPageCount(); }
+  int PageCount() const override { return m_pages == nullptr ? 0 : m_pages->PageCount(); }
 
   bool ShowPage(int index) override {
-    return m_sheet != nullptr && index >= 0 && index < PageCount() && m_sheet->SetActivePage(index);
+    return m_pages != nullptr && index >= 0 && index < PageCount() && m_pages->ShowPage(index);
   }
 
   WideString Caption() const override {
@@ -69,7 +71,7 @@ class ModalWindowDriver : public ModalWindow {
 
  private:
   CDialogBase* Front() const {
-    if (m_sheet != nullptr) return m_sheet->GetActivePage();
+    if (m_pages != nullptr) return m_pages->ActivePage();
     return dynamic_cast<CDialogBase*>(&m_window);
   }
 
@@ -79,20 +81,41 @@ class ModalWindowDriver : public ModalWindow {
   }
 
   QWidget& m_window;
-  CPropertySheet* m_sheet;
+  ModalPages* m_pages;
 };
 
 }  // namespace
+
+QImage GrabWindow(QWidget* window) {
+  QCoreApplication::processEvents();
+  const QRect origin = window->geometry();
+  QRect area(QPoint(0, 0), origin.size());
+  std::vector<QWidget*> popups;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top == window || !top->isVisible()) continue;
+    const Qt::WindowType type = top->windowType();
+    if (type != Qt::Popup && type != Qt::ToolTip && type != Qt::Tool) continue;
+    popups.push_back(top);
+    area |= top->geometry().translated(-origin.topLeft());
+  }
+  QImage image(area.size(), QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.drawPixmap(-area.topLeft(), window->grab());
+  for (QWidget* popup : popups)
+    painter.drawPixmap(popup->geometry().topLeft() - origin.topLeft() - area.topLeft(), popup->grab());
+  return image;
+}
 
 ModalWindow::~ModalWindow() = default;
 
 void SetModalHook(ModalHook hook) { g_hook = std::move(hook); }
 
-bool RunModalHook(QWidget& window) {
+bool RunModalHook(QWidget& window, ModalPages* pages) {
   if (!g_hook) return false;
   window.show();
   QCoreApplication::processEvents();
-  ModalWindowDriver driver(window);
+  ModalWindowDriver driver(window, pages);
   return g_hook(driver);
 }
 

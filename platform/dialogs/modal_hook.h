@@ -6,9 +6,12 @@
 #include "platform/platform_export.h"
 #include "platform/wide_string.h"
 
+class QImage;
 class QWidget;
 
 namespace platform {
+
+class CDialogBase;
 
 // A modal window as a hook sees it: a property sheet with its pages, or a dialog (no pages).
 class PLATFORM_API ModalWindow {
@@ -31,6 +34,9 @@ class PLATFORM_API ModalWindow {
   virtual void PressEscape() = 0;
 };
 
+// Captures a window, together with the pop-up windows above it, as the screen would show them.
+PLATFORM_API QImage GrabWindow(QWidget* window);
+
 // Called with every modal property sheet and dialog once it is built and shown, before it waits for
 // the user; true ends the run there, as cancelled. Lets a caller drive the editor unattended. An empty
 // hook, the default, lets every run wait for the user.
@@ -41,8 +47,20 @@ PLATFORM_API void SetModalHook(ModalHook hook);
 // a caller that sees only what the sheet changed an OK from a Cancel.
 PLATFORM_API bool LastSheetAccepted();
 
+// The pages of a modal property sheet, as the hook turns them; the sheet hands them in, so that the
+// hook needs to know no sheet.
+class ModalPages {
+ public:
+  virtual int PageCount() const = 0;
+  virtual bool ShowPage(int index) = 0;
+  virtual CDialogBase* ActivePage() const = 0;
+
+ protected:
+  ~ModalPages() = default;
+};
+
 // Shows window and runs the hook on it; true when the hook ended the run. For the platform's own
-// sheets and dialogs.
-bool RunModalHook(QWidget& window);
+// sheets (with their pages) and dialogs (without).
+bool RunModalHook(QWidget& window, ModalPages* pages = nullptr);
 
 }  // namespace platform

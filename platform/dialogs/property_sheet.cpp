@@ -17,27 +17,6 @@
 
 namespace platform {
 
-QImage GrabWindow(QWidget* window) {
-  QCoreApplication::processEvents();
-  const QRect origin = window->geometry();
-  QRect area(QPoint(0, 0), origin.size());
-  std::vector<QWidget*> popups;
-  for (QWidget* top : QApplication::topLevelWidgets()) {
-    if (top == window || !top->isVisible()) continue;
-    const Qt::WindowType type = top->windowType();
-    if (type != Qt::Popup && type != Qt::ToolTip && type != Qt::Tool) continue;
-    popups.push_back(top);
-    area |= top->geometry().translated(-origin.topLeft());
-  }
-  QImage image(area.size(), QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.drawPixmap(-area.topLeft(), window->grab());
-  for (QWidget* popup : popups)
-    painter.drawPixmap(popup->geometry().topLeft() - origin.topLeft() - area.topLeft(), popup->grab());
-  return image;
-}
-
 CPropertyPage::CPropertyPage(int templateId) : QWidget(nullptr), CDialogBase(templateId) {}
 
 CPropertyPage::~CPropertyPage() {
@@ -272,6 +251,18 @@ namespace {
 
 bool g_lastSheetAccepted = false;
 
+// A sheet's pages as the modal hook turns them.
+class SheetPages final : public ModalPages {
+ public:
+  explicit SheetPages(CPropertySheet& sheet) : m_sheet(sheet) {}
+  int PageCount() const override { return m_sheet.GetPageCount(); }
+  bool ShowPage(int index) override { return m_sheet.SetActivePage(index); }
+  CDialogBase* ActivePage() const override { return m_sheet.GetActivePage(); }
+
+ private:
+  CPropertySheet& m_sheet;
+};
+
 }  // namespace
 
 bool LastSheetAccepted() { return g_lastSheetAccepted; }
@@ -279,7 +270,8 @@ bool LastSheetAccepted() { return g_lastSheetAccepted; }
 int CPropertySheet::DoModal() {
   g_lastSheetAccepted = false;
   Build();
-  if (RunModalHook(*this)) {
+  SheetPages pages(*this);
+  if (RunModalHook(*this, &pages)) {
     done(QDialog::Rejected);
     return IDCANCEL;
   }

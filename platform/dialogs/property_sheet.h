@@ -25,9 +25,6 @@ namespace platform {
 
 class CPropertySheet;
 
-// Captures a window, together with the pop-up windows above it, as the screen would show them.
-PLATFORM_API QImage GrabWindow(QWidget* window);
-
 // One page of a property sheet, built from its template when it is first shown.
 class PLATFORM_API CPropertyPage : public QWidget, public CDialogBase {
  public:
