@@ -16,6 +16,22 @@ namespace {
 // The colour value that stands for "no colour" and is shown as the button face.
 constexpr ColorRef kNoColor = 0xFF000000;
 
+QAccessibleInterface* CreateColorAccessible(const QString& className, QObject* object) {
+  if (className == QLatin1String("CColorPicker")) {
+    auto* picker = static_cast<CColorPicker*>(object);
+    return new ColorPickerAccessible(picker, [picker] { return picker->GetColor(); });
+  }
+  if (className == QLatin1String("CColorGridPopup"))
+    return new ColorPopupAccessible(static_cast<CColorGridPopup*>(object));
+  return nullptr;
+}
+
+// Installs the interfaces of every picker and palette; idempotent.
+void InstallColorPickerAccessibility() {
+  static const bool installed = (QAccessible::installFactory(CreateColorAccessible), true);
+  (void)installed;
+}
+
 }  // namespace
 
 CColorPicker::CColorPicker(QWidget* parent)

@@ -15,8 +15,7 @@ class CColorPicker : public QPushButton {
   Q_OBJECT
 
  public:
-  // The width and height of a 3-D edge in pixels, the unit of the picker's and the popup's margins.
-  static constexpr int kEdge = 2;
+  static constexpr int kEdge = kColorPickerEdge;
 
   Q_INVOKABLE explicit CColorPicker(QWidget* parent = nullptr);
   ~CColorPicker() override;

@@ -4,7 +4,6 @@
 
 #include "platform/dialogs/controls.h"
 #include "settings/value_format.h"
-#include "ui/color_picker.h"
 #include "ui/color_picker_table.h"
 #include "ui/color_popup.h"
 
@@ -45,7 +44,7 @@ class ColorCellAccessible : public QAccessibleInterface {
   QAccessible::State state() const override {
     QAccessible::State state;
     const CColorGridPopup* popup = m_list->Popup();
-    const bool hot = ColorPopupAccessible::IndexOfItem(popup->HotItem()) == m_index;
+    const bool hot = CColorGridPopup::ItemIndex(popup->HotItem()) == m_index;
     state.focusable = true;
     state.selectable = true;
     state.focused = hot && popup->isVisible();
@@ -59,13 +58,6 @@ class ColorCellAccessible : public QAccessibleInterface {
   int m_index;
 };
 
-QAccessibleInterface* CreateColorAccessible(const QString& className, QObject* object) {
-  if (className == QLatin1String("CColorPicker")) return new ColorPickerAccessible(static_cast<CColorPicker*>(object));
-  if (className == QLatin1String("CColorGridPopup"))
-    return new ColorPopupAccessible(static_cast<CColorGridPopup*>(object));
-  return nullptr;
-}
-
 }  // namespace
 
 QString AccessibleColorText(ColorRef color) {
@@ -75,37 +67,35 @@ QString AccessibleColorText(ColorRef color) {
   return hex;
 }
 
-void InstallColorPickerAccessibility() {
-  static const bool installed = (QAccessible::installFactory(CreateColorAccessible), true);
-  (void)installed;
-}
-
-ColorPickerAccessible::ColorPickerAccessible(CColorPicker* picker) : QAccessibleWidget(picker, QAccessible::Button) {
+ColorPickerAccessible::ColorPickerAccessible(QWidget* picker, std::function<ColorRef()> color)
+    : QAccessibleWidget(picker, QAccessible::Button), m_fnColor(std::move(color)) {
   addControllingSignal(QStringLiteral("clicked(bool)"));
 }
 
-CColorPicker* ColorPickerAccessible::Picker() const { return static_cast<CColorPicker*>(widget()); }
+QWidget* ColorPickerAccessible::Popup() const {
+  return widget()->findChild<CColorGridPopup*>(QString(), Qt::FindDirectChildrenOnly);
+}
 
-int ColorPickerAccessible::childCount() const { return Picker()->Popup() != nullptr ? 1 : 0; }
+int ColorPickerAccessible::childCount() const { return Popup() != nullptr ? 1 : 0; }
 
 QAccessibleInterface* ColorPickerAccessible::child(int index) const {
-  QWidget* popup = Picker()->Popup();
+  QWidget* popup = Popup();
   return index == 0 && popup != nullptr ? QAccessible::queryAccessibleInterface(popup) : nullptr;
 }
 
 int ColorPickerAccessible::indexOfChild(const QAccessibleInterface* child) const {
-  return child != nullptr && child->object() != nullptr && child->object() == Picker()->Popup() ? 0 : -1;
+  return child != nullptr && child->object() != nullptr && child->object() == Popup() ? 0 : -1;
 }
 
 QString ColorPickerAccessible::text(QAccessible::Text t) const {
-  if (t == QAccessible::Value || t == QAccessible::Description) return AccessibleColorText(Picker()->GetColor());
+  if (t == QAccessible::Value || t == QAccessible::Description) return AccessibleColorText(m_fnColor());
   return QAccessibleWidget::text(t);
 }
 
 QAccessible::State ColorPickerAccessible::state() const {
   QAccessible::State state = QAccessibleWidget::state();
   state.hasPopup = true;
-  state.pressed = Picker()->Popup() != nullptr;
+  state.pressed = Popup() != nullptr;
   return state;
 }
 
@@ -117,11 +107,6 @@ ColorPopupAccessible::~ColorPopupAccessible() {
 }
 
 CColorGridPopup* ColorPopupAccessible::Popup() const { return static_cast<CColorGridPopup*>(widget()); }
-
-int ColorPopupAccessible::IndexOfItem(int item) {
-  if (item == CColorGridPopup::kMoreColorsItem) return kCells;
-  return item >= 0 && item < kCells ? item : -1;
-}
 
 QAccessibleInterface* ColorPopupAccessible::parent() const {
   return QAccessible::queryAccessibleInterface(Popup()->parentWidget());
@@ -143,7 +128,9 @@ int ColorPopupAccessible::indexOfChild(const QAccessibleInterface* child) const 
   return -1;
 }
 
-QAccessibleInterface* ColorPopupAccessible::focusChild() const { return child(IndexOfItem(Popup()->HotItem())); }
+QAccessibleInterface* ColorPopupAccessible::focusChild() const {
+  return child(CColorGridPopup::ItemIndex(Popup()->HotItem()));
+}
 
 QString ColorPopupAccessible::text(QAccessible::Text t) const {
   if (t == QAccessible::Name) return QStringLiteral("Colors");

@@ -1,5 +1,8 @@
 #pragma once
 
+// The width and height of a 3-D edge in pixels, the unit of the picker's and the palette's margins.
+inline constexpr int kColorPickerEdge = 2;
+
 class QPainter;
 class QRect;
 class QWidget;

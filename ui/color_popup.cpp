@@ -12,9 +12,8 @@
 #include <algorithm>  // std::max
 
 #include "platform/dialogs/accessibility.h"
-#include "ui/color_picker.h"
-#include "ui/color_picker_accessible.h"
 #include "ui/color_picker_table.h"
+#include "ui/color_picker_theme.h"
 
 namespace {
 
@@ -34,7 +33,7 @@ void FrameRect(QPainter& painter, const QRect& rect, const QColor& color) {
 
 }  // namespace
 
-CColorGridPopup::CColorGridPopup(CColorPicker* picker, QPoint at, ColorRef color, const QString& moreColors)
+CColorGridPopup::CColorGridPopup(QWidget* picker, QPoint at, ColorRef color, const QString& moreColors)
     : QWidget(picker, Qt::Popup),
       m_strMoreColors(moreColors),
       m_font(QApplication::font("QMessageBox")),
@@ -49,7 +48,7 @@ CColorGridPopup::CColorGridPopup(CColorPicker* picker, QPoint at, ColorRef color
   m_nDpi = qRound(screen->logicalDotsPerInchX());
 
   m_nBoxSize = ScaleForDpi(18);
-  m_nMargin = ScaleForDpi(CColorPicker::kEdge);
+  m_nMargin = ScaleForDpi(kColorPickerEdge);
   if (m_nBoxSize - 2 * m_nMargin - ScaleForDpi(2) < ScaleForDpi(5))
     m_nBoxSize = ScaleForDpi(5) + ScaleForDpi(2) + 2 * m_nMargin;
 
@@ -65,13 +64,19 @@ CColorGridPopup::CColorGridPopup(CColorPicker* picker, QPoint at, ColorRef color
   platform::ForgetAccessible(this);
 }
 
+int CColorGridPopup::ItemIndex(int item) {
+  const int cells = static_cast<int>(NamedColorTable.size());
+  if (item == kMoreColorsItem) return cells;
+  return item >= 0 && item < cells ? item : -1;
+}
+
 void CColorGridPopup::TakeFocus() {
   setFocus(Qt::PopupFocusReason);
   AnnounceFocus(m_nHot != kNoItem ? m_nHot : m_nChosen);
 }
 
 void CColorGridPopup::AnnounceFocus(int item) {
-  const int index = ColorPopupAccessible::IndexOfItem(item);
+  const int index = ItemIndex(item);
   if (index < 0) return;
   QAccessibleEvent event(this, QAccessible::Focus);
   event.setChild(index);

@@ -8,8 +8,6 @@
 
 #include "platform/win_types.h"
 
-class CColorPicker;
-
 // The palette that a colour picker opens under itself: 140 named colours in a 14 by 10 grid and a
 // "More Colors..." entry for the colour dialog. It reports to its picker and deletes itself when the
 // selection ends.
@@ -22,7 +20,11 @@ class CColorGridPopup : public QWidget {
   static constexpr int kMoreColorsItem = -2;
 
   // Opens at the screen point `at` (the picker's bottom-left corner) on `color`, as a child of picker.
-  CColorGridPopup(CColorPicker* picker, QPoint at, ColorRef color, const QString& moreColors);
+  CColorGridPopup(QWidget* picker, QPoint at, ColorRef color, const QString& moreColors);
+
+  // The position of an item code among the palette's items as assistive technology counts them: the
+  // cells in order, then the "More Colors..." entry; -1 for no item.
+  static int ItemIndex(int item);
   ~CColorGridPopup() override;
 
   int HotItem() const { return m_nHot; }
@@ -76,7 +78,7 @@ class CColorGridPopup : public QWidget {
   QFont m_font;
   ColorRef m_crInitial = 0;
   ColorRef m_crResult = 0;
-  QPointer<CColorPicker> m_pPicker;
+  QPointer<QWidget> m_pPicker;
   bool m_bDialogOpen = false;
   bool m_bEnded = false;
   int m_nDpi = 96;
