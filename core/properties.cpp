@@ -3,7 +3,7 @@
 
 void CQuorvexExtension::Properties(HWND parent) {
   // The pane beside the pages draws at the size the widget has on the page, or its smallest.
-  ui::SheetPreview preview;
+  SheetPreview preview;
   preview.paint = [this](DeviceContext& dc, RECT rect, const PlayerSettings& settings) {
     DrawPreviewOf(dc, rect, settings);
   };

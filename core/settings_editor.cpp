@@ -7,7 +7,7 @@ SettingsEditor* LoadSettingsEditor(std::string* error) {
   static SettingsEditor* const editor = [] {
     void* entry = platform::LoadPartBeside(reinterpret_cast<const void*>(&LoadSettingsEditor), kSettingsEditorFile,
                                            kSettingsEditorEntry, &failure);
-    return entry != nullptr ? reinterpret_cast<SettingsEditor* (*)()>(entry)() : nullptr;
+    return entry != nullptr ? reinterpret_cast<SettingsEditorEntry>(entry)() : nullptr;
   }();
   if (editor == nullptr && error != nullptr) *error = failure;
   return editor;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/settings_editor.h"
+#include "contract/editor_part.h"  // kSettingsEditorFile
 #include "host/commands.h"
 #include "host/host_error.h"
 #include "host/page_publisher.h"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "contract/editor_part.h"  // PreviewPainter
 #include "settings/player_settings.h"
-#include "ui/property_editor.h"
 
 class QLabel;
 class QScrollArea;

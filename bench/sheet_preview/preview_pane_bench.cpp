@@ -84,7 +84,7 @@ void OnSheet(int width, int height, int tracks, bool withPane,
     body(page, sheet->findChild<ui::PreviewPane*>());
     sheet->reject();
   });
-  ui::SheetPreview preview;
+  SheetPreview preview;
   preview.paint = [&object](DeviceContext& dc, RECT rect, const PlayerSettings& settings) {
     object.DrawPreviewOf(dc, rect, settings);
   };
@@ -167,7 +167,7 @@ void BM_OpenSheetWithAndWithoutPane(benchmark::State& state) {
       shown = Clock::now() - start;
       page->GetParentSheet()->reject();
     });
-    ui::SheetPreview preview;
+    SheetPreview preview;
     preview.paint = [&object](DeviceContext& dc, RECT rect, const PlayerSettings& s) {
       object.DrawPreviewOf(dc, rect, s);
     };
