@@ -9,6 +9,8 @@
   let lastStarted = null;
   // The player that last started playing owns the system media controls.
   let sessionOwner = null;
+  // Whether the system media controls have skip handlers of a player.
+  let sessionSkips = null;
 
   // The player's elements and the class each is found by.
   const noop = () => {};
@@ -43,6 +45,13 @@
     return Number.isFinite(seconds) && seconds >= 0 ? pad(seconds / 60) + ':' + pad(seconds % 60) : '00:00';
   }
 
+  // A length in a list: m:ss, or h:mm:ss from an hour on.
+  function formatLength(seconds) {
+    const whole = Math.round(seconds);
+    const hours = Math.floor(whole / 3600);
+    return (hours ? hours + ':' + pad((whole / 60) % 60) : Math.floor(whole / 60)) + ':' + pad(whole % 60);
+  }
+
   // A refused play request is not an error: the play and pause events keep the icons right.
   function start(audio) {
     audio.play()?.catch?.(noop);
@@ -51,6 +60,46 @@
   function setSwitch(button, isOn) {
     button.classList.toggle('active', isOn);
     button.setAttribute('aria-pressed', String(isOn));
+  }
+
+  // What the listener chose on this site (volume, mute, speed, places in long tracks) lives in
+  // localStorage; the track that played when a page was left, for the page that follows, in
+  // sessionStorage. Storage may be off, full or hold anything: what cannot be read is nothing
+  // stored, what cannot be written is dropped. A value of null removes the key.
+  const kSpeeds = [0.75, 1, 1.25, 1.5, 1.75, 2];
+
+  function storage(area, value) {
+    try {
+      const store = window[area];
+      if (value) store.setItem('plumora', JSON.stringify(value));
+      else if (value === null) store.removeItem('plumora');
+      else if ((value = JSON.parse(store.getItem('plumora'))) instanceof Object) return value;
+    } catch {
+      // The player plays on without.
+    }
+    return {};
+  }
+
+  // Read once for all the players of a page; a change is made to a fresh read, so that another
+  // tab's choices survive.
+  let choices = null;
+  const saved = () => (choices ??= storage('localStorage'));
+
+  function remember(change) {
+    change((choices = storage('localStorage')));
+    storage('localStorage', choices);
+  }
+
+  // The track the page before was playing when it was left: the first page after it takes it
+  // (only one of its players that holds the track continues it), and only within ten minutes.
+  let handover = null;
+  function takeHandover() {
+    if (!handover) {
+      handover = storage('sessionStorage');
+      storage('sessionStorage', null);
+      if (!(Date.now() - handover.at < 6e5)) handover.s = 0;
+    }
+    return handover;
   }
 
   // Media that fail to load are marked in the markup. Listening from the start on the whole
@@ -65,10 +114,26 @@
 
   document.addEventListener('error', markBroken, true);
 
-  function Plumora(selector) {
+  // A page left while a track plays hands the track to the next page.
+  window.addEventListener('pagehide', () => {
+    const player = lastStarted;
+    const audio = player?.audio;
+    if (!player) return;
+    keepPlace(player);
+    // The pause event of a pause just asked for may still be on its way.
+    if (player.carry && !audio.paused) storage('sessionStorage', { s: audio.currentSrc, t: audio.currentTime, at: Date.now() });
+  });
+
+  // Options, each on when left out: keys (on the focused player), rememberVolume (with mute and
+  // speed), rememberPosition, continuePlaying (across the pages of the site).
+  function Plumora(selector, options = {}) {
     const root = document.querySelector(selector);
     if (!root) return;
     this.root = root;
+    this.keys = options.keys !== false;
+    this.keepVolume = options.rememberVolume !== false;
+    this.keepPlaces = options.rememberPosition !== false;
+    this.carry = options.continuePlaying !== false;
     this.audio = root.querySelector('audio');
     this.playButton = find(root, 'plm-play');
     this.playIcon = find(root, 'plm-play-icon');
@@ -81,6 +146,9 @@
     this.previousButton = find(root, 'plm-previous');
     this.nextButton = find(root, 'plm-next');
     this.randomizeButton = find(root, 'plm-randomize');
+    this.speedButton = find(root, 'plm-speed');
+    this.backButton = find(root, 'plm-skip-back');
+    this.forwardButton = find(root, 'plm-skip-forward');
     this.volumeInput = find(root, 'plm-volume');
     this.titleText = find(root, 'plm-title');
     this.artistText = find(root, 'plm-artist');
@@ -88,6 +156,9 @@
     this.playlist = find(root, 'plm-playlist');
     this.playLabel = this.playButton?.getAttribute('data-label-play') || 'Play';
     this.pauseLabel = this.playButton?.getAttribute('data-label-pause') || 'Pause';
+    this.resumeLabel = this.playButton?.getAttribute('data-label-resume') || 'Resume';
+    // Where a restored or handed-over track stands until it plays, or null.
+    this.resumeAt = null;
     this.coverImage = this.cover?.querySelector('img');
     this.items = Array.from(root.querySelectorAll('.plm-playlist-item'));
     this.currentTrack = 0;
@@ -116,16 +187,14 @@
       if (index >= 0) selectTrack(player, index, true);
     });
     bindPressed(player.root);
+    if (player.keys) bindKeys(player);
+    restorePlace(player);
     update(player);
   }
 
   function bindButtons(player) {
     const audio = player.audio;
-    on(player.playButton, 'click', () => {
-      if (audio.paused) start(audio);
-      else audio.pause();
-      updatePlayState(player);
-    });
+    on(player.playButton, 'click', () => togglePlay(player));
     on(player.repeatButton, 'click', () => {
       player.isRepeat = !player.isRepeat;
       audio.loop = player.isRepeat;
@@ -138,6 +207,80 @@
     });
     on(player.previousButton, 'click', () => stepBack(player));
     on(player.nextButton, 'click', () => stepForward(player));
+    on(player.speedButton, 'click', () => {
+      const speed = kSpeeds[(kSpeeds.indexOf(audio.playbackRate) + 1) % kSpeeds.length];
+      setSpeed(player, speed);
+      if (player.keepVolume) remember((c) => (c.r = speed));
+    });
+    on(player.backButton, 'click', () => skip(player, -skipSeconds(player.backButton)));
+    on(player.forwardButton, 'click', () => skip(player, skipSeconds(player.forwardButton)));
+  }
+
+  // Loading another track puts the rate back to the default one: both are set.
+  function setSpeed(player, speed) {
+    const audio = player.audio;
+    audio.defaultPlaybackRate = audio.playbackRate = speed;
+    const button = player.speedButton;
+    if (!button) return;
+    setText(button, speed + '\u00d7');
+    setAttribute(button, 'aria-label', (button.getAttribute('data-label') || 'Speed') + ' ' + button.textContent);
+  }
+
+  // What a skip button or key moves by: the button's own seconds, or 10 without one.
+  const skipSeconds = (button) => Number(button?.getAttribute('data-seconds')) || 10;
+
+  function skip(player, seconds) {
+    const audio = player.audio;
+    if (hasLength(audio)) seekTo(player, audio.currentTime + seconds);
+    else if (seconds < 0) audio.currentTime = Math.max(0, audio.currentTime + seconds);
+  }
+
+  function togglePlay(player) {
+    const audio = player.audio;
+    if (audio.paused) start(audio);
+    else audio.pause();
+    updatePlayState(player);
+  }
+
+  function toggleMute(player) {
+    const muted = (player.audio.muted = !player.audio.muted);
+    if (player.keepVolume) remember((c) => (c.m = muted));
+  }
+
+  function setVolume(player, percent, keep) {
+    const input = player.volumeInput;
+    const volume = (player.audio.volume = clamp(percent, 0, 100) / 100);
+    if (input) input.value = String(volume * 100);
+    if (keep && player.keepVolume) remember((c) => (c.v = volume));
+  }
+
+  // Keys of the focused player, never of the page; a slider keeps its own arrows, a button and a
+  // list item their own Space.
+  function bindKeys(player) {
+    const audio = player.audio;
+    on(player.root, 'keydown', (event) => {
+      const { key, target } = event;
+      const name = event.shiftKey ? key : key?.toLowerCase();
+      const free = target.type !== 'range' && target.getAttribute('role') !== 'slider';
+      const action = { k: togglePlay, ' ': !/^(BUTTON|A)$/.test(target.tagName) && togglePlay, m: toggleMute, N: stepForward, P: stepBack }[name];
+      const step = /^\d$/.test(key)
+        ? (audio.duration * key) / 10 - audio.currentTime
+        : { j: -skipSeconds(player.backButton), l: skipSeconds(player.forwardButton), arrowleft: free && -5, arrowright: free && 5 }[name];
+      const volume = free && { arrowup: 5, arrowdown: -5 }[name];
+      if (event.defaultPrevented || event.ctrlKey || event.altKey || event.metaKey || !(action || step || volume)) return;
+      event.preventDefault();
+      if (action) action(player);
+      else if (volume) setVolume(player, Math.round(audio.volume * 100) + volume, true);
+      else skip(player, step);
+    });
+    [
+      [player.playButton, 'K Space'],
+      [player.previousButton, 'Shift+P'],
+      [player.nextButton, 'Shift+N'],
+      [player.backButton, 'J'],
+      [player.forwardButton, 'L'],
+      [player.volumeInput, 'M'],
+    ].forEach(([element, keys]) => element?.setAttribute('aria-keyshortcuts', keys));
   }
 
   function bindAudio(player) {
@@ -148,14 +291,23 @@
       // still to come: the last start wins, also when two come close together.
       if (lastStarted !== player) lastStarted?.audio.pause();
       lastStarted = player;
+      player.resumeAt = null;
       claimSession(player);
     });
     on(audio, 'pause', () => {
+      keepPlace(player);
       player.endedPlaying = audio.ended;
       // A paused player is not paused again when another starts: a new play of its own may be on its way.
       if (lastStarted === player) lastStarted = null;
     });
     on(audio, 'play pause error', () => updatePlayState(player));
+    on(audio, 'loadedmetadata', () => {
+      // A browser that drops a seek asked for before the metadata gets it again.
+      const at = player.startAt;
+      player.startAt = null;
+      if (at != null && Math.abs(audio.currentTime - at) > 0.5) audio.currentTime = at;
+      showLength(player);
+    });
     on(audio, 'loadedmetadata timeupdate', () => update(player));
     on(audio, 'ended', () => {
       const resume = player.endedPlaying;
@@ -192,8 +344,73 @@
   }
 
   function seekTo(player, target) {
+    player.resumeAt = player.startAt = null;
     player.audio.currentTime = clamp(target, 0, player.audio.duration);
     update(player);
+    updatePlayState(player);
+  }
+
+  // Starts the player at a place it continues from, until it plays or is moved.
+  function resumeFrom(player, at) {
+    const audio = player.audio;
+    player.resumeAt = at;
+    player.startAt = audio.readyState ? null : at;
+    audio.currentTime = at;
+    updatePlayState(player);
+  }
+
+  // Goes back to a few seconds before where the listener left the current track.
+  function resumePlace(player) {
+    const places = player.keepPlaces && saved().p;
+    const at = places && places[player.audio.src];
+    if (Number.isFinite(at) && at > 0) resumeFrom(player, Math.max(0, at - 5));
+  }
+
+  // Continues the track that the page before was playing, when this player holds it; else
+  // goes back to the place in its first track.
+  function restorePlace(player) {
+    const audio = player.audio;
+    const given = takeHandover();
+    if (given.s && Number.isFinite(given.t) && player.carry) {
+      const link = document.createElement('a');
+      const index = player.items.findIndex((item) => ((link.href = item.getAttribute('data-src')), link.href === given.s));
+      if (index >= 0 || (!player.items.length && audio.src === given.s)) {
+        given.s = '';
+        if (index > 0) selectTrack(player, index, false);
+        resumeFrom(player, given.t);
+        start(audio);
+        return;
+      }
+    }
+    resumePlace(player);
+  }
+
+  // Keeps the place in a long track where it pauses or its page is left; one left near its start
+  // or its end is forgotten. The most recent places are kept, in the order they were written.
+  function keepPlace(player) {
+    const audio = player.audio;
+    const at = audio.currentTime;
+    const src = audio.currentSrc;
+    // Five minutes make a long track; fifty places are kept.
+    if (!player.keepPlaces || !(audio.duration >= 300) || player.startAt != null || !src) return;
+    remember((c) => {
+      const places = (c.p = c.p instanceof Object ? c.p : {});
+      delete places[src];
+      if (at > 5 && audio.duration - at > 10) places[src] = at;
+      Object.keys(places).slice(0, -50).forEach((name) => delete places[name]);
+    });
+  }
+
+  // Shows the length the browser found for an item that the page gave none, and the list's total.
+  function showLength(player) {
+    const item = player.items[player.currentTrack];
+    const shown = item && find(item, 'plm-track-length');
+    if (!shown || shown.textContent || !hasLength(player.audio)) return;
+    item.setAttribute('data-length', String(Math.round(player.audio.duration)));
+    setText(shown, formatLength(player.audio.duration));
+    let total = 0;
+    player.items.forEach((entry) => (total += Number(entry.getAttribute('data-length')) || 0));
+    setText(find(player.root, 'plm-playlist-total'), formatLength(total));
   }
 
   // The move each slider key asks for, from the position in a track of the length.
@@ -210,13 +427,45 @@
     };
   }
 
+  // The listener's volume, mute and speed of an earlier visit win over the widget's defaults.
   function bindVolume(player) {
+    const audio = player.audio;
     const input = player.volumeInput;
-    if (!input) return;
+    const keep = player.keepVolume;
+    const choice = keep ? saved() : {};
+    if (kSpeeds.includes(choice.r)) setSpeed(player, choice.r);
+    if (choice.m === true) audio.muted = true;
+    const volume = choice.v >= 0 && choice.v <= 1 && typeof choice.v === 'number' ? choice.v : null;
+    if (!input) {
+      if (volume !== null) audio.volume = volume;
+      return;
+    }
     // A value that is not a number would make the audio element throw.
-    const apply = () => (player.audio.volume = clamp(Number(input.value) / 100, 0, 1) || 0);
+    const apply = () => (audio.volume = clamp(Number(input.value) / 100, 0, 1) || 0);
     on(input, 'input', apply);
+    on(input, 'change', () => keep && remember((c) => (c.v = audio.volume)));
+    // Some systems keep the volume to themselves and ignore what a page sets.
+    audio.volume = 0.5;
+    const fixed = audio.volume !== 0.5;
+    if (volume !== null) input.value = String(Math.round(volume * 100));
     apply();
+    if (fixed) offerMute(player);
+  }
+
+  // Where the volume cannot be set, muting still can.
+  function offerMute(player) {
+    const audio = player.audio;
+    const input = player.volumeInput;
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'plm-button plm-mute';
+    button.textContent = input.getAttribute('data-label-mute') || 'Mute';
+    input.classList.add('hide');
+    input.after(button);
+    const show = () => setSwitch(button, audio.muted);
+    on(button, 'click', () => toggleMute(player));
+    on(audio, 'volumechange', show);
+    show();
   }
 
   // One set of listeners on the root serves all pressable buttons of the widget, for mouse,
@@ -261,11 +510,18 @@
     }
   }
 
+  // The browser's length of the current track, or the one the page gives where the browser knows
+  // none (a stream, a file without its length).
+  function lengthOf(player) {
+    const audio = player.audio;
+    return hasLength(audio) ? audio.duration : Number((player.items[player.currentTrack] || audio).getAttribute('data-length')) || NaN;
+  }
+
   function update(player) {
     const audio = player.audio;
     const position = audio.currentTime;
-    const length = audio.duration;
-    const percent = hasLength(audio) ? (position / length) * 100 : 0;
+    const length = lengthOf(player);
+    const percent = length > 0 ? Math.min(100, (position / length) * 100) : 0;
     const width = percent + '%';
     const bar = player.progressBar;
     if (bar && bar.style.width !== width) bar.style.width = width;
@@ -279,9 +535,11 @@
   function updatePlayState(player) {
     const audio = player.audio;
     const playing = !audio.paused && !audio.error;
+    const resume = player.resumeAt;
     player.playIcon?.classList.toggle('hide', playing);
     player.pauseIcon?.classList.toggle('hide', !playing);
-    setAttribute(player.playButton, 'aria-label', playing ? player.pauseLabel : player.playLabel);
+    setAttribute(player.playButton, 'aria-label', playing ? player.pauseLabel
+      : resume != null ? player.resumeLabel + ' ' + formatTime(resume) : player.playLabel);
   }
 
   // Moves the current mark; only the two items concerned are touched, however long the list.
@@ -306,11 +564,16 @@
     if (itemTitle) setText(player.titleText, itemTitle.textContent);
     if (itemArtist) setText(player.artistText, itemArtist.textContent);
     showCover(player, item.getAttribute('data-cover') || '', text(itemTitle));
+    player.resumeAt = player.startAt = null;
     if (audio.getAttribute('src') !== src) {
+      keepPlace(player);
       audio.setAttribute('src', src);
       audio.load();
+      audio.currentTime = 0;
+      resumePlace(player);
+    } else {
+      audio.currentTime = 0;
     }
-    audio.currentTime = 0;
     update(player);
     if (autoplay) start(audio);
     updatePlayState(player);
@@ -359,6 +622,14 @@
       nexttrack: () => stepForward(player),
       seekto: (details) => hasLength(audio) && isFinite(details.seekTime) && seekTo(player, details.seekTime),
     };
+    // A player without skip buttons takes back the skips that one with them gave the system.
+    const back = player.backButton;
+    const forward = player.forwardButton;
+    if (back || forward || sessionSkips) {
+      handlers.seekbackward = back && ((details) => skip(player, -(details.seekOffset || skipSeconds(back))));
+      handlers.seekforward = forward && ((details) => skip(player, details.seekOffset || skipSeconds(forward)));
+    }
+    sessionSkips = back || forward;
     for (const action in handlers) {
       try {
         session.setActionHandler(action, handlers[action]);
