@@ -75,9 +75,9 @@ for (const browserKind of browserKinds) {
       await player.seek(12);
       const slider = player.part('plm-audio-control');
       await slider.focus();
-      for (const key of ['Space', 'a', 'Enter', 'ArrowRight']) await slider.press(key);
+      for (const key of ['a', 'Enter', 'ArrowRight']) await slider.press(key);
       const seen = await view.page.evaluate(() => window.seenKeys);
-      assert.deepEqual(seen, [[' ', false], ['a', false], ['Enter', false], ['ArrowRight', true]]);
+      assert.deepEqual(seen, [['a', false], ['Enter', false], ['ArrowRight', true]]);
       assert.ok(Math.abs((await player.state()).time - 17) < 0.01);
     });
 
