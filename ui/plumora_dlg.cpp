@@ -14,6 +14,7 @@
 #include "ui/track_file_dialogs.h"
 #include "ui/track_list_editor.h"
 #include "ui/track_list_history.h"
+#include "ui/track_row.h"
 
 using platform::CDataExchange;
 
@@ -34,8 +35,9 @@ Row ReadRow(const platform::CListCtrl& list, int index) {
 }
 
 void InsertRow(platform::CListCtrl& list, int index, const Row& row) {
-  index = list.InsertItem(index, row[0]);
-  for (int column = 1; column < kColumns; ++column) list.SetItemText(index, column, row[column]);
+  QStringList texts;
+  for (const WideString& text : row) texts << platform::ToQString(text);
+  list.GetWidget()->insertTopLevelItem(std::clamp(index, 0, list.GetItemCount()), new TrackRow(texts));
 }
 
 }  // namespace
@@ -64,11 +66,16 @@ bool CPlumoraDlg::OnInitDialog() {
   m_listTracks.InsertColumn(TrackListEditor::kLengthColumn, u"Length", LVCFMT_LEFT, lengthWidth);
   m_listTracks.SetExtendedStyle(m_listTracks.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
 
+  // One insertion for every row: a long list opens without a pass per row.
+  QList<QTreeWidgetItem*> entries;
+  entries.reserve(static_cast<qsizetype>(m_arrPlaylist.size()));
   for (const WideString& entry : m_arrPlaylist) {
-    Row row;
-    for (int field = 0; field < kColumns; ++field) row[field] = platform::SplitField(entry, u'|', field);
-    InsertRow(m_listTracks, m_listTracks.GetItemCount(), row);
+    QStringList texts;
+    for (int field = 0; field < kColumns; ++field)
+      texts << platform::ToQString(platform::SplitField(entry, u'|', field));
+    entries.append(new TrackRow(texts));
   }
+  m_listTracks.GetWidget()->addTopLevelItems(entries);
 
   const std::pair<int, void (CPlumoraDlg::*)()> buttons[] = {
       {IDC_ADD_TRACK, &CPlumoraDlg::OnAdd},       {IDC_EDIT_TRACK, &CPlumoraDlg::OnEdit},

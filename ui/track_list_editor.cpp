@@ -25,6 +25,7 @@
 #include "tracks/track_reader.h"
 #include "ui/track_details.h"
 #include "ui/track_list_history.h"
+#include "ui/track_row.h"
 #include "ui/track_row_delegate.h"
 
 namespace {
@@ -57,13 +58,8 @@ QStringList LocalFiles(const QMimeData* data) {
 }
 
 QTreeWidgetItem* NewRow(const tracks::Track& track) {
-  auto* item = new QTreeWidgetItem;
-  item->setText(kFieldAudio, platform::ToQString(track.audio));
-  item->setText(kFieldTitle, platform::ToQString(track.title));
-  item->setText(kFieldArtist, platform::ToQString(track.artist));
-  item->setText(kFieldCover, platform::ToQString(track.cover));
-  item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-  return item;
+  return new TrackRow({platform::ToQString(track.audio), platform::ToQString(track.title),
+                       platform::ToQString(track.artist), platform::ToQString(track.cover)});
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QUndoStack>
 #include <utility>
 
+#include "ui/track_row.h"
+
 namespace {
 
 using State = TrackListHistory::State;
@@ -99,11 +101,10 @@ void TrackListHistory::Restore(const State& state) {
   const int count = state.Rows();
   rows.reserve(count);
   for (int i = 0; i < count; ++i) {
-    auto* item = new QTreeWidgetItem;
+    auto* item = new TrackRow;
     for (int column = 0; column < state.columns; ++column)
       item->setText(column, state.texts[static_cast<std::size_t>(i * state.columns + column)]);
     item->setIcon(0, state.icons[static_cast<std::size_t>(i)]);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     rows.append(item);
   }
   root->addChildren(rows);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -22,6 +23,7 @@
 #include "tests/support/scratch_folder.h"
 #include "tests/ui/sheet_driver.h"
 #include "ui/track_list_editor.h"
+#include "ui/track_row.h"
 
 namespace {
 
@@ -261,6 +263,28 @@ TEST(PlaylistLookTest, RowsHaveRoomForACoverAndColumnsStayBesideTheScrollBar) {
                     list->viewport()->mapToGlobal(first.topLeft() + QPoint(30, 4)));
     QApplication::sendEvent(list->viewport(), &help);
     EXPECT_EQ(QToolTip::text(), "/music/Album/01 Intro.mp3");
+    Press(Qt::Key_Escape);
+  });
+  script.Run([&] { object.Properties(nullptr); });
+}
+
+TEST(PlaylistAccessibilityTest, ARowReadsTitleArtistLengthThenTheFileName) {
+  CQuorvexExtension object;
+  object.m_settings.m_arrPlaylist = {u"/music/Album/03 Song.mp3|Song|Ann|/music/Album/cover.jpg",
+                                     u"https://x.example/b.mp3|||"};
+  ModalScript script;
+  script.Then([&](QWidget* sheet) {
+    QTreeWidget* list = List(sheet);
+    list->topLevelItem(0)->setText(TrackRow::kLengthColumn, "3:12");
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(tree, nullptr);
+    QStringList names;
+    for (int i = 0; i < tree->childCount(); ++i)
+      if (QAccessibleInterface* cell = tree->child(i); cell != nullptr && cell->role() != QAccessible::ColumnHeader)
+        names << cell->text(QAccessible::Name);
+    EXPECT_TRUE(names.contains("Song, Ann, 3:12, 03 Song.mp3")) << names.join(" / ").toStdString();
+    EXPECT_TRUE(names.contains("b.mp3")) << names.join(" / ").toStdString();
+    EXPECT_FALSE(names.contains("/music/Album/03 Song.mp3"));
     Press(Qt::Key_Escape);
   });
   script.Run([&] { object.Properties(nullptr); });

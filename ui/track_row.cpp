@@ -1,0 +1,24 @@
+#include "ui/track_row.h"
+
+#include "settings/playlist_entry.h"
+#include "ui/track_row_delegate.h"
+
+TrackRow::TrackRow(const QStringList& texts) {
+  for (int column = 0; column < texts.size(); ++column) setText(column, texts[column]);
+  setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+}
+
+QString TrackRow::AccessibleText() const {
+  QStringList parts;
+  for (const QString& part :
+       {text(kFieldTitle), text(kFieldArtist), text(kLengthColumn), TrackRowDelegate::FileName(text(kFieldAudio))})
+    if (!part.isEmpty()) parts << part;
+  return parts.join(QLatin1String(", "));
+}
+
+QVariant TrackRow::data(int column, int role) const {
+  // The first cell is what a reader says when the row becomes current; the other cells read
+  // their own text.
+  if (role == Qt::AccessibleTextRole && column == kFieldAudio) return AccessibleText();
+  return QTreeWidgetItem::data(column, role);
+}

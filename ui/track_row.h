@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+#include <QTreeWidgetItem>
+
+// A row of a list of tracks: columns 0 to 3 hold the entry's fields, column 4 the length shown.
+// A screen reader reads it as a person would say it: title, artist, length, then the file's name.
+class TrackRow : public QTreeWidgetItem {
+ public:
+  static constexpr int kLengthColumn = 4;
+
+  // A row with texts in column order (fewer texts leave the rest empty).
+  explicit TrackRow(const QStringList& texts = {});
+
+  QVariant data(int column, int role) const override;
+  QTreeWidgetItem* clone() const override { return new TrackRow(*this); }
+
+  // What the row reads as.
+  QString AccessibleText() const;
+};
