@@ -4,12 +4,14 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QFrame>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QProgressDialog>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QUrl>
 #include <algorithm>  // std::clamp, std::max
 #include <memory>
@@ -25,6 +27,7 @@
 #include "tracks/track_reader.h"
 #include "ui/track_details.h"
 #include "ui/track_list_history.h"
+#include "ui/track_list_sort.h"
 #include "ui/track_row.h"
 #include "ui/track_row_delegate.h"
 
@@ -41,6 +44,25 @@ std::vector<char> SelectedRows(const QTreeWidget* list) {
     for (int row = range.top(); row <= range.bottom(); ++row) selected[static_cast<std::size_t>(row)] = 1;
   }
   return selected;
+}
+
+// The marked rows as a selection of whole rows, one range for each run of them.
+QItemSelection RowRuns(const QTreeWidget* list, const std::vector<char>& rows) {
+  QAbstractItemModel* model = list->model();
+  const int last = model->columnCount() - 1;
+  QItemSelection selection;
+  for (std::size_t i = 0; i < rows.size();) {
+    if (!rows[i]) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end + 1 < rows.size() && rows[end + 1]) ++end;
+    selection.append(
+        QItemSelectionRange(model->index(static_cast<int>(i), 0), model->index(static_cast<int>(end), last)));
+    i = end + 1;
+  }
+  return selection;
 }
 
 // The identity a drag of rows carries: this list in this process.
@@ -88,6 +110,46 @@ TrackListEditor::TrackListEditor(QTreeWidget* list, std::function<void()> remove
   m_pDropLine->setForegroundRole(QPalette::Highlight);
   m_pDropLine->setAttribute(Qt::WA_TransparentForMouseEvents);
   m_pDropLine->hide();
+  // A click on a heading sorts by its column, a second one the other way round; the sort is one
+  // more change, undone as any other.
+  QHeaderView* header = m_pList->header();
+  header->setSectionsClickable(true);
+  connect(header, &QHeaderView::sectionClicked, this, [this](int column) {
+    const bool again = column == m_nSortColumn && m_sortOrder == Qt::AscendingOrder;
+    SortRows(column, again ? Qt::DescendingOrder : Qt::AscendingOrder);
+  });
+  // Any other change leaves the rows in an order of the user's own.
+  connect(m_pHistory->Stack(), &QUndoStack::indexChanged, this, [this] {
+    if (m_bSorting) return;
+    m_nSortColumn = -1;
+    m_pList->header()->setSortIndicatorShown(false);
+  });
+}
+
+void TrackListEditor::SortRows(int column, Qt::SortOrder order) {
+  const std::vector<int> sorted = SortedRows(m_pList, column, order);
+  const std::vector<char> selected = SelectedRows(m_pList);
+  QTreeWidgetItem* current = m_pList->currentItem();
+  m_bSorting = true;
+  m_pHistory->Record(tr("Sort"), [&] {
+    QTreeWidgetItem* root = m_pList->invisibleRootItem();
+    const QList<QTreeWidgetItem*> rows = root->takeChildren();
+    QList<QTreeWidgetItem*> ordered;
+    ordered.reserve(rows.size());
+    for (int row : sorted) ordered.append(rows[row]);
+    root->addChildren(ordered);
+    std::vector<char> moved(sorted.size());
+    for (std::size_t i = 0; i < sorted.size(); ++i) moved[i] = selected[static_cast<std::size_t>(sorted[i])];
+    const QItemSelection selection = RowRuns(m_pList, moved);
+    if (current != nullptr)
+      m_pList->selectionModel()->setCurrentIndex(m_pList->indexFromItem(current), QItemSelectionModel::NoUpdate);
+    m_pList->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  });
+  m_bSorting = false;
+  m_nSortColumn = column;
+  m_sortOrder = order;
+  m_pList->header()->setSortIndicator(column, order);
+  m_pList->header()->setSortIndicatorShown(true);
 }
 
 void TrackListEditor::RemoveSelectedRows() {

@@ -35,6 +35,9 @@ class TrackListEditor : public QObject {
   // current one.
   void RemoveSelectedRows();
 
+  // Orders the rows by a column, keeping the selection; rows that tie keep their order.
+  void SortRows(int column, Qt::SortOrder order);
+
   TrackListHistory* History() const { return m_pHistory; }
 
   // How long an import runs before it shows its progress (half a second unless changed).
@@ -62,6 +65,9 @@ class TrackListEditor : public QObject {
   QPoint m_ptPress;
   bool m_bPressOnSelection = false;
   int m_nProgressDelayMs = 500;
+  bool m_bSorting = false;
+  int m_nSortColumn = -1;  // the column last sorted by, while the order is still that sort's
+  Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };
 
 // The drag data of a list's selected rows: only the same list takes it, as a move.

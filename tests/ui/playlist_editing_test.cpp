@@ -77,6 +77,13 @@ bool DropOnList(QTreeWidget* list, const QMimeData& data, QPoint pos, Qt::DropAc
   return drop.isAccepted();
 }
 
+// Clicks the heading of a column.
+void ClickHeading(QTreeWidget* list, int column) {
+  QHeaderView* header = list->header();
+  const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, header->height() / 2));
+}
+
 bool WaitFor(const std::function<bool()>& condition) {
   for (int i = 0; i < 500 && !condition(); ++i) QTest::qWait(10);
   return condition();
@@ -161,6 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  Click(Control(sheet, IDC_EDIT_TRACK));
                                },
                                {"A", "B2", "C", "D", "E"}},
+                    ChangeCase{"SortByArtist",
+                               [](ModalScript&, QWidget* sheet, const std::string&) { ClickHeading(List(sheet), 2); },
+                               {"D", "A", "B", "C", "E"}},
                     ChangeCase{"DragRows",
                                [](ModalScript&, QWidget* sheet, const std::string&) {
                                  QTreeWidget* list = List(sheet);
@@ -285,6 +295,45 @@ TEST(PlaylistAccessibilityTest, ARowReadsTitleArtistLengthThenTheFileName) {
     EXPECT_TRUE(names.contains("Song, Ann, 3:12, 03 Song.mp3")) << names.join(" / ").toStdString();
     EXPECT_TRUE(names.contains("b.mp3")) << names.join(" / ").toStdString();
     EXPECT_FALSE(names.contains("/music/Album/03 Song.mp3"));
+    Press(Qt::Key_Escape);
+  });
+  script.Run([&] { object.Properties(nullptr); });
+}
+
+TEST(PlaylistSortTest, AHeadingSortsStablyAsAPersonReadsAndASecondClickTurnsTheOrder) {
+  CQuorvexExtension object;
+  object.m_settings.m_arrPlaylist = {u"/m/b/10.mp3|Track 10|Zed|", u"/m/a/2.mp3|track 2|Amy|",
+                                     u"/m/c/1.mp3|Track 1|Zed|", u"https://x.example/9.mp3|Alpha|Amy|"};
+  ModalScript script;
+  script.Then([&](QWidget* sheet) {
+    QTreeWidget* list = List(sheet);
+    const int lengths[] = {200, -1, 61, 5};
+    for (int i = 0; i < 4; ++i)
+      list->topLevelItem(i)->setText(
+          TrackRow::kLengthColumn,
+          lengths[i] < 0 ? QString() : QString("%1:%2").arg(lengths[i] / 60).arg(lengths[i] % 60, 2, 10, QChar('0')));
+    ClickRows(list, {0});
+    ClickHeading(list, 1);
+    EXPECT_THAT(Column(list), ElementsAre("Alpha", "Track 1", "track 2", "Track 10"));
+    EXPECT_THAT(SelectedRows(list), ElementsAre(3));  // the selection goes with its row
+    ClickHeading(list, 1);
+    EXPECT_THAT(Column(list), ElementsAre("Track 10", "track 2", "Track 1", "Alpha"));
+    // Ties keep the order they had.
+    ClickHeading(list, 2);
+    EXPECT_THAT(Column(list), ElementsAre("track 2", "Alpha", "Track 10", "Track 1"));
+    // By length, the unknown one last both ways.
+    ClickHeading(list, TrackRow::kLengthColumn);
+    EXPECT_THAT(Column(list), ElementsAre("Alpha", "Track 1", "Track 10", "track 2"));
+    ClickHeading(list, TrackRow::kLengthColumn);
+    EXPECT_THAT(Column(list), ElementsAre("Track 10", "Track 1", "Alpha", "track 2"));
+    // By the file's name, not its folder.
+    ClickHeading(list, 0);
+    EXPECT_THAT(Column(list), ElementsAre("Track 1", "track 2", "Alpha", "Track 10"));
+    EXPECT_TRUE(list->header()->isSortIndicatorShown());
+    // Each sort is a step of its own.
+    for (int i = 0; i < 6; ++i) Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_THAT(Column(list), ElementsAre("Track 10", "track 2", "Track 1", "Alpha"));
+    EXPECT_FALSE(list->header()->isSortIndicatorShown());
     Press(Qt::Key_Escape);
   });
   script.Run([&] { object.Properties(nullptr); });
