@@ -55,6 +55,18 @@ const std::vector<Command>& Commands() {
        "was added, 1 when some were refused, 2 when FILE could not be read or saved.\n",
        {},
        RunAdd},
+      {"analyze",
+       "TRACK... | plumora analyze WIDGET",
+       "read the loudness and waveform of audio files, or of a widget's tracks",
+       "Decodes each audio file (a folder: its audio files, as add finds them) and prints its integrated\n"
+       "loudness and true peak (\"-23.0 LUFS, true peak -1.2 dBTP\"). Given one widget file instead, reads\n"
+       "its playlist's local tracks and stores their waveform and loudness in it (atomically, under its\n"
+       "lock). Each file is decoded in a process of its own, with a time limit, and its result kept below\n"
+       "$XDG_DATA_HOME/plumora/analysis/ under the SHA-256 of its bytes, so a file is decoded once. A file\n"
+       "that cannot be decoded is reported on stderr and left without. Exits 0 when every file was read,\n"
+       "1 when some were refused, 2 when the widget file could not be read or saved.\n",
+       {},
+       RunAnalyze},
       {"call", "FILE OPERATION [ARG...] [--save] [folder options]",
        "call one operation of a page object and print its raw result",
        "Calls one operation of a page object loaded from FILE (- for a new object) and prints its raw\n"
