@@ -5,15 +5,20 @@
 // the tags and the lengths, which the import reads too, is shown beside them. The import reads on as
 // many threads as the argument says (0: as many as it picks itself, shown as "threads"); the floor
 // reads on one, as TagLib alone does.
-// Goals: under 1 s for the import, and at most 1.5 times the floor. Scratch files go below
+// Goals: under 1 s for the import, and at most 1.5 times the floor. The second benchmark reads the
+// same files through the reader processes that `add` and the editor use, beside the import in this
+// process, one after the other in each iteration (goal: at most 1.2 times). Scratch files go below
 // PLUMORA_BENCH_DIR (default: the system's temporary folder).
 #include <benchmark/benchmark.h>
 #include <taglib/fileref.h>
 #include <taglib/tag.h>
 
+#include <algorithm>  // std::sort
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,6 +26,7 @@
 #include "bench/spread.h"
 #include "tests/support/audio_files.h"
 #include "tracks/track_importer.h"
+#include "tracks/track_reader.h"
 
 namespace {
 
@@ -113,6 +119,62 @@ BENCHMARK(BM_ImportBesideTagLibFloor)
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Apply(WithSpread);
+
+int ImportCovers(const std::function<void(const tracks::ImportReceiver&)>& run) {
+  int covers = 0;
+  run([&covers](std::size_t, tracks::ImportResult&& result) {
+    covers += result.track && !result.track->cover.empty();
+    return true;
+  });
+  return covers;
+}
+
+void BM_ImportThroughReadersBesideInProcess(benchmark::State& state) {
+  static const Album album;
+  const auto threads = static_cast<unsigned>(state.range(0));
+  {
+    tracks::TrackImporter warm;
+    for (const std::string& file : album.files) warm.Import(file);
+  }
+  double inProcessTotal = 0;
+  double readersTotal = 0;
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const Clock::time_point begin = Clock::now();
+    tracks::TrackImporter importer;
+    const int here = ImportCovers(
+        [&](const tracks::ImportReceiver& receive) { importer.ImportInOrder(album.files, receive, threads); });
+    const Clock::time_point middle = Clock::now();
+    // A reader made for the batch, as `add` makes one: its processes start within the time.
+    std::string error;
+    const std::unique_ptr<tracks::TrackReader> reader = tracks::StartTrackReader(&error);
+    if (!reader) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+    const int there = ImportCovers(
+        [&](const tracks::ImportReceiver& receive) { reader->ImportInOrder(album.files, receive, threads); });
+    const Clock::time_point end = Clock::now();
+    if (here != kFiles || there != kFiles) state.SkipWithError("a cover was not found");
+    inProcessTotal += Seconds(middle - begin);
+    readersTotal += Seconds(end - middle);
+    ratios.push_back(Seconds(end - middle) / Seconds(middle - begin));
+    state.SetIterationTime(Seconds(end - middle));
+  }
+  std::sort(ratios.begin(), ratios.end());
+  state.counters["threads"] = benchmark::Counter(threads != 0 ? threads : tracks::DefaultImportThreads());
+  state.counters["in_process_ms"] = benchmark::Counter(inProcessTotal * 1000 / static_cast<double>(state.iterations()));
+  state.counters["readers_over_in_process"] = benchmark::Counter(readersTotal / inProcessTotal);
+  if (!ratios.empty()) state.counters["worst_round_ratio"] = benchmark::Counter(ratios.back());
+}
+BENCHMARK(BM_ImportThroughReadersBesideInProcess)
+    ->ArgName("threads")
+    ->Arg(0)
+    ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
