@@ -53,7 +53,14 @@ int RunAdd(const Arguments& args) {
       refused = true;
       return true;
     }
-    entries.push_back(platform::ToUtf8(track->Entry()));
+    const WideString entry = track->Entry();
+    if (entry.size() > kLongestText) {
+      std::cerr << "refused: " << files[index] << ": its tags make an entry of " << entry.size()
+                << " characters, over the limit of " << kLongestText << " for a one-line text\n";
+      refused = true;
+      return true;
+    }
+    entries.push_back(platform::ToUtf8(entry));
     std::string line = "added: " + platform::ToUtf8(track->audio) + " (\"" + platform::ToUtf8(track->title) + "\"";
     if (!track->artist.empty()) line += ", " + platform::ToUtf8(track->artist);
     if (track->lengthSeconds >= 0) line += ", " + platform::ToUtf8(tracks::FormatLength(track->lengthSeconds));
@@ -67,7 +74,9 @@ int RunAdd(const Arguments& args) {
     UpdateWidgetFile(path, [&](const std::vector<std::uint8_t>& bytes) {
       nlohmann::ordered_json playlist = DecodeSettings(bytes, path)["m_arrPlaylist"];
       for (const auto& entry : entries) playlist.push_back(entry);
-      return ChangeSettings(bytes, {{"m_arrPlaylist", playlist}}, path);
+      std::vector<std::uint8_t> changed = ChangeSettings(bytes, {{"m_arrPlaylist", playlist}}, path);
+      CheckLimitsBeforeWriting(bytes, changed, path);
+      return changed;
     });
   }
   std::cout << lines;

@@ -113,6 +113,7 @@ bool SaveEdits(platform::GuiLibrary& gui, const std::string& path, const std::ve
                                "back to the sheet?",
                         "Overwrite", "Keep"))
       return false;
+    CheckLimitsBeforeWriting(read, edited, path);
     WriteWidgetBytes(path, edited);
     return true;
   } catch (const HostError& e) {

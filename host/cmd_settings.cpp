@@ -85,7 +85,13 @@ int RunSet(const Arguments& args) {
     if (eq == std::string::npos || eq == 0) throw HostError("expected NAME=VALUE, got " + assignment);
     AssignSettingText(settings, assignment.substr(0, eq), assignment.substr(eq + 1));
   }
-  UpdateWidgetFile(path, [&](const std::vector<std::uint8_t>& bytes) { return ChangeSettings(bytes, settings, path); });
+  // set writes any size, which is how such a file is made smaller again; it says what the pages will do.
+  UpdateWidgetFile(path, [&](const std::vector<std::uint8_t>& bytes) {
+    std::vector<std::uint8_t> changed = ChangeSettings(bytes, settings, path);
+    if (const std::string refusal = NewlyPastLimits(bytes, changed, path); !refusal.empty())
+      Warn(refusal + "; publish, call, preview and edit will refuse it");
+    return changed;
+  });
   return 0;
 }
 

@@ -81,6 +81,28 @@ void WriteWidgetBytes(const std::string& path, const std::vector<std::uint8_t>& 
          " the old settings");
 }
 
+std::string NewlyPastLimits(std::span<const std::uint8_t> before, std::span<const std::uint8_t> after,
+                            const std::string& path) {
+  try {
+    CheckWidgetLimits(after, path);
+    return {};
+  } catch (const HostError& e) {
+    try {
+      CheckWidgetLimits(before, path);
+    } catch (const HostError&) {
+      return {};
+    }
+    return e.what();
+  }
+}
+
+void CheckLimitsBeforeWriting(std::span<const std::uint8_t> before, std::span<const std::uint8_t> after,
+                              const std::string& path) {
+  const std::string refusal = NewlyPastLimits(before, after, path);
+  if (!refusal.empty())
+    throw HostError(refusal + "; nothing was saved, as publish, call, preview and edit would refuse it");
+}
+
 WidgetFileLock::WidgetFileLock(const std::string& path) {
   // A replacement puts a new file under the name: a lock taken on the one before locks nothing.
   for (;;) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,16 @@ class WidgetFileLock {
  private:
   int m_fd = -1;
 };
+
+// What the commands making pages and pictures would say of a widget file of the bytes after
+// (CheckWidgetLimits: the member and the limit), when the file before passed them; empty otherwise, so
+// that a command may still work on a file that was refused already.
+std::string NewlyPastLimits(std::span<const std::uint8_t> before, std::span<const std::uint8_t> after,
+                            const std::string& path);
+
+// Throws HostError when NewlyPastLimits has something to say: such a file is not written.
+void CheckLimitsBeforeWriting(std::span<const std::uint8_t> before, std::span<const std::uint8_t> after,
+                              const std::string& path);
 
 // The read-modify-write of a widget file under its lock: reads the file, hands its bytes to change
 // and writes what change returns, unless that is the same bytes. Throws HostError as ReadWidgetBytes

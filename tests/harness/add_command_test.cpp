@@ -86,4 +86,38 @@ TEST_F(AddCommand, ExitStatusSaysWhetherAllSomeOrNothingArrived) {
   EXPECT_EQ(testing_support::ReadText(m_file), before);
 }
 
+// What add would write must be a file that publish, call, preview and edit take: a track whose tags
+// make an entry longer than a one-line text is refused alone, and a batch that would take the
+// playlist past its most entries leaves the file as it was.
+TEST_F(AddCommand, RefusesWhatThePageCommandsWouldRefuseBeforeWritingIt) {
+  testing_support::MakeAudio(m_dir + "/a.mp3", 0.5);
+  {
+    // An ID3v2.4 title of 1,100,000 letters in front of a playable file.
+    auto syncsafe = [](std::size_t n) {
+      return std::string{char(n >> 21 & 0x7F), char(n >> 14 & 0x7F), char(n >> 7 & 0x7F), char(n & 0x7F)};
+    };
+    const std::string text = "\x03" + std::string(1100000, 'y');
+    const std::string frame = "TIT2" + syncsafe(text.size()) + std::string(2, '\0') + text;
+    std::ofstream(m_dir + "/long.mp3", std::ios::binary) << "ID3\x04" << std::string(2, '\0') << syncsafe(frame.size())
+                                                         << frame << testing_support::ReadText(m_dir + "/a.mp3");
+  }
+  auto longTag = RunPlumora("add " + Quote(m_file) + " " + Quote(m_dir + "/long.mp3") + " " + Quote(m_dir + "/a.mp3"));
+  EXPECT_EQ(longTag.status, 1);
+  EXPECT_EQ(longTag.err, "refused: " + m_dir + "/long.mp3: its tags make an entry of " +
+                             std::to_string(m_dir.size() + 1100012) +
+                             " characters, over the limit of 1048576 for a one-line text\n");
+  EXPECT_EQ(Playlist().size(), 2u);
+
+  const std::string before = testing_support::ReadText(m_file);
+  fs::create_directories(m_dir + "/many");
+  for (int i = 0; i < 99999; ++i) std::ofstream(m_dir + "/many/" + std::to_string(i) + ".mp3");
+  auto many = RunPlumora("add " + Quote(m_file) + " " + Quote(m_dir + "/many"));
+  EXPECT_EQ(many.status, 2);
+  EXPECT_EQ(many.out, "");
+  EXPECT_EQ(many.err, "plumora add: " + m_file +
+                          ": m_arrPlaylist holds 100001 entries, over the limit of 100000; nothing was saved, as "
+                          "publish, call, preview and edit would refuse it\n");
+  EXPECT_EQ(testing_support::ReadText(m_file), before);
+}
+
 }  // namespace
