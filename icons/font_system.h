@@ -9,7 +9,7 @@
 
 // What the icon-font utilities ask of the system's fonts: the family name a font file declares and
 // the outline of one of its glyphs. Each system answers in a source of its own
-// (font_system_posix.cpp: FreeType and fontconfig).
+// (font_system_posix.cpp: FreeType and fontconfig; font_system_win32.cpp: GDI+).
 
 // Point types of an outline path, marked as the original platform's paths mark them.
 enum PathPointType : std::uint8_t {
@@ -44,6 +44,8 @@ WideString ReadFontFaceName(const std::string& path);
 // no outline for the character.
 OutlinePath BuildGlyphOutline(const std::string& fontFile, char32_t character);
 
+#if !defined(_WIN32)
 // The font file and face index that the system matches for the generic sans-serif family; looked up
-// once per process.
+// once per process. (Windows names the family itself, without a file.)
 const std::pair<std::string, int>& SansSerifFontFile();
+#endif

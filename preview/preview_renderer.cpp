@@ -11,6 +11,14 @@
 
 namespace preview {
 
+// The platform's drawing objects, which on Windows the system's handle names outside its namespace
+// are not.
+using platform::HBITMAP;
+using platform::HBRUSH;
+using platform::HDC;
+using platform::HFONT;
+using platform::HPEN;
+
 namespace {
 
 constexpr unsigned kTextLine = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
@@ -196,7 +204,7 @@ int DrawButtons(DeviceContext& dc, const PlayerSettings& s, const Frame& f, cons
 
   int small = std::clamp(controlSize + 24, 32, 72);
   int big = std::clamp(controlSize + 40, 48, 96);
-  const int g = std::clamp((f.area.right - f.area.left) / 28, 8, 18);
+  const int g = std::clamp(static_cast<int>(f.area.right - f.area.left) / 28, 8, 18);
   const int total = (n - P) * small + P * big;
   const int avail = std::max(W - (n - 1) * g, 18 * n);
   if (total > avail && total > 0) {

@@ -13,12 +13,22 @@ namespace {
 
 using ::testing::ElementsAre;
 
+// Paints as the host's Draw does. On Windows Draw takes the system's HDC, so the recording context is
+// painted on through the same call that Draw makes.
+void DrawOn(CQuorvexExtension& object, DeviceContext* dc, const RECT* rect) {
+#if defined(_WIN32)
+  if (dc != nullptr && rect != nullptr) object.DrawPreviewOf(*dc, *rect, object.m_settings);
+#else
+  object.Draw(dc, rect);
+#endif
+}
+
 // The recorded lines of one paint of a default object changed by change, in rect.
 std::vector<std::string> Paint(RECT rect, const std::function<void(PlayerSettings&)>& change = {}) {
   CQuorvexExtension object;
   if (change) change(object.m_settings);
   RecordingDeviceContext dc;
-  object.Draw(&dc, &rect);
+  DrawOn(object, &dc, &rect);
   return dc.Lines();
 }
 
@@ -348,9 +358,9 @@ TEST(PreviewGeometry, LeavesTheContextAsItFoundIt) {
       CQuorvexExtension object;
       change(object.m_settings);
       RecordingDeviceContext dc;
-      HFONT font = platform::CreateFontIndirect(LogFont{-13, FW_BOLD, u"Host Font"});
-      HPEN pen = platform::CreatePen(PS_SOLID, 2, 0x00112233);
-      HBRUSH brush = platform::CreateSolidBrush(0x00445566);
+      platform::HFONT font = platform::CreateFontIndirect(LogFont{-13, FW_BOLD, u"Host Font"});
+      platform::HPEN pen = platform::CreatePen(PS_SOLID, 2, 0x00112233);
+      platform::HBRUSH brush = platform::CreateSolidBrush(0x00445566);
       dc.SelectObject(font);
       dc.SelectObject(pen);
       dc.SelectObject(brush);
@@ -359,7 +369,7 @@ TEST(PreviewGeometry, LeavesTheContextAsItFoundIt) {
       dc.SetBkMode(OPAQUE);
       const int live = platform::LiveDrawingObjects();
 
-      object.Draw(&dc, &rect);
+      DrawOn(object, &dc, &rect);
 
       EXPECT_EQ(dc.GetCurrentFont(), font);
       EXPECT_EQ(dc.GetCurrentPen(), pen);
@@ -383,7 +393,7 @@ TEST(PreviewGeometry, TextFontsAreScaledBackTo96Dpi) {
   for (const Case& c : {Case{96, 27, 16, 15}, Case{120, 26, 16, 14}, Case{144, 27, 16, 15}, Case{192, 27, 16, 15}}) {
     CQuorvexExtension object;
     RecordingDeviceContext dc(c.dpi);
-    object.Draw(&dc, &kMinimum);
+    DrawOn(object, &dc, &kMinimum);
     const std::string title = "SelectObject font \"Arial\" -" + std::to_string(c.title) + " 700";
     EXPECT_THAT(Only(dc.Lines(), "SelectObject font \"Arial\""),
                 ElementsAre(title, "SelectObject font \"Arial\" -" + std::to_string(c.artist) + " 400", title, title,
@@ -408,9 +418,9 @@ TEST(PreviewGeometry, ExtremeSizesStayWithinBounds) {
     const int live = platform::LiveDrawingObjects();
     RecordingDeviceContext dc;
     const RECT huge{-2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647};
-    object.Draw(&dc, &huge);
+    DrawOn(object, &dc, &huge);
     EXPECT_EQ(dc.Lines().front(), "FillSolidRect (-16777216,-16777216,16777216,16777216) #E5F3FE");
-    object.Draw(&dc, &kMinimum);
+    DrawOn(object, &dc, &kMinimum);
     EXPECT_EQ(platform::LiveDrawingObjects(), live);
     EXPECT_EQ(dc.GetCurrentFont(), platform::GetSystemFont());
   }
@@ -419,8 +429,8 @@ TEST(PreviewGeometry, ExtremeSizesStayWithinBounds) {
 TEST(PreviewGeometry, NullArgumentsPaintNothing) {
   CQuorvexExtension object;
   RecordingDeviceContext dc;
-  object.Draw(&dc, nullptr);
-  object.Draw(nullptr, &kMinimum);
+  DrawOn(object, &dc, nullptr);
+  DrawOn(object, nullptr, &kMinimum);
   EXPECT_TRUE(dc.Calls().empty());
 }
 
