@@ -1,6 +1,6 @@
-#include <windows.h>
-
 #include "icons/font_system.h"
+
+#include <windows.h>
 
 // GDI+'s flat API, bound on first use: a host that never asks for an outline never loads gdiplus.dll.
 // GDI+ normally runs in the host already; when it does not, the first call starts it for the process.
@@ -199,8 +199,7 @@ OutlinePath BuildGlyphOutline(const std::string& fontFile, char32_t character) {
   std::vector<GpPointF> points(static_cast<std::size_t>(count));
   OutlinePath outline;
   outline.types.resize(static_cast<std::size_t>(count));
-  if (g.getPathPoints(path, points.data(), count) != kOk ||
-      g.getPathTypes(path, outline.types.data(), count) != kOk)
+  if (g.getPathPoints(path, points.data(), count) != kOk || g.getPathTypes(path, outline.types.data(), count) != kOk)
     return {};
   outline.points.reserve(points.size());
   for (const GpPointF& p : points) outline.points.push_back({p.x, p.y});

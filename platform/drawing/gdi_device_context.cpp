@@ -21,7 +21,8 @@ void DeleteCounted(::HGDIOBJ object) {
 // Selects a system object for one drawing call and the previous one back after it.
 class Selection {
  public:
-  Selection(::HDC hdc, ::HGDIOBJ object) : m_hdc(hdc), m_old(object != nullptr ? ::SelectObject(hdc, object) : nullptr) {}
+  Selection(::HDC hdc, ::HGDIOBJ object)
+      : m_hdc(hdc), m_old(object != nullptr ? ::SelectObject(hdc, object) : nullptr) {}
   ~Selection() {
     if (m_old != nullptr) ::SelectObject(m_hdc, m_old);
   }
@@ -170,8 +171,8 @@ int GdiDeviceContext::DrawText(WideStringView text, const RECT& rect, unsigned f
   const COLORREF oldBk = ::SetBkColor(m_hdc, GetBkColor());
   const int oldMode = ::SetBkMode(m_hdc, GetBkMode());
   RECT box = rect;
-  const int height = ::DrawTextW(m_hdc, reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(text.size()),
-                                 &box, format);
+  const int height =
+      ::DrawTextW(m_hdc, reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(text.size()), &box, format);
   ::SetBkMode(m_hdc, oldMode);
   ::SetBkColor(m_hdc, oldBk);
   ::SetTextColor(m_hdc, oldText);
@@ -185,15 +186,15 @@ bool GdiDeviceContext::BitBlt(int x, int y, int width, int height, DeviceContext
   return ::BitBlt(m_hdc, x, y, width, height, gdi->m_hdc, sourceX, sourceY, rop) != FALSE;
 }
 
-bool GdiDeviceContext::StretchBlt(int x, int y, int width, int height, DeviceContext* source, int sourceX,
-                                  int sourceY, int sourceWidth, int sourceHeight, std::uint32_t rop) {
+bool GdiDeviceContext::StretchBlt(int x, int y, int width, int height, DeviceContext* source, int sourceX, int sourceY,
+                                  int sourceWidth, int sourceHeight, std::uint32_t rop) {
   auto* gdi = dynamic_cast<GdiDeviceContext*>(source);
   if (gdi == nullptr || rop != SRCCOPY || width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0)
     return false;
   // A plain copy without smoothing, as the raster context makes it.
   const int oldMode = ::SetStretchBltMode(m_hdc, COLORONCOLOR);
-  const bool done = ::StretchBlt(m_hdc, x, y, width, height, gdi->m_hdc, sourceX, sourceY, sourceWidth,
-                                 sourceHeight, rop) != FALSE;
+  const bool done =
+      ::StretchBlt(m_hdc, x, y, width, height, gdi->m_hdc, sourceX, sourceY, sourceWidth, sourceHeight, rop) != FALSE;
   ::SetStretchBltMode(m_hdc, oldMode);
   return done;
 }

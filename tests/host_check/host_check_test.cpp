@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -11,9 +12,12 @@
 
 #include "core/quorvex_extension.h"
 #include "platform/settings_archive.h"
+#include "tests/support/preview_pictures.h"
 
 #if defined(_WIN32)
 #include <windows.h>
+
+#include "platform/drawing/gdi_device_context.h"
 #else
 #include <dlfcn.h>
 #endif
@@ -85,10 +89,7 @@ class HostModule {
   void* m_library = nullptr;
 };
 
-Bytes Fixture(const std::string& name) {
-  std::ifstream in(std::string(PLUMORA_SOURCE_DIR) + "/tests/host_check/fixtures/" + name, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
+Bytes Fixture(const std::string& name) { return testing_support::HostCheckFixture(name); }
 
 class HostCheck : public testing::Test {
  protected:
@@ -159,5 +160,91 @@ TEST_F(HostCheck, WidgetFilesAreTheLinuxBuildsByteForByte) {
     EXPECT_EQ(Stored(&bytes), bytes) << name;
   }
 }
+
+#if defined(_WIN32)
+// A host's canvas: a memory context over a white 32-bit DIB section, as the host paints its page.
+class Canvas {
+ public:
+  Canvas(int width, int height) : m_width(width), m_height(height) {
+    m_hdc = CreateCompatibleDC(nullptr);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    m_section = CreateDIBSection(m_hdc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    m_bits = static_cast<std::uint32_t*>(bits);
+    m_old = SelectObject(m_hdc, m_section);
+    PatBlt(m_hdc, 0, 0, width, height, WHITENESS);
+  }
+  ~Canvas() {
+    SelectObject(m_hdc, m_old);
+    DeleteObject(m_section);
+    DeleteDC(m_hdc);
+  }
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+  HDC Hdc() const { return m_hdc; }
+  std::vector<std::uint32_t> Pixels() const {
+    GdiFlush();
+    return std::vector<std::uint32_t>(m_bits, m_bits + static_cast<std::size_t>(m_width) * m_height);
+  }
+  // Writes the picture as a 24-bit BMP file, to be looked at beside the Linux one.
+  void SaveBmp(const std::string& path) const {
+    const std::vector<std::uint32_t> pixels = Pixels();
+    const std::uint32_t stride = (static_cast<std::uint32_t>(m_width) * 3 + 3) & ~3u;
+    const std::uint32_t size = 54 + stride * static_cast<std::uint32_t>(m_height);
+    std::vector<std::uint8_t> file(size, 0);
+    auto put = [&file](std::size_t at, std::uint32_t value, int bytes) {
+      for (int i = 0; i < bytes; ++i) file[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    };
+    file[0] = 'B';
+    file[1] = 'M';
+    put(2, size, 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, static_cast<std::uint32_t>(m_width), 4);
+    put(22, static_cast<std::uint32_t>(-m_height), 4);
+    put(26, 1, 2);
+    put(28, 24, 2);
+    for (int y = 0; y < m_height; ++y)
+      for (int x = 0; x < m_width; ++x) put(54 + y * stride + x * 3, pixels[y * m_width + x], 3);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), file.size());
+  }
+
+ private:
+  int m_width;
+  int m_height;
+  HDC m_hdc;
+  HBITMAP m_section;
+  HGDIOBJ m_old;
+  std::uint32_t* m_bits;
+};
+
+// The host's Draw on its own canvas shows what the Linux build draws, within what rasterising text
+// and smoothing edges differently makes, and leaves no system object behind.
+TEST_F(HostCheck, DrawPaintsTheLinuxBuildsPreviewOnTheHostsCanvas) {
+  const DWORD gdiObjects = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+  for (const char* name : testing_support::kPreviewFixtures) {
+    const Bytes bytes = Fixture(std::string(name) + ".plumora");
+    const std::vector<std::uint32_t> reference = testing_support::PreviewFixturePixels(name);
+    ASSERT_FALSE(reference.empty()) << name;
+    CQuorvexExtension* object = m_module.create();
+    platform::SettingsArchive in{std::span<const std::uint8_t>(bytes)};
+    object->Serialize(in);
+    Canvas canvas(testing_support::kPreviewWidth, testing_support::kPreviewHeight);
+    const RECT rect{0, 0, testing_support::kPreviewWidth, testing_support::kPreviewHeight};
+    object->Draw(canvas.Hdc(), &rect);
+    m_module.destroy(object);
+    canvas.SaveBmp(std::string("windows-preview-") + name + ".bmp");
+
+    const testing_support::PictureDifference d = testing_support::ComparePictures(canvas.Pixels(), reference);
+    std::printf("%s: %.1f %% of pixels differ, %.1f %% by more than 32 levels\n", name, 100 * d.differing,
+                100 * d.distant);
+    EXPECT_LE(d.differing, 0.08) << name;
+    EXPECT_LE(d.distant, 0.025) << name;
+    EXPECT_EQ(GdiDeviceContext::LiveSystemObjects(), 0) << name;
+  }
+  EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), gdiObjects);
+}
+#endif
 
 }  // namespace

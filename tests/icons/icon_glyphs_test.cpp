@@ -97,7 +97,9 @@ class FontLibrary : public ::testing::Test {
     fs::create_directories((m_root / relative).parent_path());
     fs::copy_file(from, m_root / relative);
   }
-  std::u16string Path(const std::string& relative) { return platform::FromUtf8(m_root.generic_string() + "/" + relative); }
+  std::u16string Path(const std::string& relative) {
+    return platform::FromUtf8(m_root.generic_string() + "/" + relative);
+  }
 
   testing_support::ScratchFolder m_scratch{"plumora-fonts"};
   fs::path m_root = m_scratch.Path();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
+#include "tests/support/preview_pictures.h"
 #include "tests/support/run_command.h"
 #include "tests/support/scratch_folder.h"
 
@@ -71,6 +73,28 @@ TEST_F(PreviewCommand, AnswersHelp) {
   auto r = RunCommand(Harness() + " --help");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out.rfind("usage: plumora preview FILE -o OUT.png [--size WxH] [--dpi N]\n", 0), 0u);
+}
+
+// The Windows build's host check compares its pictures with these; a change of the look makes them
+// again (scripts/make-preview-fixtures).
+TEST_F(PreviewCommand, TheWindowsBuildsReferencePicturesAreTodays) {
+  for (const char* name : testing_support::kPreviewFixtures) {
+    const std::string out = m_dir + "/" + name + ".png";
+    const std::string widget = std::string(PLUMORA_SOURCE_DIR) + "/tests/host_check/fixtures/" + name + ".plumora";
+    auto r = RunCommand(Harness() + " " + Quote(widget) + " -o " + Quote(out));
+    ASSERT_EQ(r.status, 0) << r.err;
+    QImage image(QString::fromStdString(out));
+    ASSERT_EQ(image.width(), testing_support::kPreviewWidth);
+    ASSERT_EQ(image.height(), testing_support::kPreviewHeight);
+    image = image.convertToFormat(QImage::Format_RGB32);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) pixels.push_back(image.pixel(x, y));
+    const testing_support::PictureDifference d =
+        testing_support::ComparePictures(pixels, testing_support::PreviewFixturePixels(name));
+    // Another machine's font rasteriser may smooth an edge differently; the drawing itself stays.
+    EXPECT_LE(d.distant, 0.002) << name << ": run scripts/make-preview-fixtures";
+  }
 }
 
 }  // namespace
