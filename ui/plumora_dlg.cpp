@@ -2,9 +2,15 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QClipboard>
+#include <QDesktopServices>
 #include <QEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QMenu>
 #include <QTreeWidget>
+#include <QUrl>
 #include <algorithm>  // std::min
 #include <array>
 
@@ -93,6 +99,8 @@ bool CPlumoraDlg::OnInitDialog() {
   }
   // A double-click edits, on a row or on empty space alike.
   m_listTracks.GetWidget()->viewport()->installEventFilter(this);
+  m_listTracks.GetWidget()->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(m_listTracks.GetWidget(), &QWidget::customContextMenuRequested, this, &CPlumoraDlg::ShowContextMenu);
 
   const auto changed = [this] { PreviewChanged(); };
   QAbstractItemModel* rows = m_listTracks.GetWidget()->model();
@@ -130,6 +138,40 @@ bool CPlumoraDlg::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return CHelpPage::eventFilter(watched, event);
+}
+
+void CPlumoraDlg::ShowContextMenu(const QPoint& pos) {
+  QTreeWidget* list = m_listTracks.GetWidget();
+  QStringList paths;
+  for (int i = 0; i < list->topLevelItemCount(); ++i)
+    if (list->topLevelItem(i)->isSelected()) paths << list->topLevelItem(i)->text(kFieldAudio);
+  const bool selected = !paths.isEmpty();
+  QMenu menu(list);
+  menu.addAction(tr("&Edit..."), this, &CPlumoraDlg::OnEdit)->setEnabled(selected);
+  menu.addAction(tr("&Remove"), this, &CPlumoraDlg::OnRemove)->setEnabled(selected);
+  menu.addSeparator();
+  menu.addAction(m_pEditor->History()->UndoAction());
+  menu.addAction(m_pEditor->History()->RedoAction());
+  menu.addSeparator();
+  menu.addAction(tr("Move &Up"), this, &CPlumoraDlg::OnMoveUp)->setEnabled(selected);
+  menu.addAction(tr("Move &Down"), this, &CPlumoraDlg::OnMoveDown)->setEnabled(selected);
+  QMenu* sort = menu.addMenu(tr("&Sort By"));
+  for (const auto& [column, text] : {std::pair<int, QString>{kFieldTitle, tr("&Title")},
+                                     {kFieldArtist, tr("&Artist")},
+                                     {TrackRow::kLengthColumn, tr("&Length")},
+                                     {kFieldAudio, tr("&File Name")}})
+    sort->addAction(text, this, [this, column = column] { m_pEditor->SortRows(column, Qt::AscendingOrder); });
+  sort->setEnabled(list->topLevelItemCount() > 1);
+  menu.addSeparator();
+  // Only a file on this machine has a folder to open; the first selected one's.
+  const QString first = selected ? paths.front() : QString();
+  const bool local = !first.isEmpty() && !first.contains(QLatin1String("://"));
+  menu.addAction(tr("Open Containing &Folder"), this,
+                 [first] { QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(first).absolutePath())); })
+      ->setEnabled(local);
+  menu.addAction(tr("&Copy Path"), this, [paths] { QGuiApplication::clipboard()->setText(paths.join(u'\n')); })
+      ->setEnabled(selected);
+  menu.exec(list->viewport()->mapToGlobal(pos));
 }
 
 void CPlumoraDlg::OnAdd() {

@@ -38,6 +38,8 @@ class CPlumoraDlg : public CHelpPage, public ui::PreviewSource {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The list's menu at pos (in the viewport): the page's commands, undo, sorting and the file's place.
+  void ShowContextMenu(const QPoint& pos);
   // Moves the first selected row to index + offset when that row exists.
   void MoveSelected(int offset);
 

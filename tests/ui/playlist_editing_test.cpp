@@ -2,14 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QUrl>
@@ -334,6 +338,63 @@ TEST(PlaylistSortTest, AHeadingSortsStablyAsAPersonReadsAndASecondClickTurnsTheO
     for (int i = 0; i < 6; ++i) Press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_THAT(Column(list), ElementsAre("Track 10", "track 2", "Track 1", "Alpha"));
     EXPECT_FALSE(list->header()->isSortIndicatorShown());
+    Press(Qt::Key_Escape);
+  });
+  script.Run([&] { object.Properties(nullptr); });
+}
+
+// Opens the list's menu at a row, as the menu key or a right click does, and triggers the entry whose
+// path of texts (the starts of them, without the "&" marks) is given; returns whether it was there and
+// enabled.
+bool ChooseFromMenu(QTreeWidget* list, int row, const QStringList& path) {
+  bool chosen = false;
+  std::function<void(int)> walk = [&](int depth) {
+    QTimer::singleShot(10, [&, depth] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr) return;
+      for (QAction* action : menu->actions()) {
+        if (!action->text().remove('&').startsWith(path[depth])) continue;
+        if (!action->isEnabled()) break;
+        if (depth + 1 < path.size()) {
+          menu->setActiveAction(action);
+          walk(depth + 1);
+          action->menu()->popup(menu->mapToGlobal(menu->actionGeometry(action).topRight()));
+          return;
+        }
+        chosen = true;
+        action->trigger();
+        break;
+      }
+      // Closes every open menu, the chosen entry's command run or not.
+      while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    });
+  };
+  walk(0);
+  const QPoint pos = list->visualItemRect(list->topLevelItem(row)).center();
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, pos, list->viewport()->mapToGlobal(pos));
+  QApplication::sendEvent(list->viewport(), &event);
+  return chosen;
+}
+
+TEST(PlaylistMenuTest, TheListsMenuCopiesPathsSortsAndUndoes) {
+  CQuorvexExtension object;
+  object.m_settings.m_arrPlaylist = kFive;
+  ModalScript script;
+  script.Then([&](QWidget* sheet) {
+    QTreeWidget* list = List(sheet);
+    ClickRows(list, {2, 0});
+    EXPECT_TRUE(ChooseFromMenu(list, 0, {"Copy Path"}));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "a.mp3\nc.mp3");
+    EXPECT_TRUE(ChooseFromMenu(list, 0, {"Sort By", "Artist"}));
+    EXPECT_THAT(Column(list), ElementsAre("D", "A", "B", "C", "E"));
+    EXPECT_TRUE(ChooseFromMenu(list, 0, {"Undo"}));
+    EXPECT_THAT(Column(list), ElementsAre("A", "B", "C", "D", "E"));
+    EXPECT_TRUE(ChooseFromMenu(list, 0, {"Remove"}));
+    EXPECT_THAT(Column(list), ElementsAre("B", "D", "E"));
+    // A web address has no folder to open.
+    list->topLevelItem(0)->setText(0, "https://x.example/b.mp3");
+    ClickRows(list, {0});
+    EXPECT_FALSE(ChooseFromMenu(list, 0, {"Open Containing Folder"}));
     Press(Qt::Key_Escape);
   });
   script.Run([&] { object.Properties(nullptr); });
