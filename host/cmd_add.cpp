@@ -1,7 +1,6 @@
 #include <cstdint>
 #include <iostream>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,7 +20,7 @@ int RunAdd(const Arguments& args) {
   if (args.Positionals().size() < 2) throw HostError(args.WithHelp("nothing to add"));
   const std::string& path = args.Positionals()[0];
   // A file that is no widget file is refused before any track is read.
-  DecodeSettings(ReadWidgetBytes(path), path);
+  ReadWidgetBytes(path);
 
   std::string error;
   const std::unique_ptr<tracks::TrackReader> importer = tracks::StartTrackReader(&error);
@@ -43,7 +42,7 @@ int RunAdd(const Arguments& args) {
       refused = true;
     }
   };
-  nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+  StringList entries;
   std::string lines;  // said once they are saved
   importer->ImportInOrder(files, [&](std::size_t index, tracks::ImportResult&& result) {
     showEmptyFoldersUpTo(index);
@@ -60,7 +59,7 @@ int RunAdd(const Arguments& args) {
       refused = true;
       return true;
     }
-    entries.push_back(platform::ToUtf8(entry));
+    entries.push_back(entry);
     std::string line = "added: " + platform::ToUtf8(track->audio) + " (\"" + platform::ToUtf8(track->title) + "\"";
     if (!track->artist.empty()) line += ", " + platform::ToUtf8(track->artist);
     if (track->lengthSeconds >= 0) line += ", " + platform::ToUtf8(tracks::FormatLength(track->lengthSeconds));
@@ -72,9 +71,7 @@ int RunAdd(const Arguments& args) {
   // every other item keeps its bytes.
   if (!entries.empty()) {
     UpdateWidgetFile(path, [&](const std::vector<std::uint8_t>& bytes) {
-      nlohmann::ordered_json playlist = DecodeSettings(bytes, path)["m_arrPlaylist"];
-      for (const auto& entry : entries) playlist.push_back(entry);
-      std::vector<std::uint8_t> changed = ChangeSettings(bytes, {{"m_arrPlaylist", playlist}}, path);
+      std::vector<std::uint8_t> changed = AppendToPlaylist(bytes, entries, path);
       CheckLimitsBeforeWriting(bytes, changed, path);
       return changed;
     });

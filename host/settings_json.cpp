@@ -19,6 +19,13 @@ using nlohmann::ordered_json;
 using platform::FromUtf8;
 using platform::ToUtf8;
 
+// Appends a pair whose key the object does not hold yet: ordered_json's own insertion looks through
+// every key first, which makes a long map quadratic.
+void AppendNewPair(ordered_json& object, const std::string& key, ordered_json value) {
+  static_cast<ordered_json::object_t::Container&>(object.get_ref<ordered_json::object_t&>())
+      .emplace_back(key, std::move(value));
+}
+
 // Versions far from the one this module writes mean the file is something else.
 constexpr std::uint32_t kPlausibleVersionLimit = 0xFFFF;
 
@@ -102,7 +109,7 @@ ordered_json DecodeItem(platform::SettingsArchive& archive, const ArchiveItem& i
       std::map<std::string, std::string> sorted;
       for (const auto& [k, v] : map) sorted[ToUtf8(k)] = ToUtf8(v);
       ordered_json object = ordered_json::object();
-      for (const auto& [k, v] : sorted) object[k] = v;
+      for (const auto& [k, v] : sorted) AppendNewPair(object, k, v);
       return object;
     }
   }
@@ -176,9 +183,9 @@ void CheckWidgetLimits(std::span<const std::uint8_t> bytes, const std::string& s
     SkipItem(archive, item, source, [&](const char* name, std::uint32_t index, std::uint32_t length) {
       const bool list = item.kind == ArchiveItemKind::kStringList;
       if (index == static_cast<std::uint32_t>(-1)) {
-        if (list && length > kMostPlaylistEntries)
-          throw HostError(source + ": " + name + " holds " + std::to_string(length) + " entries, over the limit of " +
-                          std::to_string(kMostPlaylistEntries));
+        if (length > kMostPlaylistEntries)
+          throw HostError(source + ": " + name + " holds " + std::to_string(length) + (list ? " entries" : " pairs") +
+                          ", over the limit of " + std::to_string(kMostPlaylistEntries));
         return;
       }
       if (length <= kLongestText) return;
@@ -282,6 +289,32 @@ std::vector<std::uint8_t> ChangeSettings(std::span<const std::uint8_t> bytes, co
   return out.Bytes();
 }
 
+std::vector<std::uint8_t> AppendToPlaylist(std::span<const std::uint8_t> bytes, const StringList& entries,
+                                           const std::string& source) {
+  CheckWidgetHead(bytes, bytes.size(), source);
+  platform::SettingsArchive in(bytes);
+  platform::SettingsArchive out;
+  std::size_t added = 0;
+  for (const WideString& entry : entries) added += platform::SettingsArchive::StoredSize(entry);
+  out.Reserve(bytes.size() + added + 4);
+  for (const ArchiveItem& item : kArchiveItems) {
+    const std::size_t start = in.Position();
+    if (item.kind != ArchiveItemKind::kStringList || std::string_view(item.name) != "m_arrPlaylist") {
+      SkipItem(in, item, source, [](const char*, std::uint32_t, std::uint32_t) {});
+      out.WriteBytes(bytes.data() + start, in.Position() - start);
+      continue;
+    }
+    in.SetItem(item.name);
+    const std::uint32_t count = in.ReadCount();
+    const std::size_t first = in.Position();
+    for (std::uint32_t i = 0; i < count; ++i) in.SkipString();
+    out.WriteCount(std::size_t{count} + entries.size());
+    out.WriteBytes(bytes.data() + first, in.Position() - first);
+    for (const WideString& entry : entries) out.WriteString(entry);
+  }
+  return out.Bytes();
+}
+
 json ParseValueText(const std::string& text) {
   json value = json::parse(text, nullptr, false);
   if (value.is_discarded()) return json(text);
@@ -341,8 +374,9 @@ void AssignSetting(ordered_json& settings, const std::string& name, const json& 
     }
     case ArchiveItemKind::kStringMap: {
       if (!value.is_object()) BadValue(name, "expected an object of texts");
+      // The keys of a JSON object here are unique already.
       ordered_json object = ordered_json::object();
-      for (const auto& [k, e] : value.items()) object[k] = TextOf(name, e);
+      for (const auto& [k, e] : value.items()) AppendNewPair(object, k, TextOf(name, e));
       settings[name] = std::move(object);
       break;
     }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/wide_string.h"
+
 namespace host {
 
 // Decodes a settings archive into JSON keyed by member name (the version left out): ints as stored,
@@ -19,9 +21,10 @@ nlohmann::ordered_json DecodeSettings(std::span<const std::uint8_t> bytes, const
 // after the last item. Passing over the texts, it decides from a small head for most junk.
 void CheckWidgetHead(std::span<const std::uint8_t> head, std::uint64_t fileSize, const std::string& source);
 
-// The most playlist entries, and the longest text of a one-line field (any text member, playlist
-// entry or breakpoint value) in characters, that a widget may hold for the commands that make pages
-// and pictures of it: beyond them the page would be absurd, and building it would take gigabytes.
+// The most playlist entries (and pairs of the stored map), and the longest text of a one-line field
+// (any text member, playlist entry or breakpoint value) in characters, that a widget may hold for the
+// commands that make pages and pictures of it: beyond them the page would be absurd, and building it
+// would take gigabytes.
 inline constexpr std::uint32_t kMostPlaylistEntries = 100000;
 inline constexpr std::uint32_t kLongestText = 1 << 20;
 
@@ -37,6 +40,11 @@ void WriteSettingsJson(std::ostream& out, std::span<const std::uint8_t> bytes, c
 // every other item's bytes as they were. Throws HostError as DecodeSettings does.
 std::vector<std::uint8_t> ChangeSettings(std::span<const std::uint8_t> bytes, const nlohmann::ordered_json& changes,
                                          const std::string& source);
+
+// Returns the archive with entries appended to the playlist and every other byte as it was, without
+// decoding any entry: a long playlist costs only its bytes. Throws HostError as DecodeSettings does.
+std::vector<std::uint8_t> AppendToPlaylist(std::span<const std::uint8_t> bytes, const StringList& entries,
+                                           const std::string& source);
 
 // Changes one member from a VALUE text: JSON when it parses, else a plain string. Throws HostError
 // for an unknown name (listing the valid ones) or a value of the wrong form.

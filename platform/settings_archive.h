@@ -85,11 +85,12 @@ class PLATFORM_API SettingsArchive {
   // Reads the element count of a list or map; raises the end-of-data error when fewer bytes remain
   // than elements are counted.
   std::uint32_t ReadCount();
+  // Writes the element count of a list or map, in the form ReadCount reads.
+  void WriteCount(std::size_t count);
 
  private:
   // Reads a string's length form; wide tells whether its code units take two bytes.
   std::uint32_t ReadStringLength(bool& wide);
-  void WriteCount(std::size_t count);
 
   Mode m_mode;
   std::vector<std::uint8_t> m_bytes;      // written bytes, or owned bytes to read

@@ -120,4 +120,27 @@ TEST_F(AddCommand, RefusesWhatThePageCommandsWouldRefuseBeforeWritingIt) {
   EXPECT_EQ(testing_support::ReadText(m_file), before);
 }
 
+// A long playlist costs add its bytes, not a decoded copy of every entry: within a small multiple of
+// the file's size (the file beyond the limits of a page, which add leaves to the other commands).
+TEST_F(AddCommand, AddsToALongPlaylistWithinASmallMultipleOfTheFilesSize) {
+  std::string entries;
+  for (int i = 0; i < 2000000; ++i) entries += i ? ",\"\"" : "\"\"";
+  std::ofstream(m_dir + "/long.json") << R"({"m_arrPlaylist": [)" << entries << "]}";
+  ASSERT_EQ(RunPlumora("set " + Quote(m_file) + " --json " + Quote(m_dir + "/long.json")).status, 0);
+  testing_support::MakeAudio(m_dir + "/a.mp3", 0.5);
+  const std::string args = " add " + Quote(m_file) + " " + Quote(m_dir + "/a.mp3");
+#if defined(__SANITIZE_ADDRESS__)
+  // The address sanitizer maps terabytes of shadow memory: no address-space limit fits it.
+  auto r = RunPlumora(args);
+#else
+  const auto bound = std::to_string((64 << 20) + 20 * fs::file_size(m_file));
+  auto r = testing_support::RunCommand("prlimit --as=" + bound + " " + Quote(PLUMORA_HARNESS_PATH) + args);
+#endif
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "added: " + m_dir + "/a.mp3 (\"a\", 0:01)\n");
+  const nlohmann::json playlist = Playlist();
+  ASSERT_EQ(playlist.size(), 2000001u);
+  EXPECT_EQ(playlist.back(), m_dir + "/a.mp3|a||");
+}
+
 }  // namespace

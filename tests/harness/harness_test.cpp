@@ -268,6 +268,29 @@ TEST_F(Harness, SetWaitsForTheWriterBeforeIt) {
   EXPECT_EQ(s["m_nFontSize"], 22);
 }
 
+// The stored map counts against the limits as the playlist does; show lists its pairs in key order
+// (each key once, without looking through the ones before it: 500,000 pairs took minutes so).
+TEST_F(Harness, AMapOfManyPairsIsShownInKeyOrderAndRefusedByThePageCommands) {
+  ASSERT_EQ(RunPlumora("new " + Quote(m_file)).status, 0);
+  std::string pairs;
+  constexpr int kPairs = 100001;
+  for (int i = kPairs - 1; i >= 0; --i) pairs += (i == kPairs - 1 ? "\"k" : ",\"k") + std::to_string(i) + "\":\"v\"";
+  std::ofstream(m_dir + "/map.json") << R"({"m_mapBreakpoints": {)" << pairs << "}}";
+  auto set = RunPlumora("set " + Quote(m_file) + " --json " + Quote(m_dir + "/map.json"));
+  EXPECT_EQ(set.status, 0);
+  EXPECT_EQ(set.err, "plumora set: warning: " + m_file +
+                         ": m_mapBreakpoints holds 100001 pairs, over the limit of 100000; publish, call, preview "
+                         "and edit will refuse it\n");
+  const nlohmann::json map = Show()["m_mapBreakpoints"];
+  ASSERT_EQ(map.size(), static_cast<std::size_t>(kPairs));
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : map.items()) keys.push_back(key);
+  EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+  auto call = RunPlumora("call " + Quote(m_file) + " GetHtml ''");
+  EXPECT_EQ(call.status, 2);
+  EXPECT_EQ(call.err, "plumora call: " + m_file + ": m_mapBreakpoints holds 100001 pairs, over the limit of 100000\n");
+}
+
 // A widget file beyond the limits of a page: show and set work within a small multiple of the file's
 // size, and the commands that would build pages or pictures of it refuse it at once with one line.
 TEST_F(Harness, MemoryStaysWithinTheFilesSize) {
