@@ -57,3 +57,39 @@ export function recordFirstFrame() {
     });
   });
 }
+
+// Runs in the page before its own scripts, as recordFirstFrame: resolves window.benchReadyFrame
+// with { frame, waited, parse } once a frame has shown every player ready: `ready()` is asked
+// at each frame's start from the first after the start-up listeners on, and the frame after
+// the first one it holds for is the one timed (its callback comes once that frame is drawn).
+// `waited` counts the frames that came before; `parse` is the time from the end of the HTML's
+// response to the document being interactive. With `pause` the page stops in the debugger at
+// the timed frame's callback, after noting the time in window.benchPausedAt, so that a
+// debugger client can read counters that stand at that frame.
+export function recordReadyFrame(ready, pause) {
+  window.benchReadyFrame = new Promise((resolve) => {
+    document.addEventListener('DOMContentLoaded', () => {
+      setTimeout(() => {
+        let waited = 0;
+        const check = () => {
+          if (!ready()) {
+            waited++;
+            requestAnimationFrame(check);
+            return;
+          }
+          requestAnimationFrame(() => {
+            const frame = performance.now();
+            window.benchPausedAt = frame;
+            if (pause) {
+              // eslint-disable-next-line no-debugger
+              debugger;
+            }
+            const timing = performance.getEntriesByType('navigation')[0];
+            resolve({ frame, waited, parse: timing ? timing.domInteractive - timing.responseEnd : null });
+          });
+        };
+        requestAnimationFrame(check);
+      });
+    });
+  });
+}

@@ -1,33 +1,77 @@
-// Start-up of pages of 1, 10 and 100 players beside two peers and the browser's own audio
-// controls (the floor: no script, no stylesheet), in headless chromium: the time from navigation
-// to the first frame after the start-up listeners ran, and the main thread's script, style and
-// layout time until then. Plumora's pages are the ones `plumora publish` writes, with each
-// widget's inline CSS, markup and start-up script; the peers' pages have the same shape. Every
-// player plays the same one track. Each round loads every page once, the players' order turning
-// with the round, and the ratios pair the pages of one round.
+// Start-up of pages of 1, 10, 100 and 300 players beside four peers and the browser's own audio
+// controls (the floor: no script, no stylesheet), in headless chromium and Firefox: the time
+// from navigation to the frame that first shows every player ready, and in chromium the main
+// thread's script, style and layout time and counts up to that very frame. Each page loads in
+// a fresh context, once with a cold cache and once as a returning visitor (the same page
+// loaded before in that context). Plumora's pages are the ones `plumora publish` writes, with
+// each widget's inline CSS, markup and start-up script; the peers' pages have the same shape.
+// Every player plays the same one track. Each round loads every page once, the players' order
+// turning with the round, and the ratios pair the pages of one round.
 // Peers come from this folder's own package.json (npm ci --ignore-scripts here first).
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { browserOf, closeBrowsers } from '../../tests/browser/support/browsers.mjs';
-import { runHarness } from '../../tests/browser/support/harness.mjs';
 import { writeWav } from '../../tests/browser/support/media.mjs';
 import { startServer } from '../../tests/browser/support/server.mjs';
-import { pairedRatios, parseArguments, recordFirstFrame, spread } from './figures.mjs';
+import { median, pairedRatios, parseArguments, recordReadyFrame, spread } from './figures.mjs';
 
 const kHere = path.dirname(fileURLToPath(import.meta.url));
-const kSizes = [1, 10, 100];
-const kUsage = `usage: node bench/browser/startup.mjs [--runs N] [--sizes 1,10,100]
-  Loads pages of 1, 10 and 100 players of each kind in headless chromium, every page once a
-  round over N rounds (default 9) after one round to warm up, and prints for each figure its
-  median [min..max] over the rounds, the ratio to plumora's page of the same round, and what each
-  further widget adds between the smallest and the largest page. Plumora's pages come from
-  \`plumora publish\` (PLUMORA_BIN overrides build/plumora).
+const kRepository = path.resolve(kHere, '..', '..');
+const kSizes = [1, 10, 100, 300];
+const kBrowsers = ['chromium', 'firefox'];
+const kCaches = ['cached', 'cold'];
+
+// The `plumora set` arguments that switch on what the player can do beyond its plain form,
+// for --features: the goals hold with these on as well as off. Each feature that adds to the
+// page or to the start-up lists its settings here.
+const kFeatureSettings = [];
+
+const kUsage = `usage: node bench/browser/startup.mjs [--runs N] [--sizes 1,10,100,300]
+       [--browsers chromium,firefox] [--cache cached,cold] [--features] [--baseline HARNESS]
+  Loads pages of 1, 10, 100 and 300 players of each kind, every page once a round over N
+  rounds (default 11) after one round to warm up, and prints for each browser and cache its
+  median [min..max] over the rounds: the time to the first frame that shows every player
+  ready, the HTML's parse time and, in chromium, the script, style and layout time and the
+  style and layout passes up to that frame; each page's ratio to plumora's and to the bare
+  audio element's page of the same round; and what each further widget adds between the
+  smallest and the largest page.
+  --cache cached is the returning visitor (the page loaded once before in the same context),
+  cold a first visit. --features adds plumora's page with the settings that switch on its
+  further features (${kFeatureSettings.length ? kFeatureSettings.join(' ') : 'none yet'}).
+  --baseline HARNESS adds the pages that another build's harness publishes, to compare two
+  versions in one run. Plumora's pages come from \`plumora publish\` (PLUMORA_BIN overrides
+  build/plumora).
 `;
 
 // The one track every player gets.
 const kTrack = 'tone.wav';
+
+function ListArgument(known) {
+  return (value) => {
+    const list = value.split(',');
+    return list.length && list.every((item) => known.includes(item)) ? list : null;
+  };
+}
+
+const kListArguments = { '--browsers': ListArgument(kBrowsers), '--cache': ListArgument(kCaches) };
+
+function ExtraArgument(args, i, options) {
+  if (args[i] === '--features') {
+    options.features = true;
+    return i;
+  }
+  if (args[i] === '--baseline' && args[i + 1] && fs.existsSync(args[i + 1])) {
+    options.baseline = path.resolve(args[i + 1]);
+    return i + 1;
+  }
+  const list = kListArguments[args[i]]?.(args[i + 1] || '');
+  if (!list) return -1;
+  options[args[i].slice(2)] = list;
+  return i + 1;
+}
 
 // Finds a peer's file in this folder's node_modules, with a hint when it is missing.
 function PeerFile(relative) {
@@ -39,21 +83,35 @@ function PeerFile(relative) {
   return file;
 }
 
-// Publishes size widgets of one track into site/plumora/SIZE/ and returns the style of the
-// wrapper that publish puts around each, which the other players' pages reuse.
-function PublishPlumora(site, sizes) {
-  const file = path.join(site, 'bench.plumora');
-  runHarness(['new', file], site);
-  runHarness(['set', file, `m_arrPlaylist=${JSON.stringify([`${kTrack}|Tone|Bench|`])}`], site);
+function RunHarness(harness, args, cwd) {
+  try {
+    return execFileSync(harness, args, { cwd, encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+  } catch (error) {
+    process.stderr.write(`startup: ${harness} ${args.join(' ')} failed (${error.status}): ${error.stderr}`);
+    process.exit(1);
+  }
+}
+
+// Publishes pages of `sizes` widgets of one track with `harness` into site/FOLDER/SIZE/ and
+// returns the style of the wrapper that publish puts around each, which the other players'
+// pages reuse.
+function PublishPlumora(harness, site, folder, sizes, settings) {
+  const file = path.join(site, `${folder}.plumora`);
+  RunHarness(harness, ['new', file], site);
+  RunHarness(harness, ['set', file, `m_arrPlaylist=${JSON.stringify([`${kTrack}|Tone|Bench|`])}`, ...settings], site);
   let wrapper = null;
   for (const size of sizes) {
-    const out = path.join(site, 'plumora', String(size));
-    runHarness(['publish', ...Array(size).fill(file), '--out', out], site);
+    const out = path.join(site, folder, String(size));
+    RunHarness(harness, ['publish', ...Array(size).fill(file), '--out', out], site);
     fs.copyFileSync(path.join(site, kTrack), path.join(out, kTrack));
     wrapper ??= /<div id="qx_plumora1" style="([^"]*)">/.exec(fs.readFileSync(path.join(out, 'index.html'), 'utf8'))[1];
   }
   return wrapper;
 }
+
+// Each player's page: its files, one player's markup, the script that starts it, and the
+// expression, evaluated in the page with `count` players, that is true once all are ready.
+const kPlumoraReady = 'document.querySelectorAll(".plumora .plm-audio-control[aria-valuetext]").length === count';
 
 function Peers() {
   return [
@@ -65,6 +123,7 @@ function Peers() {
       },
       widget: (id) => `<div id="${id}"><audio preload="metadata"><source src="${kTrack}" type="audio/wav"></audio></div>`,
       create: (id) => `new GreenAudioPlayer('#${id}');`,
+      ready: 'document.querySelectorAll(".green-audio-player .play-pause-btn").length === count',
     },
     {
       name: 'plyr@3.8.4',
@@ -75,12 +134,39 @@ function Peers() {
       },
       widget: (id) => `<audio id="${id}" preload="metadata" controls><source src="${kTrack}" type="audio/wav"></audio>`,
       create: (id) => `new Plyr('#${id}', { iconUrl: 'plyr.svg' });`,
+      ready: 'document.querySelectorAll(".plyr .plyr__controls").length === count',
+    },
+    {
+      name: 'aplayer@1.10.1',
+      files: {
+        'player.js': PeerFile('aplayer/dist/APlayer.min.js'),
+        'player.css': PeerFile('aplayer/dist/APlayer.min.css'),
+      },
+      widget: (id) => `<div id="${id}"></div>`,
+      create: (id) => `new APlayer({ container: document.getElementById('${id}'), preload: 'metadata', ` +
+        `audio: [{ name: 'Tone', artist: 'Bench', url: '${kTrack}' }] });`,
+      ready: 'document.querySelectorAll(".aplayer .aplayer-body").length === count',
+    },
+    {
+      name: 'mediaelement@7.1.0',
+      files: {
+        'player.js': PeerFile('mediaelement/build/mediaelement-and-player.min.js'),
+        'player.css': PeerFile('mediaelement/build/mediaelementplayer.min.css'),
+        'mejs-controls.svg': PeerFile('mediaelement/build/mejs-controls.svg'),
+      },
+      widget: (id) => `<audio id="${id}" preload="metadata" controls><source src="${kTrack}" type="audio/wav"></audio>`,
+      // The player's own signal that it is ready.
+      create: (id) => `new MediaElementPlayer('${id}', { iconSprite: 'mejs-controls.svg', ` +
+        'success: function () { window.benchReady = (window.benchReady || 0) + 1; } });',
+      ready: 'window.benchReady === count',
     },
     {
       name: 'audio element (floor)',
+      floor: true,
       files: {},
       widget: (id) => `<audio id="${id}" preload="metadata" controls src="${kTrack}"></audio>`,
       create: null,
+      ready: 'document.querySelectorAll("audio").length === count',
     },
   ];
 }
@@ -121,31 +207,71 @@ ${body.join('\n')}
 `);
 }
 
-// One page load in a fresh context: its first frame after start-up and the main thread's time
-// until just after it, in milliseconds.
-async function MeasureOnce(browser, url) {
+const Metrics = async (cdp) => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map(({ name, value }) => [name, value]));
+
+// Chromium's main-thread counters at the frame: the page stops in the debugger as that frame's
+// next callback starts, and the counters are read while it stands still. Script time counts on
+// while the page stands in its callback, so the time since it stopped comes off, found from
+// the page's clock read between two readings of the counters' clock.
+function CountersAtPause(cdp) {
+  return new Promise((resolve, reject) => {
+    cdp.once('Debugger.paused', async () => {
+      try {
+        const first = await Metrics(cdp);
+        const { result } = await cdp.send('Runtime.evaluate', { expression: '[performance.now(), window.benchPausedAt]', returnByValue: true });
+        const second = await Metrics(cdp);
+        await cdp.send('Debugger.resume');
+        const [now, pausedAt] = result.value;
+        const pausedTicks = (first.Timestamp + second.Timestamp) / 2 - (now - pausedAt) / 1000;
+        resolve({
+          script: (first.ScriptDuration - Math.max(0, first.Timestamp - pausedTicks)) * 1000,
+          style: first.RecalcStyleDuration * 1000,
+          layout: first.LayoutDuration * 1000,
+          styles: first.RecalcStyleCount,
+          layouts: first.LayoutCount,
+        });
+      } catch (error) {
+        reject(error);
+      }
+    });
+  });
+}
+
+// One page load in a fresh context, after a first load of the same page for a returning
+// visitor: the frame that shows every player ready, the HTML's parse time, and in chromium
+// the counters at that frame.
+async function MeasureOnce(browser, kind, url, { ready, count, cached }) {
   const context = await browser.createBrowserContext();
   try {
     const page = await context.newPage();
-    const cdp = await page.createCDPSession();
-    await cdp.send('Performance.enable');
-    await page.evaluateOnNewDocument(recordFirstFrame);
+    await page.evaluateOnNewDocument(`(${recordReadyFrame})(() => { const count = ${count}; return ${ready}; }, ${kind === 'chromium'});`);
+    if (cached) {
+      await page.goto(url);
+      await page.evaluate(() => window.benchReadyFrame);
+      await page.goto('about:blank');
+      // The visitor comes back later: what the first visit left to do (its media torn down,
+      // its garbage collected) does not fall into the measured load.
+      await new Promise((resolve) => setTimeout(resolve, kComeBackMs));
+    }
+    let counters = null;
+    let cdp = null;
+    if (kind === 'chromium') {
+      cdp = await page.createCDPSession();
+      await cdp.send('Performance.enable');
+      await cdp.send('Debugger.enable');
+      counters = CountersAtPause(cdp);
+    }
     await page.goto(url);
-    const frame = await page.evaluate(() => window.benchFirstFrame);
-    const { metrics } = await cdp.send('Performance.getMetrics');
-    const seconds = Object.fromEntries(metrics.map(({ name, value }) => [name, value]));
-    return {
-      frame,
-      script: seconds.ScriptDuration * 1000,
-      style: seconds.RecalcStyleDuration * 1000,
-      layout: seconds.LayoutDuration * 1000,
-    };
+    const frame = await page.evaluate(() => window.benchReadyFrame);
+    const figures = { ...frame, ...(counters ? await counters : {}) };
+    await cdp?.send('Debugger.disable');
+    return figures;
   } finally {
     await context.close();
   }
 }
 
-const kFigures = ['frame', 'script', 'style', 'layout'];
+const kComeBackMs = 500;
 
 // Prints rows of cells under a header, the first `left` columns aligned left, the others right.
 function Table(title, header, rows, left) {
@@ -154,9 +280,39 @@ function Table(title, header, rows, left) {
   process.stdout.write(`\n${title}\n${line(header)}\n${rows.map(line).join('\n')}\n`);
 }
 
+function Report(kind, cache, players, sizes, results, runs, version) {
+  const floor = players.findIndex((player) => player.floor);
+  const chromium = kind === 'chromium';
+  const keys = chromium ? ['frame', 'parse', 'script', 'style', 'layout'] : ['frame', 'parse'];
+  const counts = chromium ? ['styles', 'layouts'] : [];
+  const of = (p, s, key) => results[p][s].map((r) => r[key] ?? null);
+  const ratios = (values, p, s) => [
+    p === 0 ? '' : spread(pairedRatios(values(p, s), values(0, s)), 2, 'x'),
+    p === floor ? '' : spread(pairedRatios(values(p, s), values(floor, s)), 2, 'x'),
+  ];
+  process.stdout.write(`\n== ${version}, ${cache} ==\n`);
+  Table(`frame that shows every player ready, the main thread's time until then (ms) and its passes; ${runs} rounds`,
+    ['widgets', 'player', 'HTML KB', 'waited', ...keys, ...counts, 'frame / plumora', 'frame / floor'],
+    sizes.flatMap((size, s) => players.map((player, p) => [String(size), player.name,
+      (player.bytes[s] / 1024).toFixed(0), String(Math.max(...of(p, s, 'waited'))),
+      ...keys.map((key) => spread(of(p, s, key), 1)), ...counts.map((key) => String(median(of(p, s, key)))),
+      ...ratios((q, t) => of(q, t, 'frame'), p, s)])), 2);
+  if (sizes.length < 2) return;
+  const [first, last] = [0, sizes.length - 1];
+  const further = (p, key) => of(p, last, key).map((v, round) => (v === null ? null : (v - of(p, first, key)[round]) / (sizes[last] - sizes[first])));
+  Table(`each further widget, from ${sizes[first]} to ${sizes[last]} widgets (ms)`,
+    ['player', ...keys, 'frame / plumora', 'frame / floor', ...(chromium ? ['style / floor'] : [])],
+    players.map((player, p) => [player.name, ...keys.map((key) => spread(further(p, key), 2)),
+      ...ratios((q) => further(q, 'frame'), p),
+      ...(chromium ? [p === floor ? '' : spread(pairedRatios(further(p, 'style'), further(floor, 'style')), 2, 'x')] : [])]), 1);
+}
+
 async function Main() {
-  const options = parseArguments(process.argv.slice(2), { name: 'startup', usage: kUsage, runs: 9, sizes: kSizes });
+  const options = parseArguments(process.argv.slice(2), { name: 'startup', usage: kUsage, runs: 11, sizes: kSizes, extra: ExtraArgument });
   const sizes = [...new Set(options.sizes)].sort((a, b) => a - b);
+  const kinds = options.browsers || kBrowsers;
+  const caches = options.cache || kCaches;
+  const harness = process.env.PLUMORA_BIN || path.join(kRepository, 'build', 'plumora');
   const site = fs.mkdtempSync(path.join(os.tmpdir(), 'plumora-bench-'));
   writeWav(path.join(site, kTrack), { seconds: 1, frequency: 440 });
   // Cross-origin isolation gives performance.now() its fine resolution.
@@ -165,42 +321,46 @@ async function Main() {
     'Cross-Origin-Embedder-Policy': 'require-corp',
   } });
   try {
-    const wrapper = PublishPlumora(site, sizes);
-    const players = [{ name: 'plumora', folder: 'plumora' }];
+    const wrapper = PublishPlumora(harness, site, 'plumora', sizes, []);
+    const players = [{ name: 'plumora', folder: 'plumora', ready: kPlumoraReady }];
+    if (options.features) {
+      PublishPlumora(harness, site, 'features', sizes, kFeatureSettings);
+      players.push({ name: 'plumora, features on', folder: 'features', ready: kPlumoraReady });
+    }
+    if (options.baseline) {
+      PublishPlumora(options.baseline, site, 'baseline', sizes, []);
+      players.push({ name: 'plumora, baseline', folder: 'baseline', ready: kPlumoraReady });
+    }
     for (const [i, peer] of Peers().entries()) {
       const folder = `peer${i + 1}`;
       for (const size of sizes) WritePeerPage(site, peer, folder, size, wrapper);
-      players.push({ name: peer.name, folder });
+      players.push({ name: peer.name, folder, ready: peer.ready, floor: peer.floor });
     }
-    const browser = await browserOf('chromium');
-    // results[player][size] = one { frame, script, style, layout } per round.
-    const results = players.map(() => sizes.map(() => []));
-    for (let round = -1; round < options.runs; round++) {
-      for (const [s, size] of sizes.entries()) {
-        for (let k = 0; k < players.length; k++) {
-          const p = (k + Math.max(round, 0)) % players.length;
-          const figures = await MeasureOnce(browser, `${server.origin}/${players[p].folder}/${size}/index.html`);
-          if (round >= 0) results[p][s].push(figures);
+    for (const player of players) {
+      player.bytes = sizes.map((size) => fs.statSync(path.join(site, player.folder, String(size), 'index.html')).size);
+    }
+    for (const kind of kinds) {
+      const browser = await browserOf(kind);
+      const version = `${kind} ${await browser.version()}`;
+      for (const cache of caches) {
+        // results[player][size] = one set of figures per round.
+        const results = players.map(() => sizes.map(() => []));
+        for (let round = -1; round < options.runs; round++) {
+          for (const [s, size] of sizes.entries()) {
+            for (let k = 0; k < players.length; k++) {
+              const p = (k + Math.max(round, 0)) % players.length;
+              const figures = await MeasureOnce(browser, kind, `${server.origin}/${players[p].folder}/${size}/index.html`,
+                { ready: players[p].ready, count: size, cached: cache === 'cached' });
+              if (round >= 0) results[p][s].push(figures);
+            }
+          }
         }
+        Report(kind, cache, players, sizes, results, options.runs, version);
       }
     }
-
-    process.stdout.write(`chromium ${await browser.version()}, ${options.runs} rounds after one to warm up; ` +
-      'each figure is the median [min..max] over the rounds, in ms; a ratio is to plumora\'s page of the same round\n');
-    const of = (p, s, key) => results[p][s].map((r) => r[key]);
-    Table('first frame after start-up, and the main thread\'s time until then',
-      ['widgets', 'player', 'first frame', 'script', 'style', 'layout', 'first frame / plumora'],
-      sizes.flatMap((size, s) => players.map((player, p) => [String(size), player.name,
-        ...kFigures.map((key) => spread(of(p, s, key), 1)),
-        p === 0 ? '' : spread(pairedRatios(of(p, s, 'frame'), of(0, s, 'frame')), 2, 'x')])), 2);
-    if (sizes.length > 1) {
-      const [first, last] = [0, sizes.length - 1];
-      const further = (p, key) => of(p, last, key).map((v, round) => (v - of(p, first, key)[round]) / (sizes[last] - sizes[first]));
-      Table(`each further widget, from ${sizes[first]} to ${sizes[last]} widgets`,
-        ['player', 'frame', 'script', 'style', 'layout', 'frame / plumora'],
-        players.map((player, p) => [player.name, ...kFigures.map((key) => spread(further(p, key), 2)),
-          p === 0 ? '' : spread(pairedRatios(further(p, 'frame'), further(0, 'frame')), 2, 'x')]), 1);
-    }
+    process.stdout.write('\nEach figure is the median [min..max] over the rounds after one to warm up; a ratio pairs ' +
+      'the pages of one round. "waited": the most frames a round waited after start-up for every player to be ready. ' +
+      '"parse": from the end of the HTML\'s response to the document being interactive.\n');
   } finally {
     await closeBrowsers();
     await server.close();
