@@ -52,6 +52,11 @@ int RunAdd(const Arguments& args) {
       refused = true;
       return true;
     }
+    // The track comes without its cover, which each file says (a full or read-only store, say).
+    if (!result.warning.empty()) {
+      std::cerr << "warning: " << files[index] << ": " << result.warning << "\n";
+      refused = true;
+    }
     const WideString entry = track->Entry();
     if (entry.size() > kLongestText) {
       std::cerr << "refused: " << files[index] << ": its tags make an entry of " << entry.size()

@@ -51,7 +51,7 @@ Parse TakeFrame(std::string& buffer, std::vector<std::string>& fields) {
 }
 
 std::vector<std::string> AnswerFields(const ImportResult& result) {
-  if (!result.track) return {"0", result.reason, "", "", "", "", "-1"};
+  if (!result.track) return {"0", result.reason, "", "", "", "", "-1", ""};
   const Track& track = *result.track;
   return {"1",
           "",
@@ -59,12 +59,13 @@ std::vector<std::string> AnswerFields(const ImportResult& result) {
           platform::ToUtf8(track.title),
           platform::ToUtf8(track.artist),
           platform::ToUtf8(track.cover),
-          std::to_string(track.lengthSeconds)};
+          std::to_string(track.lengthSeconds),
+          result.warning};
 }
 
 ImportResult ResultFromAnswer(const std::vector<std::string>& fields) {
   ImportResult result;
-  if (fields.size() != 7 || (fields[0] != "0" && fields[0] != "1")) {
+  if (fields.size() != 8 || (fields[0] != "0" && fields[0] != "1")) {
     result.reason = "could not be read: the reader gave no answer";
     return result;
   }
@@ -81,6 +82,7 @@ ImportResult ResultFromAnswer(const std::vector<std::string>& fields) {
   std::from_chars(fields[6].data(), fields[6].data() + fields[6].size(), seconds);
   track.lengthSeconds = seconds;
   result.track = std::move(track);
+  result.warning = fields[7];
   return result;
 }
 

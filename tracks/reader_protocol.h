@@ -31,7 +31,7 @@ enum class Parse { kWhole, kPartial, kBroken };
 Parse TakeFrame(std::string& buffer, std::vector<std::string>& fields);
 
 // A request: {kind, path}. An answer: {"1" or "0" (refused), reason, audio, title, artist, cover,
-// length in seconds}.
+// length in seconds, warning}.
 std::vector<std::string> AnswerFields(const ImportResult& result);
 // Nothing and a reason for an answer of another shape.
 ImportResult ResultFromAnswer(const std::vector<std::string>& fields);

@@ -16,8 +16,10 @@ std::string DefaultCoverFolder() {
   if (data != nullptr && data[0] == '/') {
     base = data;
   } else {
+    // Without a home the covers would go to /.local at the root.
     const char* home = std::getenv("HOME");
-    base = std::string(home != nullptr ? home : "") + "/.local/share";
+    if (home == nullptr || home[0] != '/') return {};
+    base = std::string(home) + "/.local/share";
   }
   return base + "/plumora/covers";
 }

@@ -143,7 +143,7 @@ int ReadLengthSeconds(const std::string& path) {
 
 TrackImporter::TrackImporter(std::string coverFolder) : m_strCoverFolder(std::move(coverFolder)) {}
 
-std::optional<Track> TrackImporter::Import(const std::string& path, std::string* reason) {
+std::optional<Track> TrackImporter::Import(const std::string& path, std::string* reason, std::string* warning) {
   auto refuse = [reason](const std::string& why) {
     if (reason != nullptr) *reason = why;
     return std::nullopt;
@@ -183,7 +183,11 @@ std::optional<Track> TrackImporter::Import(const std::string& path, std::string*
     std::vector<Picture> pictures = EmbeddedPictures(file.file());
     auto chosen = std::find_if(pictures.begin(), pictures.end(), [](const Picture& p) { return p.front; });
     if (chosen == pictures.end() && !pictures.empty()) chosen = pictures.begin();
-    if (chosen != pictures.end()) track.cover = platform::FromUtf8(StoreCover(chosen->bytes));
+    if (chosen != pictures.end()) {
+      std::string error;
+      track.cover = platform::FromUtf8(StoreCover(chosen->bytes, error));
+      if (!error.empty() && warning != nullptr) *warning = "its cover was not stored: " + error;
+    }
   }
   if (track.title.empty()) track.title = TitleFromFileName(path);
   if (track.cover.empty()) track.cover = platform::FromUtf8(FolderCover(absolute.parent_path().string()));
@@ -197,15 +201,19 @@ void TrackImporter::ImportInOrder(const std::vector<std::string>& files, const I
       files.size(),
       [this, &files](std::size_t i) {
         ImportResult result;
-        result.track = Import(files[i], &result.reason);
+        result.track = Import(files[i], &result.reason, &result.warning);
         return result;
       },
       receive, threads);
 }
 
-std::string TrackImporter::StoreCover(const std::string& bytes) {
+std::string TrackImporter::StoreCover(const std::string& bytes, std::string& error) {
   const char* extension = ImageExtension(bytes);
   if (*extension == '\0') return {};
+  if (m_strCoverFolder.empty()) {
+    error = "there is no folder for covers (neither XDG_DATA_HOME nor HOME is set)";
+    return {};
+  }
   const std::string path = m_strCoverFolder + "/" + HexDigest(bytes) + "." + extension;
   {
     const std::lock_guard<std::mutex> lock(m_mutex);
@@ -217,7 +225,7 @@ std::string TrackImporter::StoreCover(const std::string& bytes) {
   off_t size = 0;
   if (!IsRegularFile(path, &size) || static_cast<std::size_t>(size) != bytes.size()) {
     platform::CreateFolders(m_strCoverFolder);
-    if (!platform::WriteFileAtomic(path, bytes.data(), bytes.size(), nullptr, platform::Durability::kCached)) return {};
+    if (!platform::WriteFileAtomic(path, bytes.data(), bytes.size(), &error, platform::Durability::kCached)) return {};
   }
   const std::lock_guard<std::mutex> lock(m_mutex);
   m_setStoredCovers.insert(path);

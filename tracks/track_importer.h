@@ -26,7 +26,8 @@ struct Track {
 };
 
 // The per-user folder of covers taken out of audio files: $XDG_DATA_HOME/plumora/covers, by default
-// below ~/.local/share.
+// below ~/.local/share; empty when neither names a folder (HOME unset or empty), where no cover is
+// stored.
 std::string DefaultCoverFolder();
 
 // The title a file without a title tag gets: its name without the extension and without a leading
@@ -49,6 +50,7 @@ unsigned DefaultImportThreads();
 struct ImportResult {
   std::optional<Track> track;
   std::string reason;
+  std::string warning;  // for a track that came back without what it carries (its cover was not stored)
 };
 
 // Handed each file's result in the files' order, on the thread that started the batch; returns false to
@@ -70,15 +72,17 @@ class TrackImporter {
   // Reads one file: tags, cover and length. A file that is not audio by its extension, or is no
   // readable regular file, is refused: nothing comes back and reason says why. A file whose tags
   // cannot be read still comes back, titled by its name.
-  std::optional<Track> Import(const std::string& path, std::string* reason = nullptr);
+  // warning, when given, says why the track comes back without the cover it carries.
+  std::optional<Track> Import(const std::string& path, std::string* reason = nullptr, std::string* warning = nullptr);
 
   // Imports files on up to threads threads (0: DefaultImportThreads()), handing each result to receive
   // in the files' order as soon as it and those before it are read.
   void ImportInOrder(const std::vector<std::string>& files, const ImportReceiver& receive, unsigned threads = 0);
 
  private:
-  // Stores an embedded picture under its digest, once; returns its path, or empty on failure.
-  std::string StoreCover(const std::string& bytes);
+  // Stores an embedded picture under its digest, once; returns its path, or empty with the reason in
+  // error (for a picture of a kind a page cannot show, no reason).
+  std::string StoreCover(const std::string& bytes, std::string& error);
   // The conventional cover image in a folder, or empty.
   std::string FolderCover(const std::string& folder);
 

@@ -235,6 +235,8 @@ void TrackListEditor::ImportFiles(const QStringList& paths, int index) {
   QObject wake;
   QList<QTreeWidgetItem*> rows;
   QStringList refused;
+  QString coverWarning;  // said once for the whole batch
+  int coversLost = 0;
   std::unique_ptr<QProgressDialog> progress;
   bool cancelled = false;
   bool done = false;
@@ -251,6 +253,8 @@ void TrackListEditor::ImportFiles(const QStringList& paths, int index) {
     if (cancelled) return;
     for (auto& [i, result] : results) {
       if (const std::optional<tracks::Track>& track = result.track) {
+        if (!result.warning.empty() && coverWarning.isEmpty()) coverWarning = QString::fromStdString(result.warning);
+        coversLost += !result.warning.empty();
         rows.append(NewRow(*track));
         m_pDetails->KnowLength(platform::ToQString(track->audio), track->lengthSeconds);
       } else {
@@ -318,11 +322,20 @@ void TrackListEditor::ImportFiles(const QStringList& paths, int index) {
   if (!rows.isEmpty())
     m_pHistory->Record(tr("Add Tracks"),
                        [&] { m_pList->insertTopLevelItems(std::clamp(index, 0, m_pList->topLevelItemCount()), rows); });
-  if (refused.isEmpty()) return;
-  QString text = refused.size() == 1 ? QStringLiteral("This file was not added:\n")
-                                     : QStringLiteral("These %1 files were not added:\n").arg(refused.size());
-  text += refused.mid(0, kRefusedShown).join('\n');
-  if (refused.size() > kRefusedShown) text += QStringLiteral("\nand %1 more.").arg(refused.size() - kRefusedShown);
+  if (refused.isEmpty() && coverWarning.isEmpty()) return;
+  QString text;
+  if (!refused.isEmpty()) {
+    text = refused.size() == 1 ? QStringLiteral("This file was not added:\n")
+                               : QStringLiteral("These %1 files were not added:\n").arg(refused.size());
+    text += refused.mid(0, kRefusedShown).join('\n');
+    if (refused.size() > kRefusedShown) text += QStringLiteral("\nand %1 more.").arg(refused.size() - kRefusedShown);
+  }
+  if (!coverWarning.isEmpty()) {
+    if (!text.isEmpty()) text += QStringLiteral("\n\n");
+    text += (coversLost == 1 ? QStringLiteral("One track was added without its cover: ")
+                             : QStringLiteral("%1 tracks were added without their covers: ").arg(coversLost)) +
+            coverWarning.mid(coverWarning.indexOf(':') + 2) + QStringLiteral(".");
+  }
   platform::AfxMessageBox(m_pList->window(), platform::FromQString(text));
 }
 

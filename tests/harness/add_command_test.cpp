@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>  // std::count
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -141,6 +142,36 @@ TEST_F(AddCommand, AddsToALongPlaylistWithinASmallMultipleOfTheFilesSize) {
   const nlohmann::json playlist = Playlist();
   ASSERT_EQ(playlist.size(), 2000001u);
   EXPECT_EQ(playlist.back(), m_dir + "/a.mp3|a||");
+}
+
+// A cover store that cannot take a cover (a dangling link, a link to a file, a loop of links) or no
+// store at all (no XDG_DATA_HOME and no HOME): the track is added without its cover, and add says so
+// for each cover and exits 1.
+TEST_F(AddCommand, SaysWhenACoverCannotBeStored) {
+  testing_support::MakeAudio(m_dir + "/c.mp3", 0.5, {"With Cover", "", ""});
+  testing_support::AttachPicture(m_dir + "/c.mp3", testing_support::FakePng("cover"));
+  std::ofstream(m_dir + "/a file") << "x";
+  const struct {
+    const char* name;
+    std::string link;  // where data/plumora/covers points; empty: no cover folder is set
+  } cases[] = {
+      {"DanglingLink", m_dir + "/nowhere"}, {"LinkToAFile", m_dir + "/a file"}, {"LinkLoop", "covers"}, {"NoHome", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string data = m_dir + "/" + c.name;
+    fs::create_directories(data + "/plumora");
+    if (!c.link.empty()) fs::create_symlink(c.link, data + "/plumora/covers");
+    const std::string env = c.link.empty() ? "env -u XDG_DATA_HOME HOME= " : "env XDG_DATA_HOME=" + Quote(data) + " ";
+    auto r = testing_support::RunCommand(env + Quote(PLUMORA_HARNESS_PATH) + " add " + Quote(m_file) + " " +
+                                         Quote(m_dir + "/c.mp3"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "added: " + m_dir + "/c.mp3 (\"With Cover\", 0:01)\n");
+    const std::string warning = "warning: " + m_dir + "/c.mp3: its cover was not stored: ";
+    EXPECT_EQ(r.err.substr(0, warning.size()), warning) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(Playlist().back(), m_dir + "/c.mp3|With Cover||");
+  }
+  EXPECT_FALSE(fs::exists("/.local/share/plumora"));
 }
 
 }  // namespace
