@@ -86,6 +86,7 @@ bench-publish: build
 bench-browser: build
 	cd bench/browser && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error && node startup.mjs
 	node bench/browser/playlist.mjs --floor
+	node bench/browser/listener.mjs
 
 size: build
 	scripts/size-report
