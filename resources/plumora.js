@@ -65,14 +65,14 @@
   // What the listener chose on this site (volume, mute, speed, places in long tracks) lives in
   // localStorage; the track that played when a page was left, for the page that follows, in
   // sessionStorage. Storage may be off, full or hold anything: what cannot be read is nothing
-  // stored, what cannot be written is dropped. A value of null removes the key.
+  // stored, what cannot be written is dropped. A value of false or null removes the key.
   const kSpeeds = [0.75, 1, 1.25, 1.5, 1.75, 2];
 
   function storage(area, value) {
     try {
       const store = window[area];
       if (value) store.setItem('plumora', JSON.stringify(value));
-      else if (value === null) store.removeItem('plumora');
+      else if (value !== undefined) store.removeItem('plumora');
       else if ((value = JSON.parse(store.getItem('plumora'))) instanceof Object) return value;
     } catch {
       // The player plays on without.
@@ -96,7 +96,7 @@
   function takeHandover() {
     if (!handover) {
       handover = storage('sessionStorage');
-      storage('sessionStorage', null);
+      storage('sessionStorage', 0);
       if (!(Date.now() - handover.at < 6e5)) handover.s = 0;
     }
     return handover;
@@ -114,14 +114,23 @@
 
   document.addEventListener('error', markBroken, true);
 
-  // A page left while a track plays hands the track to the next page.
-  window.addEventListener('pagehide', () => {
-    const player = lastStarted;
-    const audio = player?.audio;
-    if (!player) return;
-    keepPlace(player);
+  // The playing track is handed over as it plays, not only when its page is left: a browser may
+  // load the next page before the last one's pagehide has written anything. A pause takes it
+  // back, unless it comes with the page's leaving.
+  let leaving = false;
+  function handOver(player) {
+    const audio = player.audio;
     // The pause event of a pause just asked for may still be on its way.
-    if (player.carry && !audio.paused) storage('sessionStorage', { s: audio.currentSrc, t: audio.currentTime, at: Date.now() });
+    const playing = !audio.paused && lastStarted === player;
+    if (player.carry) storage('sessionStorage', playing && { s: audio.currentSrc, t: audio.currentTime, at: Date.now() });
+  }
+
+  window.addEventListener('pagehide', () => {
+    leaving = true;
+    if (lastStarted) {
+      keepPlace(lastStarted);
+      handOver(lastStarted);
+    }
   });
 
   // Options, each on when left out: keys (on the focused player), rememberVolume (with mute and
@@ -296,6 +305,7 @@
     });
     on(audio, 'pause', () => {
       keepPlace(player);
+      if (!leaving && lastStarted === player) handOver(player);
       player.endedPlaying = audio.ended;
       // A paused player is not paused again when another starts: a new play of its own may be on its way.
       if (lastStarted === player) lastStarted = null;
@@ -309,6 +319,7 @@
       showLength(player);
     });
     on(audio, 'loadedmetadata timeupdate', () => update(player));
+    on(audio, 'timeupdate', () => lastStarted === player && handOver(player));
     on(audio, 'ended', () => {
       const resume = player.endedPlaying;
       player.endedPlaying = false;
