@@ -113,11 +113,15 @@ for (const browserKind of browserKinds) {
         await player.seek(42);
         await player.button('Play').click();
         await player.until((x) => !x.paused && x.time >= 42, 'playback');
+        const left = Date.now();
         await view.page.goto(next.url);
         await view.page.waitForSelector('.plumora');
         view.ids = await view.page.$$eval('.plumora', (roots) => roots.map((root) => root.id));
         const there = playerOf(view, 0);
-        let s = await there.until((x) => x.src.endsWith('/first/talk.wav') && Math.abs(x.time - 42) < 1.5, 'the handed-over track');
+        // Where it left off: not before, and no further on than the time since (a loaded machine may
+        // take seconds to show the next page, while the track plays on there).
+        const handedOver = (x) => x.time > 40.5 && x.time - 42 < (Date.now() - left) / 1000 + 1.5;
+        let s = await there.until((x) => x.src.endsWith('/first/talk.wav') && handedOver(x), 'the handed-over track');
         assert.equal(s.title, 'Talk');
         assert.deepEqual(s.active, [1]);
         if (blocked) {

@@ -75,12 +75,15 @@ export function player(view, index = 0) {
       return this.until((s) => Number.isFinite(s.duration), 'the metadata');
     },
 
-    // Puts the playing position somewhere for a test to start from.
+    // Puts the playing position somewhere for a test to start from. A playing track moves on from
+    // there while the state is polled: by no more than the time since, however loaded the machine.
     async seek(seconds) {
+      const start = Date.now();
       await view.page.evaluate(([widget, to]) => {
         document.getElementById(widget).querySelector('audio').currentTime = to;
       }, [id(), seconds]);
-      return this.until((s) => Math.abs(s.time - seconds) < 0.01, `position ${seconds}`);
+      const reached = (s) => s.time > seconds - 0.01 && s.time - seconds < (s.paused ? 0.01 : (Date.now() - start) / 1000 + 0.5);
+      return this.until(reached, `position ${seconds}`);
     },
   };
 }
