@@ -1,6 +1,8 @@
+#include <algorithm>  // std::none_of
 #include <cstdint>
 #include <iostream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +17,19 @@
 #include "tracks/track_reader.h"
 
 namespace host {
+
+namespace {
+
+// A name as one line of output shows it: quoted as a JSON string when it holds a line end or another
+// control character, is no valid UTF-8 or starts with a quote, so that every line stays one line.
+std::string Shown(const std::string& name) {
+  const bool plain =
+      !name.empty() && name[0] != '"' && platform::ToUtf8(platform::FromUtf8(name)) == name &&
+      std::none_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+  return plain ? name : nlohmann::json(name).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
 
 int RunAdd(const Arguments& args) {
   if (args.Positionals().size() < 2) throw HostError(args.WithHelp("nothing to add"));
@@ -38,7 +53,7 @@ int RunAdd(const Arguments& args) {
   std::size_t emptyShown = 0;
   auto showEmptyFoldersUpTo = [&](std::size_t index) {
     for (; emptyShown < emptyFolders.size() && emptyFolders[emptyShown].first <= index; ++emptyShown) {
-      std::cerr << "refused: " << emptyFolders[emptyShown].second << ": a folder with no audio files\n";
+      std::cerr << "refused: " << Shown(emptyFolders[emptyShown].second) << ": a folder with no audio files\n";
       refused = true;
     }
   };
@@ -48,24 +63,25 @@ int RunAdd(const Arguments& args) {
     showEmptyFoldersUpTo(index);
     const std::optional<tracks::Track>& track = result.track;
     if (!track) {
-      std::cerr << "refused: " << files[index] << ": " << result.reason << "\n";
+      std::cerr << "refused: " << Shown(files[index]) << ": " << result.reason << "\n";
       refused = true;
       return true;
     }
     // The track comes without its cover, which each file says (a full or read-only store, say).
     if (!result.warning.empty()) {
-      std::cerr << "warning: " << files[index] << ": " << result.warning << "\n";
+      std::cerr << "warning: " << Shown(files[index]) << ": " << result.warning << "\n";
       refused = true;
     }
     const WideString entry = track->Entry();
     if (entry.size() > kLongestText) {
-      std::cerr << "refused: " << files[index] << ": its tags make an entry of " << entry.size()
+      std::cerr << "refused: " << Shown(files[index]) << ": its tags make an entry of " << entry.size()
                 << " characters, over the limit of " << kLongestText << " for a one-line text\n";
       refused = true;
       return true;
     }
     entries.push_back(entry);
-    std::string line = "added: " + platform::ToUtf8(track->audio) + " (\"" + platform::ToUtf8(track->title) + "\"";
+    std::string line =
+        "added: " + Shown(platform::ToUtf8(track->audio)) + " (\"" + platform::ToUtf8(track->title) + "\"";
     if (!track->artist.empty()) line += ", " + platform::ToUtf8(track->artist);
     if (track->lengthSeconds >= 0) line += ", " + platform::ToUtf8(tracks::FormatLength(track->lengthSeconds));
     lines += line + ")\n";

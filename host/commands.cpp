@@ -52,9 +52,12 @@ const std::vector<Command>& Commands() {
        "tags (else the title from its name), the cover from its embedded picture (stored once below\n"
        "$XDG_DATA_HOME/plumora/covers/) or a cover, folder or front image beside it. Prints a line per\n"
        "track added (stdout) or refused (stderr), saves FILE atomically under its lock, and exits 0 when every track\n"
-       "was added, 1 when some were refused, 2 when FILE could not be read or saved.\n",
+       "was added, 1 when some were refused or came without their covers, 2 when FILE could not be read or\n"
+       "saved, 3 when FILE was saved but what add prints could not all be written (do not add again).\n",
        {},
-       RunAdd},
+       RunAdd,
+       nullptr,
+       3},
       {"analyze",
        "TRACK... | plumora analyze WIDGET",
        "read the loudness and waveform of audio files, or of a widget's tracks",

@@ -133,6 +133,13 @@ std::string Lower(std::string text) {
   return text;
 }
 
+// Whether a page would take the path for a web address: it holds "http:" or "https:" anywhere, in any
+// case, as the page's media addresses decide.
+bool HoldsWebScheme(const std::string& path) {
+  const std::string lower = Lower(path);
+  return lower.find("http:") != std::string::npos || lower.find("https:") != std::string::npos;
+}
+
 }  // namespace
 
 int ReadLengthSeconds(const std::string& path) {
@@ -152,6 +159,8 @@ std::optional<Track> TrackImporter::Import(const std::string& path, std::string*
   if (fs::is_directory(path, error)) return refuse("a folder with no audio files");
   if (!IsAudioFileName(path)) return refuse("not an audio file (by its extension)");
   if (path.find('|') != std::string::npos) return refuse("its path holds \"|\", which separates a track's fields");
+  if (platform::ToUtf8(platform::FromUtf8(path)) != path)
+    return refuse("its name is not valid UTF-8, which a page cannot name; rename the file or folder");
   if (!fs::exists(path, error)) return refuse("no such file");
   if (!IsRegularFile(path)) return refuse("not a regular file");
   if (access(path.c_str(), R_OK) != 0) return refuse("cannot be read");
@@ -163,6 +172,11 @@ std::optional<Track> TrackImporter::Import(const std::string& path, std::string*
   Track track;
   const fs::path absolute = fs::absolute(path, error).lexically_normal();
   track.audio = platform::FromUtf8(absolute.string());
+  // A page takes any address holding these for a web address: the file would be neither copied nor found.
+  if (HoldsWebScheme(absolute.string()))
+    return refuse(
+        "its path holds \"http:\" or \"https:\", which a page takes for a web address; rename the "
+        "folder or file");
   TagLib::FileRef file(path.c_str(), true, TagLib::AudioProperties::Average);
   if (!file.isNull()) {
     if (TagLib::Tag* tag = file.tag()) {

@@ -174,4 +174,32 @@ TEST_F(AddCommand, SaysWhenACoverCannotBeStored) {
   EXPECT_FALSE(fs::exists("/.local/share/plumora"));
 }
 
+// Names a page could not use are refused with what to do; a name with a line end stays on its line;
+// a save that succeeded says so by its own status when standard output cannot take the lines.
+TEST_F(AddCommand, RefusesNamesAPageCannotUseAndKeepsEachNameOnItsLine) {
+  fs::create_directories(m_dir + "/http:");
+  const std::string web = m_dir + "/http:/song.mp3";
+  const std::string invalid = m_dir + "/bad\xFF.mp3";
+  const std::string newline = m_dir + "/two\nlines.mp3";
+  for (const std::string& file : {web, invalid, newline}) testing_support::MakeAudio(file, 0.5);
+  auto r = RunPlumora("add " + Quote(m_file) + " " + Quote(web) + " " + Quote(invalid) + " " + Quote(newline));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "added: \"" + m_dir + "/two\\nlines.mp3\" (\"twolines\", 0:01)\n");
+  EXPECT_EQ(r.err, "refused: " + web +
+                       ": its path holds \"http:\" or \"https:\", which a page takes for a web address; rename the "
+                       "folder or file\n"
+                       "refused: \"" +
+                       m_dir +
+                       "/bad\xEF\xBF\xBD.mp3\": its name is not valid UTF-8, which a page cannot "
+                       "name; rename the file or folder\n");
+  EXPECT_EQ(Playlist().back(), newline + "|twolines||");
+
+  const std::size_t before = Playlist().size();
+  auto full = testing_support::RunCommand("(" + Quote(PLUMORA_HARNESS_PATH) + " add " + Quote(m_file) + " " +
+                                          Quote(newline) + " >/dev/full)");
+  EXPECT_EQ(full.status, 3);
+  EXPECT_EQ(full.err, "plumora add: standard output cannot be written\n");
+  EXPECT_EQ(Playlist().size(), before + 1);
+}
+
 }  // namespace
