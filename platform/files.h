@@ -47,7 +47,7 @@ enum class Durability { kFlushed, kCached };
 // interrupted write never damages the file that was there. Only a regular file is replaced: a
 // folder, link, FIFO, device or socket at path is refused and left alone, and so is a read-only file
 // (one this user may not write, or that grants no write permission at all). A replaced file keeps its
-// mode, owner and group as far as this user may set them; a hard link's other names keep the old
+// mode, owner, group, extended attributes and access control lists as far as this user may set them; a hard link's other names keep the old
 // bytes. On failure sets error and returns false.
 // Temporary files are named ".NAME.plumora-tmp-XXXXXX"; the first write into a folder removes those
 // there that a killed process left behind.

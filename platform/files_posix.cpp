@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/file.h>  // flock
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>  // std::min
@@ -11,6 +12,7 @@
 #include <cstring>  // std::strerror
 #include <filesystem>
 #include <system_error>  // std::error_code
+#include <vector>
 
 #include "platform/files_internal.h"
 
@@ -161,6 +163,28 @@ void internal::RemoveStaleTemporariesIn(const std::string& folder) {
 
 namespace {
 
+// Gives the file open at fd the extended attributes of the file at path, its access control lists
+// among them (after the mode, which would otherwise rewrite their mask). What this user may not set
+// (another's security labels, say) stays behind, as with any replacement.
+void CopyAttributes(const std::string& path, int fd) {
+  std::vector<char> names(1024);
+  ssize_t size = 0;
+  while ((size = llistxattr(path.c_str(), names.data(), names.size())) < 0 && errno == ERANGE) {
+    const ssize_t wanted = llistxattr(path.c_str(), nullptr, 0);
+    if (wanted <= 0) return;
+    names.resize(static_cast<std::size_t>(wanted) + 1);
+  }
+  std::vector<char> value;
+  for (ssize_t at = 0; at < size; at += static_cast<ssize_t>(std::strlen(names.data() + at)) + 1) {
+    const char* name = names.data() + at;
+    const ssize_t length = lgetxattr(path.c_str(), name, nullptr, 0);
+    if (length < 0) continue;
+    value.resize(static_cast<std::size_t>(length));
+    const ssize_t got = lgetxattr(path.c_str(), name, value.data(), value.size());
+    if (got >= 0) fsetxattr(fd, name, value.data(), static_cast<std::size_t>(got), 0);
+  }
+}
+
 // Opens a fresh temporary file beside path, locked as ours until it is renamed or closed; -1 on
 // failure. A file that it replaces hands on its mode, owner and group (as far as this user may set
 // them); a new one gets the permissions a plain create would give, not mkstemp's private 0600.
@@ -196,6 +220,7 @@ int OpenTemporaryBeside(const std::string& path, const struct stat& existing, st
     // Not this user's to give away: the file becomes theirs, as any replacement would.
   }
   fchmod(fd, existing.st_mode & 07777);
+  CopyAttributes(path, fd);
   return fd;
 }
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>  // std::sort
+#include <cstring>    // std::memcpy
 #include <filesystem>
 #include <fstream>
 
@@ -14,6 +15,7 @@
 #include <sys/file.h>       // flock
 #include <sys/sysmacros.h>  // makedev
 #include <sys/wait.h>       // waitpid
+#include <sys/xattr.h>
 #include <unistd.h>
 #endif
 
@@ -244,6 +246,59 @@ TEST_F(Files, TheFirstWriteIntoAFolderRemovesStaleTemporaryFiles) {
   for (const std::string& name : stale) EXPECT_FALSE(fs::exists(m_dir + "/" + name)) << name;
   for (const std::string& name : kept) EXPECT_TRUE(fs::exists(m_dir + "/" + name)) << name;
   EXPECT_EQ(Entries(), kept.size() + 1);
+}
+
+// A replaced file keeps its extended attributes and its access control list exactly (the entry of
+// another user and the mask, which the group bits of the mode must not overwrite); as its owner and,
+// when the test runs as root, as an ordinary user too.
+TEST_F(Files, AReplacedFileKeepsItsAttributesAndAccessControlList) {
+  auto entry = [](std::uint16_t tag, std::uint16_t perm, std::uint32_t id) {
+    std::string bytes(8, '\0');
+    std::memcpy(&bytes[0], &tag, 2);
+    std::memcpy(&bytes[2], &perm, 2);
+    std::memcpy(&bytes[4], &id, 4);
+    return bytes;
+  };
+  const std::uint32_t version = 2;
+  const std::uint32_t none = UINT32_MAX;
+  // user::rw-, user:nobody:rw-, group::r--, mask::rw-, other::r-- in the kernel's own form.
+  const std::string acl = std::string(reinterpret_cast<const char*>(&version), 4) + entry(0x01, 6, none) +
+                          entry(0x02, 6, 65534) + entry(0x04, 4, none) + entry(0x10, 6, none) + entry(0x20, 4, none);
+  auto attribute = [](const std::string& path, const char* name) {
+    std::string value(256, '\0');
+    const ssize_t n = getxattr(path.c_str(), name, value.data(), value.size());
+    value.resize(n < 0 ? 0 : static_cast<std::size_t>(n));
+    return value;
+  };
+  auto check = [&](const std::string& path) {
+    std::ofstream(path) << "old";
+    if (setxattr(path.c_str(), "user.tag", "kept", 4, 0) != 0 ||
+        setxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+      return std::string("skip");
+    if (!platform::WriteFileAtomic(path, "new", 3)) return std::string("the write failed");
+    if (attribute(path, "user.tag") != "kept") return std::string("user.tag is gone");
+    if (attribute(path, "system.posix_acl_access") != acl) return std::string("the access control list changed");
+    struct stat st {};
+    stat(path.c_str(), &st);
+    if ((st.st_mode & 0777) != 0664) return "the mode became " + std::to_string(st.st_mode & 0777);
+    return std::string();
+  };
+  const std::string owned = check(m_dir + "/owned.bin");
+  if (owned == "skip") GTEST_SKIP() << "this file system keeps no user attributes or access control lists";
+  EXPECT_EQ(owned, "");
+  if (geteuid() != 0) return;
+  const std::string folder = m_dir + "/nobody";
+  fs::create_directory(folder);
+  ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(100);
+    _exit(check(folder + "/theirs.bin").empty() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 // Each write looks through its folder for killed writers' temporaries (once per process and folder
