@@ -46,10 +46,11 @@ enum class Durability { kFlushed, kCached };
 // Writes a file through a temporary file in the same folder and a rename, so that a failed or
 // interrupted write never damages the file that was there. Only a regular file is replaced: a
 // folder, link, FIFO, device or socket at path is refused and left alone, and so is a read-only file
-// (one this user may not write, or that grants no write permission at all). A replaced file keeps its
-// mode, owner, group, extended attributes and access control lists as far as this user may set them; a hard link's
-// other names keep the old bytes. On failure sets error and returns false. Temporary files are named
-// ".NAME.plumora-tmp-XXXXXX"; the first write into a folder removes those there that a killed process left behind.
+// (one this user may not write, or that grants no write permission at all). A replaced file keeps
+// its mode, owner, group, extended attributes and access control lists as far as this user may set
+// them; a hard link's other names keep the old bytes. On failure sets error and returns false.
+// Temporary files are named ".NAME.plumora-tmp-XXXXXX"; the first write into a folder removes those
+// there that a killed process left behind.
 // kCached skips the flush: for output that is made again anyway, where waiting for the disk costs.
 PLATFORM_API bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size,
                                   std::string* error = nullptr, Durability durability = Durability::kFlushed);
