@@ -2,6 +2,8 @@
 
 #include <type_traits>  // std::is_same_v
 
+#include "editor/editor_translations.h"
+#include "platform/drawing/gui_application.h"
 #include "ui/property_editor.h"
 
 namespace {
@@ -9,6 +11,8 @@ namespace {
 class PropertySheetEditor final : public SettingsEditor {
  public:
   bool EditSettings(PlayerSettings& settings, HWND parent, const SheetPreview* preview) override {
+    // The sheet speaks the user's language from its first text on.
+    if (platform::EnsureGuiApplication(platform::GuiUse::kWindows)) InstallEditorTranslations();
     return ui::EditSettings(settings, parent, preview);
   }
 };

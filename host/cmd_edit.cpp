@@ -1,10 +1,13 @@
 #include <stdlib.h>  // setenv
 #include <sys/stat.h>
 
+#include <algorithm>  // std::equal
+#include <cctype>     // std::tolower
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "contract/editor_languages.h"
 #include "contract/editor_part.h"  // kSettingsEditorFile
 #include "host/commands.h"
 #include "host/host_error.h"
@@ -13,6 +16,7 @@
 #include "host/widget_file.h"
 #include "platform/files.h"
 #include "platform/gui_library.h"
+#include "platform/ui_language.h"
 #include "resources/resource_ids.h"
 
 namespace host {
@@ -72,6 +76,22 @@ class ScreenshotRun {
   std::vector<std::string> m_written;
   std::string m_error;
 };
+
+// Returns the editor language that code names, in its own spelling ("pt_br" is "pt-BR"); throws
+// HostError naming the languages when it names none.
+std::string EditorLanguage(const std::string& code) {
+  auto same = [](char a, char b) {
+    if (a == '_') a = '-';
+    if (b == '_') b = '-';
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+  };
+  std::string known;
+  for (std::string_view language : kEditorLanguages) {
+    if (std::equal(code.begin(), code.end(), language.begin(), language.end(), same)) return std::string(language);
+    known += (known.empty() ? "" : ", ") + std::string(language);
+  }
+  throw HostError("--language " + code + ": the editor speaks none such; it speaks " + known);
+}
 
 // The module runs its editor from a part beside it and shows nothing when that is missing: say so
 // rather than report an untouched widget.
@@ -154,6 +174,8 @@ int RunEdit(const Arguments& args) {
     const RECT bounds{0, 0, width, height};
     object->Move(&bounds);
   }
+  // The host tells its windows their language; the module's editor speaks it.
+  if (args.Has("--language")) platform::SetUiLanguage(EditorLanguage(args.Value("--language")));
   if (screenshots) return WriteScreenshots(*object, args.Value("--screenshot"));
   // Before any window: what the user types into a sheet that cannot be saved would be lost.
   std::string why;

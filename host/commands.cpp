@@ -90,7 +90,7 @@ const std::vector<Command>& Commands() {
             {"--size", "WxH", "the widgets' size on the page (default: their minimum size)"}}),
        RunPublish, nullptr, 3},
       {"edit",
-       "FILE [--size WxH] [--screenshot DIR]",
+       "FILE [--size WxH] [--screenshot DIR] [--language CODE]",
        "edit a widget's settings in its property sheet",
        "Opens the widget's property sheet in a window, as the builder does. OK saves FILE (atomically) and\n"
        "prints \"saved\", Cancel leaves it untouched and prints \"unchanged\". Needs a display that shows\n"
@@ -100,7 +100,10 @@ const std::vector<Command>& Commands() {
        "Keep, or a save that fails, brings the sheet back with the edits.\n",
        {{"--size", "WxH", "the widget's size on the page, which the sheet's preview draws at (default 320x340)"},
         {"--screenshot", "DIR",
-         "write PNGs of the pages, the track dialog and the colour popup into DIR; saves nothing, FILE may be -"}},
+         "write PNGs of the pages, the track dialog and the colour popup into DIR; saves nothing, FILE may be -"},
+        {"--language", "CODE",
+         "the sheet's language in place of the system's: en, de, fr, es, ja, pt-BR, or qps-ploc (every text "
+         "wrapped and lengthened, to check layouts)"}},
        RunEdit},
       {"preview",
        "FILE -o OUT.png [--size WxH] [--dpi N]",

@@ -4,12 +4,13 @@
 #include <QApplication>
 
 #include "platform/dialogs/controls.h"
+#include "platform/dialogs/dialog_text.h"
 #include "platform/dialogs/modal_hook.h"
 
 namespace platform {
 
 CDialog::CDialog(int templateId, QWidget* parent) : QDialog(parent), CDialogBase(templateId) {
-  setWindowTitle(ToQString(Template().caption));
+  setWindowTitle(TemplateText(Template().caption));
 }
 
 int CDialog::DoModal() {

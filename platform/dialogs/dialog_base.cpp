@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -18,6 +19,7 @@
 
 #include "platform/dialogs/accessibility.h"
 #include "platform/dialogs/controls.h"
+#include "platform/dialogs/dialog_text.h"
 
 namespace platform {
 
@@ -27,7 +29,7 @@ namespace {
 struct DataExchangeFailure {};
 
 QWidget* CreateControl(const DialogControl& c, QWidget* parent) {
-  const QString caption = ToQString(c.caption);
+  const QString caption = TemplateText(c.caption);
   if (c.className == "Button") {
     switch (c.style & BS_TYPEMASK) {
       case BS_AUTOCHECKBOX:
@@ -206,7 +208,7 @@ void CDialogBase::NameControls() {
       const DialogControl& before = m_template.controls[j];
       if (IsGroupBox(before)) break;
       if (before.className == "Static" && !before.caption.empty()) {
-        names[i] = LabelName(ToQString(before.caption));
+        names[i] = LabelName(TemplateText(before.caption));
         ++uses[names[i]];
         break;
       }
@@ -237,7 +239,7 @@ QString CDialogBase::GroupTitle(size_t index) const {
   for (size_t j = index; j-- > 0;) {
     const DialogControl& group = m_template.controls[j];
     if (IsGroupBox(group) && QRect(group.x, group.y, group.width, group.height).contains(area.topLeft()))
-      return LabelName(ToQString(group.caption));
+      return LabelName(TemplateText(group.caption));
   }
   return QString();
 }
@@ -253,7 +255,7 @@ bool CDialogBase::BindControl(int id, QWidget& control) {
     control.setFocusPolicy(placeholder->focusPolicy());
     control.setEnabled(placeholder->isEnabled());
     if (auto* button = dynamic_cast<QAbstractButton*>(&control))
-      button->setText(ToQString(m_template.controls[i].caption));
+      button->setText(TemplateText(m_template.controls[i].caption));
     if (auto* combo = dynamic_cast<QComboBox*>(&control)) {
       auto* old = static_cast<QComboBox*>(placeholder);
       SetComboSorted(*combo, IsComboSorted(*old));
@@ -360,7 +362,7 @@ void DDX_Text(CDataExchange* dx, int id, int& value) {
     return;
   }
   if (!ParseDialogInteger(edit->text(), value)) {
-    AfxMessageBox(edit, u"Please enter an integer.");
+    AfxMessageBox(edit, FromQString(QCoreApplication::translate("CDataExchange", "Please enter an integer.")));
     dx->Fail();
   }
 }
@@ -378,9 +380,9 @@ void DDX_Check(CDataExchange* dx, int id, int& value) {
 
 void DDV_MinMaxInt(CDataExchange* dx, int value, int min, int max) {
   if (!dx->m_bSaveAndValidate || (value >= min && value <= max)) return;
-  const std::string text =
-      "Please enter an integer between " + std::to_string(min) + " and " + std::to_string(max) + ".";
-  AfxMessageBox(dx->m_pDlgWnd->Window(), Widen(text));
+  const QString text =
+      QCoreApplication::translate("CDataExchange", "Please enter an integer between %1 and %2.").arg(min).arg(max);
+  AfxMessageBox(dx->m_pDlgWnd->Window(), FromQString(text));
   dx->Fail();
 }
 

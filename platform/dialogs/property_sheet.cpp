@@ -13,6 +13,7 @@
 #include <algorithm>  // std::find, std::max
 
 #include "platform/dialogs/controls.h"
+#include "platform/dialogs/dialog_text.h"
 #include "platform/dialogs/modal_hook.h"
 
 namespace platform {
@@ -95,7 +96,7 @@ void CPropertySheet::Build() {
   m_pStack->setFrameShape(QFrame::StyledPanel);
   QSize pageSize(0, 0);
   for (CPropertyPage* page : m_pages) {
-    m_pTabs->addTab(ToQString(page->Template().caption));
+    m_pTabs->addTab(TemplateText(page->Template().caption));
     m_pStack->addWidget(page);
     pageSize = pageSize.expandedTo(page->TemplateSize());
   }
@@ -106,21 +107,22 @@ void CPropertySheet::Build() {
   buttons->addStretch(1);
   const BaseUnits units = m_pages.empty() ? BaseUnits{6, 13} : m_pages.front()->Units();
   const QSize buttonSize = MapDialogRect(units, 0, 0, 50, 14).size();
-  auto addButton = [&](int id, const char* text) {
-    auto* button = new QPushButton(QString::fromUtf8(text), this);
+  auto addButton = [&](int id, const QString& text) {
+    auto* button = new QPushButton(text, this);
     SetControlId(*button, id);
     button->setMinimumSize(buttonSize);
     buttons->addWidget(button);
     return button;
   };
-  QPushButton* ok = addButton(IDOK, "OK");
+  QPushButton* ok = addButton(IDOK, QCoreApplication::translate("CPropertySheet", "OK"));
   ok->setDefault(true);
-  QPushButton* cancel = addButton(IDCANCEL, "Cancel");
+  QPushButton* cancel = addButton(IDCANCEL, QCoreApplication::translate("CPropertySheet", "Cancel"));
   connect(ok, &QPushButton::clicked, this, [this] { PressOK(); });
   connect(cancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
-  if ((m_psh.dwFlags & PSH_NOAPPLYNOW) == 0) addButton(kIdApply, "&Apply")->setEnabled(false);
+  if ((m_psh.dwFlags & PSH_NOAPPLYNOW) == 0)
+    addButton(kIdApply, QCoreApplication::translate("CPropertySheet", "&Apply"))->setEnabled(false);
   if (m_psh.dwFlags & PSH_HASHELP) {
-    QPushButton* help = addButton(kIdHelp, "Help");
+    QPushButton* help = addButton(kIdHelp, QCoreApplication::translate("CPropertySheet", "Help"));
     connect(help, &QPushButton::clicked, this, [this] { PressHelp(); });
     // F1 is Help wherever the keyboard is, on a page that has help.
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this, help] {
@@ -155,7 +157,8 @@ void CPropertySheet::Build() {
     layout->setSizeConstraint(QLayout::SetMinimumSize);
     setSizeGripEnabled(true);
     // The grip is for the mouse, but a screen reader still lists it.
-    if (auto* grip = findChild<QSizeGrip*>()) grip->setAccessibleName(QObject::tr("Resize the sheet"));
+    if (auto* grip = findChild<QSizeGrip*>())
+      grip->setAccessibleName(QCoreApplication::translate("CPropertySheet", "Resize the sheet"));
   }
   layout->addSpacing(margin);
   layout->addLayout(buttons);

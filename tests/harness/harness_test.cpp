@@ -423,6 +423,18 @@ TEST_F(Harness, EveryCommandAnswersHelp) {
   }
 }
 
+TEST_F(Harness, EditSpeaksTheLanguagesItHasAndRefusesOthers) {
+  for (const char* tag : {"de", "pt_br", "qps-ploc"}) {
+    auto r = RunPlumora("edit - --language " + std::string(tag) + " --screenshot " + Quote(m_dir + "/shots"));
+    EXPECT_EQ(r.status, 0) << tag << ": " << r.err;
+  }
+  auto r = RunPlumora("edit - --language tlh --screenshot " + Quote(m_dir + "/shots"));
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err,
+            "plumora edit: --language tlh: the editor speaks none such; it speaks en, de, fr, es, ja, pt-BR, "
+            "qps-ploc\n");
+}
+
 TEST_F(Harness, EditScreenshotsWriteEachPictureAndNothingElse) {
   auto r = RunPlumora("edit - --screenshot " + Quote(m_dir + "/shots"));
   ASSERT_EQ(r.status, 0) << r.err;
