@@ -4,6 +4,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "host/widget_file.h"
 #include "platform/wide_string.h"
 #include "tracks/audio_paths.h"
+#include "tracks/playlist_file.h"
 #include "tracks/track_reader.h"
 
 namespace host {
@@ -45,15 +47,34 @@ int RunAdd(const Arguments& args) {
   // is refused where it stands among them.
   std::vector<std::string> files;
   std::vector<std::pair<std::size_t, std::string>> emptyFolders;  // before which file, and which
+  // The tracks that playlists name, by file: what they add when their file cannot be read.
+  std::unordered_map<std::size_t, tracks::Track> listed;
+  std::vector<std::pair<std::size_t, std::string>> unreadLists;  // before which file, and why
   for (std::size_t i = 1; i < args.Positionals().size(); ++i) {
-    std::vector<std::string> found = tracks::ExpandAudioPaths(args.Positionals()[i]);
-    if (found.empty()) emptyFolders.emplace_back(files.size(), args.Positionals()[i]);
+    const std::string& given = args.Positionals()[i];
+    if (tracks::IsPlaylistFileName(given)) {
+      std::string reason;
+      std::vector<tracks::Track> tracks = tracks::ReadPlaylistFile(given, &reason);
+      if (tracks.empty()) unreadLists.emplace_back(files.size(), Shown(given) + ": " + reason);
+      for (tracks::Track& track : tracks) {
+        files.push_back(platform::ToUtf8(track.audio));
+        listed.emplace(files.size() - 1, std::move(track));
+      }
+      continue;
+    }
+    std::vector<std::string> found = tracks::ExpandAudioPaths(given);
+    if (found.empty()) emptyFolders.emplace_back(files.size(), given);
     for (std::string& file : found) files.push_back(std::move(file));
   }
   std::size_t emptyShown = 0;
+  std::size_t unreadShown = 0;
   auto showEmptyFoldersUpTo = [&](std::size_t index) {
     for (; emptyShown < emptyFolders.size() && emptyFolders[emptyShown].first <= index; ++emptyShown) {
       std::cerr << "refused: " << Shown(emptyFolders[emptyShown].second) << ": a folder with no audio files\n";
+      refused = true;
+    }
+    for (; unreadShown < unreadLists.size() && unreadLists[unreadShown].first <= index; ++unreadShown) {
+      std::cerr << "refused: " << unreadLists[unreadShown].second << "\n";
       refused = true;
     }
   };
@@ -61,6 +82,10 @@ int RunAdd(const Arguments& args) {
   std::string lines;  // said once they are saved
   importer->ImportInOrder(files, [&](std::size_t index, tracks::ImportResult&& result) {
     showEmptyFoldersUpTo(index);
+    // A playlist's track whose file is not here (or is on the web) comes as the list names it.
+    if (!result.track) {
+      if (auto it = listed.find(index); it != listed.end()) result.track = std::move(it->second);
+    }
     const std::optional<tracks::Track>& track = result.track;
     if (!track) {
       std::cerr << "refused: " << Shown(files[index]) << ": " << result.reason << "\n";

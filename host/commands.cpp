@@ -53,11 +53,21 @@ const std::vector<Command>& Commands() {
        "$XDG_DATA_HOME/plumora/covers/) or a cover, folder or front image beside it. Prints a line per\n"
        "track added (stdout) or refused (stderr), saves FILE atomically under its lock, and exits 0 when every track\n"
        "was added, 1 when some were refused or came without their covers, 2 when FILE could not be read or\n"
-       "saved, 3 when FILE was saved but what add prints could not all be written (do not add again).\n",
+       "saved, 3 when FILE was saved but what add prints could not all be written (do not add again).\n"
+       "An M3U or M3U8 playlist adds the tracks it lists, each read as a file; one whose file is not\n"
+       "here, or that is a web address, is added as the list names it (#EXTINF's title and artist).\n",
        {},
        RunAdd,
        nullptr,
        3},
+      {"export-m3u",
+       "FILE OUT",
+       "write a widget's playlist as an M3U8 playlist",
+       "Writes the widget's playlist to OUT (- for standard output) as an M3U8 playlist in UTF-8: an\n"
+       "#EXTINF line with each track's length (-1 when the entry has none) and \"Artist - Title\", then\n"
+       "its place. Files in OUT's folder or below it are named relative to it, others as they stand.\n",
+       {},
+       RunExportM3u},
       {"analyze",
        "TRACK... | plumora analyze WIDGET",
        "read the loudness and waveform of audio files, or of a widget's tracks",

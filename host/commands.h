@@ -14,6 +14,7 @@ int RunNew(const Arguments& args);
 int RunShow(const Arguments& args);
 int RunSet(const Arguments& args);
 int RunAdd(const Arguments& args);
+int RunExportM3u(const Arguments& args);
 int RunAnalyze(const Arguments& args);
 int RunCall(const Arguments& args);
 int RunPublish(const Arguments& args);

@@ -14,12 +14,16 @@
 #include <algorithm>  // std::min
 #include <array>
 
+#include "platform/dialogs/file_dialog.h"
+#include "platform/files.h"
 #include "resources/resource_ids.h"
 #include "settings/player_settings.h"
+#include "tracks/playlist_file.h"
 #include "ui/track_dialog.h"
 #include "ui/track_file_dialogs.h"
 #include "ui/track_list_editor.h"
 #include "ui/track_list_history.h"
+#include "ui/track_list_sort.h"
 #include "ui/track_row.h"
 
 using platform::CDataExchange;
@@ -28,9 +32,10 @@ namespace {
 
 constexpr int kColumns = 4;
 
+// Playlists come with the audio files: their tracks are added.
 constexpr const char16_t* kAudioFilesFilter =
-    u"Audio Files (*.mp3, *.m4a, *.aac, *.wav, *.ogg, *.oga, *.opus, *.flac, *.webm)|"
-    u"*.mp3;*.m4a;*.aac;*.wav;*.ogg;*.oga;*.opus;*.flac;*.webm|All Files (*.*)|*.*||";
+    u"Audio Files and Playlists (*.mp3, *.m4a, *.aac, *.wav, *.ogg, *.oga, *.opus, *.flac, *.webm, *.m3u, *.m3u8)|"
+    u"*.mp3;*.m4a;*.aac;*.wav;*.ogg;*.oga;*.opus;*.flac;*.webm;*.m3u;*.m3u8|All Files (*.*)|*.*||";
 
 using Row = std::array<WideString, kColumns>;
 
@@ -171,7 +176,31 @@ void CPlumoraDlg::ShowContextMenu(const QPoint& pos) {
       ->setEnabled(local);
   menu.addAction(tr("&Copy Path"), this, [paths] { QGuiApplication::clipboard()->setText(paths.join(u'\n')); })
       ->setEnabled(selected);
+  menu.addSeparator();
+  menu.addAction(tr("E&xport Playlist..."), this, &CPlumoraDlg::OnExportPlaylist)
+      ->setEnabled(list->topLevelItemCount() > 0);
   menu.exec(list->viewport()->mapToGlobal(pos));
+}
+
+void CPlumoraDlg::OnExportPlaylist() {
+  platform::CFileDialog dialog(false, u"m3u8", u"playlist.m3u8", OFN_HIDEREADONLY,
+                               u"M3U8 Playlists (*.m3u8)|*.m3u8|M3U Playlists (*.m3u)|*.m3u||", this);
+  if (dialog.DoModal() != platform::IDOK) return;
+  const std::string path = platform::ToUtf8(dialog.GetPathName());
+  StringList playlist;
+  for (int index = 0; index < m_listTracks.GetItemCount(); ++index) {
+    const Row row = ReadRow(m_listTracks, index);
+    // The length shown goes with the track, so that players list it before they read the file.
+    const int seconds = ParseLength(m_listTracks.GetWidget()->topLevelItem(index)->text(TrackRow::kLengthColumn));
+    playlist.push_back(row[0] + u'|' + row[1] + u'|' + row[2] + u'|' + row[3] + u'|' +
+                       (seconds < 0 ? WideString() : platform::Widen(std::to_string(seconds))));
+  }
+  const std::string text =
+      tracks::WriteM3u(playlist, QFileInfo(QString::fromStdString(path)).absolutePath().toStdString());
+  std::string error;
+  if (!platform::WriteFileAtomic(path, text.data(), text.size(), &error))
+    platform::AfxMessageBox(
+        this, platform::FromQString(tr("The playlist was not saved: %1").arg(QString::fromStdString(error))));
 }
 
 void CPlumoraDlg::OnAdd() {

@@ -27,6 +27,8 @@ class CPlumoraDlg : public CHelpPage, public ui::PreviewSource {
   void OnAddFiles();
   // Reads the audio files of a chosen folder and its sub-folders into rows at the end.
   void OnAddFolder();
+  // Writes the rows to an M3U8 playlist that the user names.
+  void OnExportPlaylist();
 
   // The selected track's title, artist and cover stand in the preview.
   void ReadPreviewValues(PlayerSettings& settings) const override;

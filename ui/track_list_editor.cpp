@@ -17,12 +17,14 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/dialogs/controls.h"
 #include "platform/dialogs/dialog_base.h"
 #include "settings/playlist_entry.h"
 #include "tracks/audio_paths.h"
+#include "tracks/playlist_file.h"
 #include "tracks/track_importer.h"
 #include "tracks/track_reader.h"
 #include "ui/track_details.h"
@@ -227,8 +229,9 @@ void TrackListEditor::ImportFiles(const QStringList& paths, int index) {
   struct Batch {
     std::mutex mutex;
     std::vector<std::string> files;
+    std::unordered_map<std::size_t, tracks::Track> listed;  // by file: the track a playlist names
+    QStringList unread;                                     // playlists that could not be read
     std::size_t total = 0;
-    bool listed = false;
     std::vector<std::pair<std::size_t, tracks::ImportResult>> results;
     bool done = false;
   } batch;
@@ -259,8 +262,15 @@ void TrackListEditor::ImportFiles(const QStringList& paths, int index) {
         m_pDetails->KnowLength(platform::ToQString(track->audio), track->lengthSeconds);
       } else {
         const std::lock_guard lock(batch.mutex);
-        refused << QString::fromStdString(batch.files[i]) + QStringLiteral(": ") +
-                       QString::fromStdString(result.reason);
+        // A track of a playlist whose file is not here (or is on the web) comes as the list says.
+        if (auto it = batch.listed.find(i); it != batch.listed.end()) {
+          rows.append(NewRow(it->second));
+          if (it->second.lengthSeconds >= 0)
+            m_pDetails->KnowLength(platform::ToQString(it->second.audio), it->second.lengthSeconds);
+        } else {
+          refused << QString::fromStdString(batch.files[i]) + QStringLiteral(": ") +
+                         QString::fromStdString(result.reason);
+        }
       }
     }
     if (progress) {
@@ -275,11 +285,28 @@ void TrackListEditor::ImportFiles(const QStringList& paths, int index) {
   // Cancel works) whatever a file or a folder does.
   std::thread worker([&, given = std::move(given)] {
     std::vector<std::string> files;
-    for (const std::string& path : given)
-      for (std::string& file : tracks::ExpandAudioPaths(path)) files.push_back(std::move(file));
+    std::unordered_map<std::size_t, tracks::Track> listed;
+    for (const std::string& path : given) {
+      if (!tracks::IsPlaylistFileName(path)) {
+        for (std::string& file : tracks::ExpandAudioPaths(path)) files.push_back(std::move(file));
+        continue;
+      }
+      // A playlist's tracks are read as files; one that cannot be read still comes as the list names it.
+      std::string reason;
+      std::vector<tracks::Track> tracks = tracks::ReadPlaylistFile(path, &reason);
+      if (tracks.empty()) {
+        const std::lock_guard lock(batch.mutex);
+        batch.unread << QString::fromStdString(path) + QStringLiteral(": ") + QString::fromStdString(reason);
+      }
+      for (tracks::Track& track : tracks) {
+        files.push_back(platform::ToUtf8(track.audio));
+        listed.emplace(files.size() - 1, std::move(track));
+      }
+    }
     {
       const std::lock_guard lock(batch.mutex);
       batch.files = files;
+      batch.listed = std::move(listed);
       batch.total = files.size();
     }
     post();
@@ -319,6 +346,7 @@ void TrackListEditor::ImportFiles(const QStringList& paths, int index) {
   if (cancelled) reader->Cancel();
   worker.join();
   progress.reset();
+  refused = batch.unread + refused;
   if (!rows.isEmpty())
     m_pHistory->Record(tr("Add Tracks"),
                        [&] { m_pList->insertTopLevelItems(std::clamp(index, 0, m_pList->topLevelItemCount()), rows); });

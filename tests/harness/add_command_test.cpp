@@ -203,3 +203,40 @@ TEST_F(AddCommand, RefusesNamesAPageCannotUseAndKeepsEachNameOnItsLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// A playlist in, the same playlist out: its own tracks read as files, the others as it names them,
+// and the export naming the tracks beside it relative to it.
+TEST_F(AddCommand, AddsAPlaylistsTracksAndExportsThemAsM3u8) {
+  fs::create_directories(m_dir + "/Music/\xC3\x85sa");
+  testing_support::MakeAudio(m_dir + "/Music/\xC3\x85sa/01 S\xC3\xA5ng.mp3", 1.0, {"S\xC3\xA5ng", "Bj\xC3\xB6rk", ""});
+  std::ofstream(m_dir + "/Music/list.m3u") << "#EXTM3U\r\n#EXTINF:1,Wrong - Names\r\n\xC3\x85sa/01 S\xC3\xA5ng.mp3\r\n"
+                                              "#EXTINF:200,Someone - Gone\r\n/nowhere/gone.mp3\r\n"
+                                              "#EXTINF:-1,Radio\r\nhttps://radio.example/live.mp3\r\n";
+  auto r = RunPlumora("add " + Quote(m_file) + " " + Quote(m_dir + "/Music/list.m3u") + " " +
+                      Quote(m_dir + "/Music/none.m3u8"));
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_EQ(r.out, "added: " + m_dir + "/Music/\xC3\x85sa/01 S\xC3\xA5ng.mp3 (\"S\xC3\xA5ng\", Bj\xC3\xB6rk, 0:01)\n" +
+                       "added: /nowhere/gone.mp3 (\"Gone\", Someone, 3:20)\n" +
+                       "added: https://radio.example/live.mp3 (\"Radio\")\n");
+  EXPECT_EQ(r.err, "refused: " + m_dir + "/Music/none.m3u8: cannot be read: No such file or directory\n");
+  EXPECT_EQ(Playlist(), nlohmann::json::array(
+                            {"old.mp3|Old||", m_dir + "/Music/\xC3\x85sa/01 S\xC3\xA5ng.mp3|S\xC3\xA5ng|Bj\xC3\xB6rk|",
+                             "/nowhere/gone.mp3|Gone|Someone|", "https://radio.example/live.mp3|Radio||"}));
+
+  auto out = RunPlumora("export-m3u " + Quote(m_file) + " " + Quote(m_dir + "/Music/out.m3u8"));
+  EXPECT_EQ(out.status, 0) << out.err;
+  EXPECT_EQ(testing_support::ReadText(m_dir + "/Music/out.m3u8"),
+            "#EXTM3U\n#EXTINF:-1,Old\nold.mp3\n#EXTINF:-1,Bj\xC3\xB6rk - S\xC3\xA5ng\n\xC3\x85sa/01 S\xC3\xA5ng.mp3\n"
+            "#EXTINF:-1,Someone - Gone\n/nowhere/gone.mp3\n#EXTINF:-1,Radio\nhttps://radio.example/live.mp3\n");
+  // On standard output, with no folder of its own, every path stands as stored.
+  EXPECT_NE(RunPlumora("export-m3u " + Quote(m_file) + " -").out.find("\n" + m_dir + "/Music/\xC3\x85sa/01 S"),
+            std::string::npos);
+  auto usage = RunPlumora("export-m3u " + Quote(m_file));
+  EXPECT_EQ(usage.status, 2);
+  EXPECT_NE(usage.err.find("usage: plumora export-m3u FILE OUT"), std::string::npos);
+  EXPECT_EQ(RunPlumora("export-m3u " + Quote(m_dir + "/none.plumora") + " " + Quote(m_dir + "/x.m3u8")).status, 2);
+}
+
+}  // namespace

@@ -18,12 +18,14 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "platform/wide_string.h"
 #include "resources/resource_ids.h"
 #include "tests/support/audio_files.h"
 #include "tests/support/case_name.h"
+#include "tests/support/run_command.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/ui/sheet_driver.h"
 #include "ui/track_list_editor.h"
@@ -479,6 +481,34 @@ TEST_F(AddFolderTest, AFolderSelectedWithFilesInAddFilesAddsItsTracksWithThem) {
                 Click(Control(sheet, IDC_ADD_FILES));
               }),
               ElementsAre(u"X"));
+}
+
+TEST_F(AddFolderTest, ADroppedPlaylistAddsItsTracksAndTheMenuExportsTheList) {
+  std::ofstream(m_dir + "/list.m3u8") << "#EXTINF:200,Someone - Gone\n/nowhere/gone.mp3\nAlbum/01 First.wav\n";
+  const QString exported = QString::fromStdString(m_dir + "/out.m3u8");
+  EXPECT_THAT(Titles([&](ModalScript& script, QWidget* sheet) {
+                QTreeWidget* list = List(sheet);
+                QMimeData data;
+                data.setUrls({QUrl::fromLocalFile(QString::fromStdString(m_dir + "/list.m3u8"))});
+                EXPECT_TRUE(DropOnList(list, data, QPoint(4, list->viewport()->height() - 2), Qt::CopyAction));
+                ASSERT_TRUE(WaitFor([&] { return list->topLevelItemCount() == 3; }));
+                script.Then([&](QWidget* modal) {
+                  auto* chooser = dynamic_cast<QFileDialog*>(modal);
+                  ASSERT_NE(chooser, nullptr);
+                  EXPECT_EQ(chooser->acceptMode(), QFileDialog::AcceptSave);
+                  auto* name = chooser->findChild<QLineEdit*>("fileNameEdit");
+                  name->setFocus();
+                  name->clear();
+                  Type(exported);
+                  Press(Qt::Key_Return);
+                });
+                EXPECT_TRUE(ChooseFromMenu(list, 0, {"Export Playlist"}));
+              }),
+              ElementsAre(u"X", u"Gone", u"First"));
+  const std::string text = testing_support::ReadText(exported.toStdString());
+  EXPECT_THAT(text,
+              testing::StartsWith("#EXTM3U\n#EXTINF:-1,X\nx.mp3\n#EXTINF:200,Someone - Gone\n/nowhere/gone.mp3\n"));
+  EXPECT_THAT(text, testing::EndsWith("\nAlbum/01 First.wav\n"));
 }
 
 }  // namespace
