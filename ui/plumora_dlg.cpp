@@ -23,7 +23,6 @@
 #include "ui/track_file_dialogs.h"
 #include "ui/track_list_editor.h"
 #include "ui/track_list_history.h"
-#include "ui/track_list_sort.h"
 #include "ui/track_row.h"
 
 using platform::CDataExchange;
@@ -190,8 +189,8 @@ void CPlumoraDlg::OnExportPlaylist() {
   StringList playlist;
   for (int index = 0; index < m_listTracks.GetItemCount(); ++index) {
     const Row row = ReadRow(m_listTracks, index);
-    // The length shown goes with the track, so that players list it before they read the file.
-    const int seconds = ParseLength(m_listTracks.GetWidget()->topLevelItem(index)->text(TrackRow::kLengthColumn));
+    // The length known goes with the track, so that players list it before they read the file.
+    const int seconds = m_pEditor->KnownLength(platform::ToQString(row[0]));
     playlist.push_back(row[0] + u'|' + row[1] + u'|' + row[2] + u'|' + row[3] + u'|' +
                        (seconds < 0 ? WideString() : platform::Widen(std::to_string(seconds))));
   }

@@ -64,6 +64,11 @@ TrackDetails::~TrackDetails() {
 
 void TrackDetails::KnowLength(const QString& audio, int seconds) { m_mapLengths[audio] = seconds; }
 
+int TrackDetails::KnownLength(const QString& audio) const {
+  const auto it = m_mapLengths.find(audio);
+  return it == m_mapLengths.end() ? -1 : it->second;
+}
+
 void TrackDetails::ScheduleRefresh() {
   if (!m_bPainted) return;
   // A walk under way finishes first: restarting it on every answer would never reach the last rows.

@@ -29,6 +29,8 @@ class TrackDetails : public QObject {
 
   // Records a length already known, so that it is not read again.
   void KnowLength(const QString& audio, int seconds);
+  // The length known for an audio file, whether or not a row shows it yet; -1 when none is.
+  int KnownLength(const QString& audio) const;
   // The size the pictures are read at: twice the list's own small icons, for screens with more dots.
   // (Giving the list another icon size would cost a pass over every row when it opens.)
   static constexpr int kIconSize = 16;

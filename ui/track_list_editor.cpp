@@ -128,6 +128,8 @@ TrackListEditor::TrackListEditor(QTreeWidget* list, std::function<void()> remove
   });
 }
 
+int TrackListEditor::KnownLength(const QString& audio) const { return m_pDetails->KnownLength(audio); }
+
 void TrackListEditor::SortRows(int column, Qt::SortOrder order) {
   const std::vector<int> sorted = SortedRows(m_pList, column, order);
   const std::vector<char> selected = SelectedRows(m_pList);

@@ -39,6 +39,8 @@ class TrackListEditor : public QObject {
   void SortRows(int column, Qt::SortOrder order);
 
   TrackListHistory* History() const { return m_pHistory; }
+  // The length of an audio file as far as it is known (-1 when not).
+  int KnownLength(const QString& audio) const;
 
   // How long an import runs before it shows its progress (half a second unless changed).
   void SetProgressDelay(int milliseconds) { m_nProgressDelayMs = milliseconds; }
