@@ -51,7 +51,7 @@ Parse TakeFrame(std::string& buffer, std::vector<std::string>& fields) {
 }
 
 std::vector<std::string> AnswerFields(const ImportResult& result) {
-  if (!result.track) return {"0", result.reason, "", "", "", "", "-1", ""};
+  if (!result.track) return {"0", result.reason, "", "", "", "", "-1", "", "", ""};
   const Track& track = *result.track;
   return {"1",
           "",
@@ -60,12 +60,14 @@ std::vector<std::string> AnswerFields(const ImportResult& result) {
           platform::ToUtf8(track.artist),
           platform::ToUtf8(track.cover),
           std::to_string(track.lengthSeconds),
-          result.warning};
+          result.warning,
+          track.textKinds,
+          result.text};
 }
 
 ImportResult ResultFromAnswer(const std::vector<std::string>& fields) {
   ImportResult result;
-  if (fields.size() != 8 || (fields[0] != "0" && fields[0] != "1")) {
+  if (fields.size() != 10 || (fields[0] != "0" && fields[0] != "1")) {
     result.reason = "could not be read: the reader gave no answer";
     return result;
   }
@@ -81,9 +83,58 @@ ImportResult ResultFromAnswer(const std::vector<std::string>& fields) {
   int seconds = -1;
   std::from_chars(fields[6].data(), fields[6].data() + fields[6].size(), seconds);
   track.lengthSeconds = seconds;
+  track.textKinds = fields[8];
   result.track = std::move(track);
   result.warning = fields[7];
+  result.text = fields[9];
   return result;
+}
+
+std::string SerialiseTrackText(const TrackText& text) {
+  std::vector<std::string> fields{std::to_string(text.chapters.size())};
+  for (const Chapter& chapter : text.chapters) {
+    fields.push_back(std::to_string(chapter.startMs));
+    fields.push_back(chapter.title);
+  }
+  for (const LyricLine& line : text.lyrics) {
+    fields.push_back(std::to_string(line.timeMs));
+    fields.push_back(line.text);
+  }
+  std::string out;
+  AppendFrame(fields, out);
+  return out;
+}
+
+TrackText DeserialiseTrackText(std::string_view data) {
+  std::string buffer(data);
+  std::vector<std::string> fields;
+  if (TakeFrame(buffer, fields) != Parse::kWhole || fields.empty()) return {};
+  auto number = [](const std::string& field, std::int64_t& value) {
+    if (field.empty() || field.size() > 15) return false;
+    std::size_t i = field[0] == '-' ? 1 : 0;
+    if (i == field.size()) return false;
+    value = 0;
+    for (; i < field.size(); ++i) {
+      if (field[i] < '0' || field[i] > '9') return false;
+      value = value * 10 + (field[i] - '0');
+    }
+    if (field[0] == '-') value = -value;
+    return true;
+  };
+  std::int64_t chapters = 0;
+  if (!number(fields[0], chapters) || chapters < 0 || (fields.size() - 1) % 2 != 0 ||
+      static_cast<std::size_t>(chapters) > (fields.size() - 1) / 2)
+    return {};
+  TrackText text;
+  for (std::size_t i = 1; i + 1 < fields.size(); i += 2) {
+    std::int64_t time = 0;
+    if (!number(fields[i], time)) return {};
+    if (text.chapters.size() < static_cast<std::size_t>(chapters))
+      text.chapters.push_back({time, fields[i + 1]});
+    else
+      text.lyrics.push_back({time, fields[i + 1]});
+  }
+  return text;
 }
 
 }  // namespace tracks::reader_protocol

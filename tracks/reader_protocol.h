@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tracks/track_importer.h"
+#include "tracks/track_text.h"
 
 // What a program and its track reader (the program plumora_track_reader, which reads untrusted audio
 // files in a process of its own) say to each other over a socket: frames of text fields. A frame is
@@ -14,9 +15,11 @@ namespace tracks::reader_protocol {
 // The reader program's file, beside the code that starts it.
 inline constexpr char kReaderProgram[] = "plumora_track_reader";
 
-// What a request asks for: the whole track (tags, cover, length), or the length alone.
+// What a request asks for: the whole track (tags, cover, length), the length alone, or the file's
+// chapters and lyrics.
 inline constexpr char kTrack[] = "T";
 inline constexpr char kLength[] = "L";
+inline constexpr char kText[] = "X";
 
 // The largest field either side takes: far beyond any text a playlist keeps.
 inline constexpr std::size_t kLongestField = 64u << 20;
@@ -31,9 +34,13 @@ enum class Parse { kWhole, kPartial, kBroken };
 Parse TakeFrame(std::string& buffer, std::vector<std::string>& fields);
 
 // A request: {kind, path}. An answer: {"1" or "0" (refused), reason, audio, title, artist, cover,
-// length in seconds, warning}.
+// length in seconds, warning, text kinds, serialised text}.
 std::vector<std::string> AnswerFields(const ImportResult& result);
 // Nothing and a reason for an answer of another shape.
 ImportResult ResultFromAnswer(const std::vector<std::string>& fields);
+
+// A track's text as one field of an answer, and back; a field of another shape gives empty text.
+std::string SerialiseTrackText(const TrackText& text);
+TrackText DeserialiseTrackText(std::string_view data);
 
 }  // namespace tracks::reader_protocol

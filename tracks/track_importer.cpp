@@ -28,6 +28,7 @@
 #include "settings/playlist_entry.h"
 #include "tracks/audio_paths.h"
 #include "tracks/mp4_atoms.h"
+#include "tracks/track_text_tags.h"
 
 namespace tracks {
 
@@ -203,6 +204,7 @@ std::optional<Track> TrackImporter::Import(const std::string& path, std::string*
       if (!error.empty() && warning != nullptr) *warning = "its cover was not stored: " + error;
     }
   }
+  track.textKinds = TextKinds(ReadTrackTextOf(file.isNull() ? nullptr : file.file(), path));
   if (track.title.empty()) track.title = TitleFromFileName(path);
   if (track.cover.empty()) track.cover = platform::FromUtf8(FolderCover(absolute.parent_path().string()));
   if (track.cover.find(u'|') != WideString::npos) track.cover.clear();

@@ -20,6 +20,7 @@ struct Track {
   WideString artist;
   WideString cover;        // an image file, or empty
   int lengthSeconds = -1;  // -1 when the file does not say
+  std::string textKinds;   // which chapters and lyrics it carries (TextKinds of track_text.h)
 
   // The entry "audio|title|artist|cover".
   WideString Entry() const;
@@ -51,6 +52,7 @@ struct ImportResult {
   std::optional<Track> track;
   std::string reason;
   std::string warning;  // for a track that came back without what it carries (its cover was not stored)
+  std::string text;  // the file's chapters and lyrics, serialised, when they were asked for
 };
 
 // Handed each file's result in the files' order, on the thread that started the batch; returns false to

@@ -197,6 +197,15 @@ class IsolatedTrackReader final : public TrackReader {
     return result.track ? result.track->lengthSeconds : -1;
   }
 
+  std::optional<TrackText> ReadText(const std::string& path, std::string* reason) override {
+    const ImportResult result = Ask(protocol::kText, path);
+    if (!result.track) {
+      if (reason != nullptr) *reason = result.reason;
+      return std::nullopt;
+    }
+    return protocol::DeserialiseTrackText(result.text);
+  }
+
   void Cancel() override {
     m_bCancelled = true;
     const std::uint64_t one = 1;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tracks/track_importer.h"
+#include "tracks/track_text.h"
 
 namespace tracks {
 
@@ -24,6 +25,9 @@ class TrackReader {
                              unsigned threads = 0) = 0;
   // Returns the length of an audio file in whole seconds, or -1, as ReadLengthSeconds does.
   virtual int ReadLength(const std::string& path) = 0;
+  // Reads an audio file's chapters and lyrics as ReadTrackText does; nothing, with the reason, when its
+  // reader stopped.
+  virtual std::optional<TrackText> ReadText(const std::string& path, std::string* reason) = 0;
   // Stops what is being read, from any thread: the readers end at once, the file being read and those
   // after it are not handed over, and every later call refuses its files. What was handed over stays.
   virtual void Cancel() = 0;

@@ -14,6 +14,7 @@
 
 #include "tracks/reader_protocol.h"
 #include "tracks/track_importer.h"
+#include "tracks/track_text.h"
 
 namespace {
 
@@ -62,6 +63,11 @@ tracks::ImportResult Read(tracks::TrackImporter& importer, const std::string& ki
       tracks::Track track;
       track.lengthSeconds = tracks::ReadLengthSeconds(path);
       result.track = std::move(track);
+    } else if (kind == protocol::kText) {
+      const tracks::TrackText text = tracks::ReadTrackText(path);
+      result.track = tracks::Track{};
+      result.track->textKinds = tracks::TextKinds(text);
+      result.text = tracks::reader_protocol::SerialiseTrackText(text);
     } else {
       result.track = importer.Import(path, &result.reason, &result.warning);
     }
@@ -81,7 +87,7 @@ int main(int argc, char** argv) {
     (help ? std::cout : std::cerr)
         << "Usage: plumora_track_reader < REQUESTS > ANSWERS\n"
            "Reads audio files into playlist entries for the program that started it: one request\n"
-           "(the kind, T or L, and the path) after another on standard input, one answer each on\n"
+           "(the kind, T, L or X, and the path) after another on standard input, one answer each on\n"
            "standard output, as frames of fields (\"count#\" then \"length:bytes\" per field).\n";
     return help ? 0 : 2;
   }

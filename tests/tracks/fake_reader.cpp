@@ -30,7 +30,7 @@ int main() {
     if (path.find("garbage") != std::string::npos)
       answer = "this is no frame";
     else
-      protocol::AppendFrame({"1", "", path, path.substr(path.rfind('/') + 1), "", "", "7", ""}, answer);
+      protocol::AppendFrame({"1", "", path, path.substr(path.rfind('/') + 1), "", "", "7", "", "", ""}, answer);
     if (write(STDOUT_FILENO, answer.data(), answer.size()) < 0) return 1;
   }
 }
