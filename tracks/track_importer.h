@@ -52,7 +52,7 @@ struct ImportResult {
   std::optional<Track> track;
   std::string reason;
   std::string warning;  // for a track that came back without what it carries (its cover was not stored)
-  std::string text;  // the file's chapters and lyrics, serialised, when they were asked for
+  std::string text;     // the file's chapters and lyrics, serialised, when they were asked for
 };
 
 // Handed each file's result in the files' order, on the thread that started the batch; returns false to

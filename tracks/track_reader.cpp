@@ -123,6 +123,7 @@ class ReaderProcess {
         End();
         return {std::nullopt,
                 "could not be read: the reader took longer than " + std::to_string(Budget(path).count() / 1000) + " s",
+                {},
                 {}};
       }
       pollfd fds[2] = {{m_nSocket, POLLIN, 0}, {cancelled, POLLIN, 0}};
@@ -154,7 +155,7 @@ class ReaderProcess {
 
   ImportResult Stopped() {
     End();
-    return {std::nullopt, kReaderStopped, {}};
+    return {std::nullopt, kReaderStopped, {}, {}};
   }
 
   void End() {
@@ -217,7 +218,7 @@ class IsolatedTrackReader final : public TrackReader {
  private:
   // Asks an idle reader, or a new one, and keeps it for the next file when it answered.
   ImportResult Ask(const char* kind, const std::string& path) {
-    if (m_bCancelled) return {std::nullopt, "not read: cancelled", {}};
+    if (m_bCancelled) return {std::nullopt, "not read: cancelled", {}, {}};
     std::unique_ptr<ReaderProcess> reader;
     {
       const std::lock_guard<std::mutex> lock(m_mutex);
@@ -228,7 +229,7 @@ class IsolatedTrackReader final : public TrackReader {
     }
     std::string error;
     if (!reader) reader = ReaderProcess::Start(m_strProgram, error);
-    if (!reader) return {std::nullopt, "could not be read: " + error, {}};
+    if (!reader) return {std::nullopt, "could not be read: " + error, {}, {}};
     ImportResult result = reader->Ask(kind, path, m_nCancelled);
     if (reader->Running() && !m_bCancelled) {
       const std::lock_guard<std::mutex> lock(m_mutex);

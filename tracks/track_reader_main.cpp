@@ -72,9 +72,9 @@ tracks::ImportResult Read(tracks::TrackImporter& importer, const std::string& ki
       result.track = importer.Import(path, &result.reason, &result.warning);
     }
   } catch (const std::bad_alloc&) {
-    result = {std::nullopt, "could not be read: it needs more memory than a track may take", {}};
+    result = {std::nullopt, "could not be read: it needs more memory than a track may take", {}, {}};
   } catch (const std::exception& e) {
-    result = {std::nullopt, std::string("could not be read: ") + e.what(), {}};
+    result = {std::nullopt, std::string("could not be read: ") + e.what(), {}, {}};
   }
   return result;
 }
