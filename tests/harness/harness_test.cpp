@@ -268,6 +268,25 @@ TEST_F(Harness, SetWaitsForTheWriterBeforeIt) {
   EXPECT_EQ(s["m_nFontSize"], 22);
 }
 
+// A local path holding "http:" is taken for a web address by the page and never copied: publish says
+// so for each such field, and leaves real web addresses alone.
+TEST_F(Harness, PublishWarnsOfLocalPathsThatThePageTakesForWebAddresses) {
+  ASSERT_EQ(RunPlumora("new " + Quote(m_file)).status, 0);
+  ASSERT_EQ(
+      RunPlumora(
+          "set " + Quote(m_file) +
+          R"( 'm_arrPlaylist=["music/http:/a.mp3|A||","https://example.com/b.mp3|B||HTTP://example.com/b.png","c.mp3|C||art/HTTPS:c.png"]')")
+          .status,
+      0);
+  auto r = RunPlumora("publish " + Quote(m_file) + " --out " + Quote(m_dir + "/site"));
+  const std::string tail =
+      " is taken for a web address, as it holds \"http:\" or \"https:\", so it is not copied; a web address starts "
+      "with http:// or https://, and a local file's path must not hold either\n";
+  const std::string warnings = "plumora publish: warning: " + m_file + ": entry 1: music/http:/a.mp3" + tail +
+                               "plumora publish: warning: " + m_file + ": entry 3: art/HTTPS:c.png" + tail;
+  EXPECT_EQ(r.err.substr(0, warnings.size()), warnings);
+}
+
 // The stored map counts against the limits as the playlist does; show lists its pairs in key order
 // (each key once, without looking through the ones before it: 500,000 pairs took minutes so).
 TEST_F(Harness, AMapOfManyPairsIsShownInKeyOrderAndRefusedByThePageCommands) {
