@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/win_types.h"
+#include "settings/value_format.h"  // MixColors
 
 // One colour preset; the settings page lists this table and ApplyColorPreset writes from it.
 struct ColorPreset {
@@ -41,3 +42,8 @@ bool ApplyColorPreset(int index, Target& target) {
   target.m_clrAccent = preset.accent;
   return true;
 }
+
+// Returns the light half of the soft shadows that suits a preset: a fifth of white over its background,
+// so that a dark card gets a faint light edge rather than a white glow. The settings page sets it when
+// the user chooses the preset; a stored widget keeps its own until then.
+inline ColorRef PresetHighlight(const ColorPreset& preset) { return MixColors(0x00FFFFFF, preset.background, 51); }

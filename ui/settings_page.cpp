@@ -205,6 +205,11 @@ void CSettingsPage::OnSelChangePreset() {
   const int index = m_cbPreset.GetCurSel();
   m_nPreset = index >= 0 ? index : 0;
   SetPresetColors(m_nPreset);
+  // Only a preset chosen now brings its highlight: opening the page leaves a stored one as it is.
+  if (m_nPreset > 0 && m_nPreset < kPresetCount && !kColorPresets[m_nPreset].custom) {
+    m_clrShadow = PresetHighlight(kColorPresets[m_nPreset]);
+    m_btnShadow.SetColor(m_clrShadow);
+  }
 }
 
 void CSettingsPage::SetPresetColors(int nPreset) {

@@ -150,6 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                                e.m_clrProgressTrack = midnight.progressTrack;
                                e.m_clrProgressActive = midnight.progressActive;
                                e.m_clrAccent = midnight.accent;
+                               e.m_clrShadow = PresetHighlight(midnight);
                              }},
                     LiveCase{"FontSize", kSettingsPage, [](QWidget* s) { PressIn(s, IDC_FONT_SIZE, Qt::Key_Down); },
                              [](QWidget*, PlayerSettings& e) { e.m_nFontSize = 13; }},

@@ -64,11 +64,32 @@ TEST(SettingsPageTest, APresetFillsItsColoursAndSurvivesOk) {
              PickerColor(sheet, kShadow)};
     Click(Sheet(sheet)->Button(platform::IDOK));
   });
-  EXPECT_THAT(shown, ElementsAre(midnight.background, midnight.text, midnight.text, 0x00ABCDEFu));
+  // The highlight shadow becomes a faint light mix of the dark card, #3B3C41, not a white glow.
+  EXPECT_THAT(shown, ElementsAre(midnight.background, midnight.text, midnight.text, 0x00413C3Bu));
   EXPECT_EQ(object.m_settings.m_nPreset, 1);
   EXPECT_EQ(object.m_settings.m_clrInfoBackground, midnight.infoBackground);
   EXPECT_EQ(object.m_settings.m_clrAccent, midnight.accent);
-  EXPECT_EQ(object.m_settings.m_clrShadow, 0x00ABCDEFu);
+  EXPECT_EQ(object.m_settings.m_clrShadow, 0x00413C3Bu);
+}
+
+TEST(SettingsPageTest, AStoredPresetKeepsItsShadowUntilAPresetIsChosenAgain) {
+  CQuorvexExtension object;
+  object.m_settings.m_nPreset = 1;
+  object.m_settings.m_clrShadow = 0x00FFFFFA;
+  OnSettingsPage(object, [&](QWidget* sheet, ModalScript&) {
+    EXPECT_EQ(PickerColor(sheet, kShadow), 0x00FFFFFAu);
+    Click(Sheet(sheet)->Button(platform::IDOK));
+  });
+  EXPECT_EQ(object.m_settings.m_clrShadow, 0x00FFFFFAu);
+  // Choosing a preset again brings its highlight.
+  OnSettingsPage(object, [&](QWidget* sheet, ModalScript&) {
+    Control(sheet, kPreset)->setFocus();
+    Press(Qt::Key_Down);
+    EXPECT_EQ(PickerColor(sheet, kShadow), PresetHighlight(kColorPresets[2]));
+    Click(Sheet(sheet)->Button(platform::IDOK));
+  });
+  EXPECT_EQ(object.m_settings.m_nPreset, 2);
+  EXPECT_EQ(object.m_settings.m_clrShadow, PresetHighlight(kColorPresets[2]));
 }
 
 TEST(SettingsPageTest, AColourConfirmedAfterAPresetMakesItCustomAndKeepsTheColours) {
