@@ -11,6 +11,8 @@
 
 using platform::SettingsArchive;
 
+struct PublishedPage;
+
 // The page object that the host creates per player widget. The virtual operations below are the
 // host's ABI: their order is fixed and the interface only ever grows by appending.
 class PLUMORA_CLASS_API CQuorvexExtension {
@@ -69,6 +71,9 @@ class PLUMORA_CLASS_API CQuorvexExtension {
   void StoreBreakpointData();
   // Paints the design preview of settings, which need not be the object's own, as Draw paints it.
   void DrawPreviewOf(DeviceContext& dc, const RECT& rect, const PlayerSettings& settings);
+  // Returns the page that publishing would make of settings, which need not be the object's own, at the
+  // current breakpoint, for the editor's view of it; it writes nothing.
+  PublishedPage PublishedPageOf(const PlayerSettings& settings) const;
 
   // Returns the root folder when the host set one, otherwise the fallback.
   WideString GetPublishRoot(const char16_t* fallback);

@@ -5,11 +5,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>  // std::clamp
 
 #include "platform/drawing/raster_device_context.h"
+#include "ui/published_view.h"
 
 namespace ui {
 
@@ -36,12 +38,13 @@ class PreviewPane::CanvasWidget : public QWidget {
 };
 
 PreviewPane::PreviewPane(PlayerSettings settings, QSize placed, PreviewPainter painter,
-                         std::vector<PreviewSource*> sources, QWidget* parent)
+                         std::vector<PreviewSource*> sources, PagePublisher publish, QWidget* parent)
     : QWidget(parent),
       m_settings(std::move(settings)),
       m_placed(placed.expandedTo(QSize(1, 1))),
       m_painter(std::move(painter)),
-      m_sources(std::move(sources)) {
+      m_sources(std::move(sources)),
+      m_publish(std::move(publish)) {
   for (PreviewSource* source : m_sources) source->m_fnPreviewChanged = [this] { Invalidate(); };
 
   m_pCanvas = new CanvasWidget(this);
@@ -74,14 +77,42 @@ PreviewPane::PreviewPane(PlayerSettings settings, QSize placed, PreviewPainter p
   connect(m_pFitButton, &QToolButton::clicked, this, [this] { SetFit(true); });
   connect(m_pActualButton, &QToolButton::clicked, this, [this] { SetFit(false); });
 
+  m_pStack = new QStackedWidget(this);
+  m_pStack->addWidget(m_pScroll);
+
   auto* footer = new QHBoxLayout;
   footer->setContentsMargins(0, 0, 0, 0);
+  if (m_publish) {
+    m_pCanvasButton = new QToolButton(this);
+    m_pCanvasButton->setText(tr("Canvas"));
+    m_pCanvasButton->setToolTip(tr("Show the widget as the design canvas draws it"));
+    m_pCanvasButton->setAccessibleName(tr("Show the canvas drawing"));
+    m_pPublishedButton = new QToolButton(this);
+    m_pPublishedButton->setText(tr("As published"));
+    m_pPublishedButton->setToolTip(tr("Show the published page itself, which plays"));
+    m_pPublishedButton->setAccessibleName(tr("Show the published page"));
+    // Their own group, apart from Fit and 1:1.
+    auto* views = new QWidget(this);
+    auto* viewsLayout = new QHBoxLayout(views);
+    viewsLayout->setContentsMargins(0, 0, 0, 0);
+    viewsLayout->setSpacing(0);
+    for (QToolButton* button : {m_pCanvasButton, m_pPublishedButton}) {
+      button->setCheckable(true);
+      button->setAutoExclusive(true);
+      button->setAutoRaise(true);
+      viewsLayout->addWidget(button);
+    }
+    m_pCanvasButton->setChecked(true);
+    connect(m_pCanvasButton, &QToolButton::clicked, this, [this] { SetPublished(false); });
+    connect(m_pPublishedButton, &QToolButton::clicked, this, [this] { SetPublished(true); });
+    footer->addWidget(views);
+  }
   footer->addWidget(m_pSize, 1);
   footer->addWidget(m_pFitButton);
   footer->addWidget(m_pActualButton);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(m_pScroll, 1);
+  layout->addWidget(m_pStack, 1);
   layout->addLayout(footer);
 
   setMinimumWidth(kMinimumWidth);
@@ -90,6 +121,7 @@ PreviewPane::PreviewPane(PlayerSettings settings, QSize placed, PreviewPainter p
 
 PreviewPane::~PreviewPane() {
   for (PreviewSource* source : m_sources) source->m_fnPreviewChanged = nullptr;
+  delete m_pPublished;
 }
 
 void PreviewPane::Invalidate() {
@@ -101,6 +133,50 @@ void PreviewPane::Invalidate() {
   m_settings = std::move(read);
   m_bDirty = true;
   m_pCanvas->update();
+  if (m_bPublished) UpdatePublished();
+}
+
+void PreviewPane::SetPublished(bool published) {
+  if (published == m_bPublished || (published && !m_publish)) return;
+  m_bPublished = published;
+  if (m_pPublishedButton != nullptr) (published ? m_pPublishedButton : m_pCanvasButton)->setChecked(true);
+  if (published && m_pPublished == nullptr && m_pPublishedMissing == nullptr) {
+    m_pPublished = CreatePublishedView(m_pStack, &m_strPublishedError);
+    if (m_pPublished != nullptr) {
+      m_pStack->addWidget(m_pPublished->Widget());
+    } else {
+      m_pPublishedMissing = new QLabel(tr("The published page cannot be shown: %1").arg(m_strPublishedError), m_pStack);
+      m_pPublishedMissing->setWordWrap(true);
+      m_pPublishedMissing->setAlignment(Qt::AlignCenter);
+      m_pStack->addWidget(m_pPublishedMissing);
+    }
+  }
+  if (published) {
+    m_pStack->setCurrentWidget(m_pPublished != nullptr ? m_pPublished->Widget() : m_pPublishedMissing);
+    UpdatePublished();
+  } else {
+    m_pStack->setCurrentWidget(m_pScroll);
+  }
+  UpdateCaption();
+}
+
+void PreviewPane::UpdatePublished() {
+  if (m_pPublished == nullptr) return;
+  ApplyPublishedZoom();
+  m_pPublished->Show(m_publish(m_settings), m_placed);
+}
+
+void PreviewPane::ApplyPublishedZoom() {
+  if (m_pPublished == nullptr) return;
+  // The page's own margin of 8 pixels on either side, and room for a scroll bar.
+  const int available = m_pStack->width() - 2 * kMargin - 16;
+  const double fit = available > 0 ? std::min(1.0, double(available) / m_placed.width()) : 1.0;
+  m_pPublished->SetZoom(m_bFit ? fit : 1.0);
+}
+
+void PreviewPane::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (m_bPublished) ApplyPublishedZoom();
 }
 
 void PreviewPane::SetFit(bool fit) {
@@ -110,6 +186,7 @@ void PreviewPane::SetFit(bool fit) {
   m_pScroll->setWidgetResizable(fit);
   if (!fit) m_pCanvas->resize(m_placed + QSize(2 * kMargin, 2 * kMargin));
   m_pCanvas->update();
+  if (m_bPublished) ApplyPublishedZoom();
   UpdateCaption();
 }
 
@@ -161,7 +238,7 @@ void PreviewPane::PaintCanvas(QPainter& painter) {
 void PreviewPane::UpdateCaption() {
   if (m_pSize == nullptr) return;
   QString text = tr("%1 × %2 px").arg(m_placed.width()).arg(m_placed.height());
-  const QSize shown = DrawnRect().size();
+  const QSize shown = m_bPublished ? m_placed : DrawnRect().size();
   if (shown != m_placed && m_placed.width() > 0)
     text += tr(" (%1 %)").arg(qRound(100.0 * shown.width() / m_placed.width()));
   m_pSize->setText(text);

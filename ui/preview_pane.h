@@ -12,10 +12,13 @@
 
 class QLabel;
 class QScrollArea;
+class QStackedWidget;
 class QToolButton;
 class RasterDeviceContext;
 
 namespace ui {
+
+class PublishedView;
 
 // A page whose controls feed the preview while the user edits them.
 class PreviewSource {
@@ -42,7 +45,9 @@ class PreviewSource {
 
 // The sheet's side pane: the widget at its placed size, drawn from the values the pages show now (not
 // the saved ones), scaled down to fit the pane with its aspect kept and never scaled up, on a neutral
-// backdrop; below it the placed size and a Fit / 1:1 switch. It only reads the pages.
+// backdrop; below it the placed size and a Fit / 1:1 switch. With a publisher, a Canvas / As published
+// switch shows instead the published page itself, live and playing, in a web engine loaded on first
+// need. It only reads the pages.
 class PreviewPane : public QWidget {
   Q_OBJECT
 
@@ -52,7 +57,7 @@ class PreviewPane : public QWidget {
   static constexpr int kMinimumWidth = 200;
 
   PreviewPane(PlayerSettings settings, QSize placed, PreviewPainter painter, std::vector<PreviewSource*> sources,
-              QWidget* parent = nullptr);
+              PagePublisher publish = {}, QWidget* parent = nullptr);
   ~PreviewPane() override;
 
   // Reads the pages' values; the drawing is made again, once, before the pane next paints.
@@ -61,6 +66,13 @@ class PreviewPane : public QWidget {
   // Fit (scaled to the pane) or 1:1 (actual pixels, scrolled when larger than the pane).
   bool IsFit() const { return m_bFit; }
   void SetFit(bool fit);
+
+  // The canvas drawing, or the published page (when the pane has a publisher).
+  bool IsPublished() const { return m_bPublished; }
+  void SetPublished(bool published);
+  // The published page's view once it was first shown, else null; why it could not be shown, if so.
+  PublishedView* Published() const { return m_pPublished; }
+  QString PublishedError() const { return m_strPublishedError; }
 
   QSize PlacedSize() const { return m_placed; }
   // The widget that shows the drawing, and where in it the drawing lands.
@@ -73,12 +85,17 @@ class PreviewPane : public QWidget {
 
   QSize sizeHint() const override;
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   class CanvasWidget;
 
   void PaintCanvas(QPainter& painter);
   void Draw();
   void UpdateCaption();
+  void UpdatePublished();
+  void ApplyPublishedZoom();
 
   PlayerSettings m_settings;
   QSize m_placed;
@@ -93,6 +110,14 @@ class PreviewPane : public QWidget {
   QLabel* m_pSize = nullptr;
   QToolButton* m_pFitButton = nullptr;
   QToolButton* m_pActualButton = nullptr;
+  PagePublisher m_publish;
+  bool m_bPublished = false;
+  QStackedWidget* m_pStack = nullptr;
+  QToolButton* m_pCanvasButton = nullptr;
+  QToolButton* m_pPublishedButton = nullptr;
+  QLabel* m_pPublishedMissing = nullptr;
+  PublishedView* m_pPublished = nullptr;
+  QString m_strPublishedError;
 };
 
 }  // namespace ui

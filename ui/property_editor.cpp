@@ -97,7 +97,7 @@ bool EditSettings(PlayerSettings& settings, HWND parent, const SheetPreview* pre
   PreviewPane* pane = nullptr;
   if (preview != nullptr && preview->paint) {
     pane = new PreviewPane(settings, QSize(preview->width, preview->height), preview->paint,
-                           {&playlistPage, &settingsPage, &labelsPage});
+                           {&playlistPage, &settingsPage, &labelsPage}, preview->publish);
     sheet.SetSidePane(pane);
   }
 
