@@ -143,6 +143,8 @@ void PreviewPane::SetPublished(bool published) {
   if (published && m_pPublished == nullptr && m_pPublishedMissing == nullptr) {
     m_pPublished = CreatePublishedView(m_pStack, &m_strPublishedError);
     if (m_pPublished != nullptr) {
+      // The pane keeps its size: the sheet must not move or grow under the user's pointer.
+      m_pPublished->Widget()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
       m_pStack->addWidget(m_pPublished->Widget());
     } else {
       m_pPublishedMissing = new QLabel(tr("The published page cannot be shown: %1").arg(m_strPublishedError), m_pStack);

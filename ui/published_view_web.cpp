@@ -1,10 +1,12 @@
 #include <unistd.h>  // geteuid
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMimeDatabase>
+#include <QOpenGLContext>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -18,6 +20,12 @@
 #include <map>
 
 #include "ui/published_view.h"
+
+// Qt's own, exported by Qt GUI: the context that the web engine shares its drawing with. Qt makes it
+// only when asked before the application object exists, which would cost every sheet the start of a
+// drawing context; the view makes it itself, when it is first shown.
+QOpenGLContext* qt_gl_global_share_context();
+void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace {
 
@@ -99,8 +107,13 @@ class StayingPage : public QWebEnginePage {
   }
 };
 
-void RegisterScheme() {
-  static const bool registered = [] {
+void PrepareEngine() {
+  static const bool prepared = [] {
+    if (qt_gl_global_share_context() == nullptr) {
+      auto* context = new QOpenGLContext(QCoreApplication::instance());
+      context->create();  // without a display that can draw, the engine draws in software
+      qt_gl_set_global_share_context(context);
+    }
     QWebEngineUrlScheme scheme(kScheme);
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
     scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalScheme |
@@ -110,7 +123,7 @@ void RegisterScheme() {
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     return true;
   }();
-  (void)registered;
+  (void)prepared;
 }
 
 // The start of the page: the host's wrapper at the placed size, and the one function that fills it.
@@ -149,7 +162,7 @@ QByteArray Document(const PublishedPage& page, QSize placed) {
 class WebPublishedView final : public ui::PublishedView {
  public:
   explicit WebPublishedView(QWidget* parent) {
-    RegisterScheme();
+    PrepareEngine();
     m_pView = new QWebEngineView(parent);
     // Off the record: the view keeps nothing on disk, no cache, no storage. It outlives its page.
     m_pProfile = new QWebEngineProfile;

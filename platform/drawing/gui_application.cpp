@@ -93,9 +93,6 @@ bool EnsureGuiApplication(GuiUse use) {
   EnsureRuntimeFolder();
   static const bool installed = (g_previousHandler = qInstallMessageHandler(DropWindowSystemNotices), true);
   (void)installed;
-  // The editor's web view shares its drawing contexts with the application's, which Qt makes only when
-  // asked before the application exists.
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   // The Widgets kind, so that a property sheet can follow whatever came first.
   g_application = new QApplication(argc, argv);
   g_offscreenChosen = offscreen;

@@ -46,8 +46,6 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" PLUMORA_SOURCE_DIR "/tests/support/two_screens.json");
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   testing::InitGoogleTest(&argc, argv);
-  // As the platform's application object does, for the editor's web view.
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   auto application = std::make_unique<QApplication>(argc, argv);
   signal(SIGALRM, OnWatchdog);
   testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);
