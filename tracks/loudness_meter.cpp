@@ -16,6 +16,19 @@ constexpr double kPi = 3.14159265358979323846;
 double Lufs(double energy) { return -0.691 + 10 * std::log10(energy); }
 double Energy(double lufs) { return std::pow(10.0, (lufs + 0.691) / 10); }
 
+// The sum of taps[j] * x[j] over kTaps values, four at a time.
+float Dot(const float* taps, const float* x) {
+  typedef float Four __attribute__((vector_size(16)));
+  Four sum = {0, 0, 0, 0};
+  for (int j = 0; j < kTaps; j += 4) {
+    Four a, b;
+    std::memcpy(&a, taps + j, sizeof a);
+    std::memcpy(&b, x + j, sizeof b);
+    sum += a * b;
+  }
+  return (sum[0] + sum[1]) + (sum[2] + sum[3]);
+}
+
 }  // namespace
 
 float PeakOf(const float* samples, std::size_t n) {
@@ -68,13 +81,13 @@ LoudnessMeter::LoudnessMeter(std::vector<double> weights, int rate)
         const double sinc = x == 0 ? 1 : std::sin(kPi * x / m_nFactor) / (kPi * x / m_nFactor);
         const double n = static_cast<double>(t * m_nFactor + p) / length;  // Blackman window over the filter
         const double window = 0.42 - 0.5 * std::cos(2 * kPi * n) + 0.08 * std::cos(4 * kPi * n);
-        m_taps[static_cast<std::size_t>(p * kTaps + t)] = static_cast<float>(sinc * window);
+        m_taps[static_cast<std::size_t>(p * kTaps + kTaps - 1 - t)] = static_cast<float>(sinc * window);
         sum += sinc * window;
       }
       // Each phase passes a constant unchanged.
       double most = 0;
       for (int t = 0; t < kTaps; ++t) {
-        float& tap = m_taps[static_cast<std::size_t>(p * kTaps + t)];
+        float& tap = m_taps[static_cast<std::size_t>(p * kTaps + kTaps - 1 - t)];
         tap = static_cast<float>(tap / sum);
         most += std::fabs(tap);
       }
@@ -169,16 +182,11 @@ void LoudnessMeter::Oversample(const float* samples, std::size_t frames, int cha
     for (std::size_t i = 0; i < count; ++i) {
       if (marks[i] == 0 || std::fabs(at[i]) * m_fGain <= most) continue;
       const std::size_t m = from + i;
-      // The points between m - 1 and m, and between m and m + 1: output n interpolates between
-      // n - kCentre and the sample after it.
-      for (std::size_t n = m + kCentre - 1; n <= m + kCentre; ++n) {
-        for (int p = 1; p < m_nFactor; ++p) {
-          const float* taps = m_taps.data() + p * kTaps;
-          float y = 0;
-          for (int t = 0; t < kTaps; ++t) y += taps[t] * x[n - static_cast<std::size_t>(t)];
-          most = std::max(most, std::fabs(y));
-        }
-      }
+      // The peak lies between m and its larger neighbour; output n interpolates between n - kCentre
+      // and the sample after it.
+      const std::size_t n = std::fabs(at[i - 1]) > std::fabs(at[i + 1]) ? m + kCentre - 1 : m + kCentre;
+      const float* window = x + n - (kTaps - 1);
+      for (int p = 1; p < m_nFactor; ++p) most = std::max(most, std::fabs(Dot(m_taps.data() + p * kTaps, window)));
     }
   }
   m_fTruePeak = most;

@@ -41,7 +41,7 @@ class LoudnessMeter {
   std::vector<double> m_hopEnergies;  // mean square per hop, weighted over channels
 
   int m_nFactor;                              // oversampling factor
-  std::vector<float> m_taps;                  // per phase, kTaps each, newest sample first
+  std::vector<float> m_taps;                  // per phase, kTaps each, oldest sample first
   float m_fGain = 1;                          // the most any phase can make of a full-scale sample
   std::vector<std::vector<float>> m_history;  // per channel: the last kTaps - 1 samples before a piece
   std::vector<float> m_scratch;
