@@ -4,6 +4,7 @@
 
 #include "output/published_names.h"
 #include "output/text_pieces.h"
+#include "output/track_sound.h"
 #include "settings/value_format.h"
 
 namespace {
@@ -58,14 +59,17 @@ class Addresses {
   WideString m_strUrl;
 };
 
-void AppendPlaylistItem(TextWriter& out, WideStringView entry, bool active, Addresses& addresses) {
+void AppendPlaylistItem(TextWriter& out, WideStringView entry, bool active, Addresses& addresses,
+                        const SoundFeatures& sound, std::optional<double> gain) {
   const PlaylistEntry fields(entry);
   WideStringView title = fields[kFieldTitle];
   if (title.empty()) title = kFallbackItemTitle;
   Emit(out, u"         <button type=\"button\" class=\"plm-playlist-item", active ? u" active" : u"", u"\" data-src=\"",
        Html{addresses.Of(fields[kFieldAudio])});
-  Emit(out, u"\" data-cover=\"", Html{addresses.OfCover(fields[kFieldCover])}, u"\"><span class=\"plm-track-title\">",
-       Html{title}, u"</span><span class=\"plm-track-artist\">", Html{fields[kFieldArtist]}, u"</span></button>\r\n");
+  Emit(out, u"\" data-cover=\"", Html{addresses.OfCover(fields[kFieldCover])}, u"\"");
+  if (sound.Any()) AppendTrackSound(out, entry, sound, gain);
+  Emit(out, u"><span class=\"plm-track-title\">", Html{title}, u"</span><span class=\"plm-track-artist\">",
+       Html{fields[kFieldArtist]}, u"</span></button>\r\n");
 }
 
 }  // namespace
@@ -80,6 +84,10 @@ WideString GetWidgetHtml(const PlayerSettings& s, const MediaUrlRule& rule) {
   Addresses addresses(rule);
   const WideString audioAddress(addresses.Of(first[kFieldAudio]));
   const WideString coverAddress(addresses.OfCover(first[kFieldCover]));
+  const SoundFeatures sound = SoundFeaturesOf(s);
+  const std::vector<std::optional<double>> gains =
+      sound.evenLoudness ? EvenLoudnessGains(playlist) : std::vector<std::optional<double>>();
+  auto gainOf = [&gains](size_t i) { return i < gains.size() ? gains[i] : std::nullopt; };
 
   TextWriter out(kReserve + (playlist.size() > 1 ? playlist.size() * kReservePerItem : 0));
   // "$ID$" stays in the text: the host puts each widget's own identifier in its place, on the page and
@@ -117,8 +125,8 @@ WideString GetWidgetHtml(const PlayerSettings& s, const MediaUrlRule& rule) {
   Emit(out, u"      </div>\r\n");
 
   if (s.m_bShowProgress)
-    Emit(out, u"      <div class=\"plm-audio-control\" role=\"slider\" tabindex=\"0\" aria-label=\"",
-         Html{s.m_strLabelProgress},
+    Emit(out, u"      <div class=\"plm-audio-control", sound.waveform ? u" plm-waveform" : u"",
+         u"\" role=\"slider\" tabindex=\"0\" aria-label=\"", Html{s.m_strLabelProgress},
          u"\" aria-valuemin=\"0\" aria-valuemax=\"100\" aria-valuenow=\"0\"><div "
          u"class=\"plm-audio-progress\"></div></div>\r\n");
   if (s.m_bShowCurrent || s.m_bShowDuration) {
@@ -134,11 +142,15 @@ WideString GetWidgetHtml(const PlayerSettings& s, const MediaUrlRule& rule) {
 
   if (playlist.size() >= 2) {
     Emit(out, u"      <div class=\"plm-playlist", s.m_bShowPlaylist ? u"" : u" hide", u"\">\r\n");
-    for (size_t i = 0; i < playlist.size(); ++i) AppendPlaylistItem(out, playlist[i], i == 0, addresses);
+    for (size_t i = 0; i < playlist.size(); ++i)
+      AppendPlaylistItem(out, playlist[i], i == 0, addresses, sound, gainOf(i));
     Emit(out, u"      </div>\r\n");
   }
   if (s.m_bShowEdge) Emit(out, u"      <div class=\"plm-edge\"></div>\r\n");
-  Emit(out, u"      <audio preload=\"metadata\" src=\"", Html{audioAddress}, u"\"></audio>\r\n   </div>\r\n</div>\r\n");
+  Emit(out, u"      <audio preload=\"metadata\" src=\"", Html{audioAddress}, u"\"");
+  // A single track has no list item to carry its sound.
+  if (sound.Any() && playlist.size() == 1) AppendTrackSound(out, playlist.front(), sound, gainOf(0));
+  Emit(out, u"></audio>\r\n   </div>\r\n</div>\r\n");
   return out.Take();
 }
 

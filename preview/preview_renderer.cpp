@@ -7,6 +7,7 @@
 
 #include "icons/icon_glyphs.h"
 #include "platform/drawing/image_list_drawing.h"
+#include "settings/track_analysis.h"
 #include "settings/value_format.h"
 
 namespace preview {
@@ -253,9 +254,33 @@ int DrawButtons(DeviceContext& dc, const PlayerSettings& s, const Frame& f, cons
   return y + rowH + std::max(Bound(s.m_nSpacing), 8);
 }
 
+// The first track's waveform in place of the bar, one third played: bars two pixels wide with a gap,
+// each the highest of the points it covers, in a channel of the track colour.
+int DrawWaveform(DeviceContext& dc, const PlayerSettings& s, const Frame& f, int y, const WaveformPoints& points) {
+  const RECT& c = f.content;
+  constexpr int kHeight = 40;
+  dc.FillSolidRect(RECT{c.left, y, c.right, y + kHeight}, s.m_clrProgressTrack);
+  const int width = c.right - c.left;
+  const ColorRef unplayed = MixColors(s.m_clrProgressActive, s.m_clrProgressTrack, 35);
+  for (int x = 0; x + 2 <= width; x += 3) {
+    const int first = x * kWaveformPoints / width;
+    const int last = std::max(first + 1, (x + 3) * kWaveformPoints / width);
+    int peak = 0;
+    for (int p = first; p < last && p < kWaveformPoints; ++p) peak = std::max(peak, static_cast<int>(points[p]));
+    const int h = std::max(2, peak * (kHeight - 8) / 255);
+    const int top = y + (kHeight - h) / 2;
+    dc.FillSolidRect(RECT{c.left + x, top, c.left + x + 2, top + h}, x < width / 3 ? s.m_clrProgressActive : unplayed);
+  }
+  return y + kHeight + 10;
+}
+
 // The progress bar, always one third played; returns the next free line.
 int DrawProgress(DeviceContext& dc, const PlayerSettings& s, const Frame& f, int y) {
   if (!s.m_bShowProgress) return y;
+  if (s.m_bWaveformProgress && !s.m_arrPlaylist.empty()) {
+    if (const auto points = ParseWaveformField(TrackField(s.m_arrPlaylist.front(), kFieldWaveform)))
+      return DrawWaveform(dc, s, f, y, *points);
+  }
   const RECT& c = f.content;
   const int h = std::max(Bound(s.m_nProgressThickness) / 2, 6);
   dc.FillSolidRect(RECT{c.left, y, c.right, y + h}, s.m_clrProgressTrack);

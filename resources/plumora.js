@@ -176,6 +176,10 @@
     // Whether the track that ended was playing; an end reached by seeking a paused player
     // stays there.
     this.endedPlaying = false;
+    // The listener's volume, and the current track's gain that evens out loudness: the element
+    // plays at their product.
+    this.listenerVolume = 1;
+    this.trackGain = 1;
     bind(this);
   }
 
@@ -256,9 +260,15 @@
     if (player.keepVolume) remember((c) => (c.m = muted));
   }
 
+  function applyVolume(player, volume = player.listenerVolume) {
+    player.listenerVolume = volume;
+    player.audio.volume = clamp(volume * player.trackGain, 0, 1);
+  }
+
   function setVolume(player, percent, keep) {
     const input = player.volumeInput;
-    const volume = (player.audio.volume = clamp(percent, 0, 100) / 100);
+    const volume = clamp(percent, 0, 100) / 100;
+    applyVolume(player, volume);
     if (input) input.value = String(volume * 100);
     if (keep && player.keepVolume) remember((c) => (c.v = volume));
   }
@@ -279,7 +289,7 @@
       if (event.defaultPrevented || event.ctrlKey || event.altKey || event.metaKey || !(action || step || volume)) return;
       event.preventDefault();
       if (action) action(player);
-      else if (volume) setVolume(player, Math.round(audio.volume * 100) + volume, true);
+      else if (volume) setVolume(player, Math.round(player.listenerVolume * 100) + volume, true);
       else skip(player, step);
     });
     [
@@ -448,13 +458,13 @@
     if (choice.m === true) audio.muted = true;
     const volume = choice.v >= 0 && choice.v <= 1 && typeof choice.v === 'number' ? choice.v : null;
     if (!input) {
-      if (volume !== null) audio.volume = volume;
+      if (volume !== null) applyVolume(player, volume);
       return;
     }
     // A value that is not a number would make the audio element throw.
-    const apply = () => (audio.volume = clamp(Number(input.value) / 100, 0, 1) || 0);
+    const apply = () => applyVolume(player, clamp(Number(input.value) / 100, 0, 1) || 0);
     on(input, 'input', apply);
-    on(input, 'change', () => keep && remember((c) => (c.v = audio.volume)));
+    on(input, 'change', () => keep && remember((c) => (c.v = player.listenerVolume)));
     // Some systems keep the volume to themselves and ignore what a page sets.
     audio.volume = 0.5;
     const fixed = audio.volume !== 0.5;
@@ -536,6 +546,8 @@
     const width = percent + '%';
     const bar = player.progressBar;
     if (bar && bar.style.width !== width) bar.style.width = width;
+    const clip = 'inset(0 ' + (100 - percent) + '% 0 0)';
+    if (player.wavePaths && player.waveClip !== clip) player.wavePaths[1].parentNode.style.clipPath = player.waveClip = clip;
     setAttribute(player.slider, 'aria-valuenow', String(Math.round(percent)));
     setAttribute(player.slider, 'aria-valuetext', formatTime(position) + ' / ' + formatTime(length));
     setText(player.currentText, formatTime(position));
@@ -562,6 +574,34 @@
     item?.classList.add('active');
     item?.setAttribute('aria-current', 'true');
     player.currentTrack = index;
+    showSound(player, item || player.audio);
+  }
+
+  // The sound read from the current track where the page gives it: its gain under the listener's
+  // volume (never above it), and its waveform on the slider, which stays a bar for a track without.
+  function showSound(player, source) {
+    player.trackGain = 10 ** (Math.min(0, source.getAttribute('data-gain') || 0) / 20);
+    applyVolume(player);
+    const slider = player.slider;
+    if (!slider?.classList.contains('plm-waveform')) return;
+    let bars = '';
+    try {
+      [...atob(source.getAttribute('data-wave') || '')].forEach((c, i) => {
+        const height = Math.max(4, c.charCodeAt() * 0.36);
+        bars += `M${i} ${50 - height / 2}h.62v${height}h-.62z`;
+      });
+    } catch {}
+    if (bars && !player.wavePaths) {
+      // The bars twice, the played ones over the others and cut at the position.
+      slider.insertAdjacentHTML('beforeend', '<svg class="plm-wave" viewBox="0 0 200 100" preserveAspectRatio="none" aria-hidden="true"><path/></svg>'.repeat(2));
+      player.wavePaths = slider.querySelectorAll('.plm-wave path');
+      player.wavePaths[1].parentNode.classList.add('plm-wave-played');
+      player.wavePaths.forEach((path) => path.setAttribute('fill', getComputedStyle(player.progressBar || slider).backgroundColor));
+    }
+    player.wavePaths?.forEach((path) => path.setAttribute('d', bars));
+    slider.classList.toggle('plm-wave-on', !!bars);
+    // The widget's rules give the bar its thickness; the waveform needs room.
+    slider.style.height = bars ? '40px' : '';
   }
 
   function selectTrack(player, index, autoplay) {

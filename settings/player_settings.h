@@ -66,6 +66,10 @@ struct PlayerSettings {
   WideString m_strLabelRandomize;
   WideString m_strLabelProgress;
   int m_nDefaultVolume;
+  // Beyond the stored items: the progress slider drawn as the track's waveform, and every track played
+  // at the loudness of the quietest (settings/track_analysis.h holds what they read).
+  int m_bWaveformProgress = 0;
+  int m_bEvenLoudness = 0;
 
   bool operator==(const PlayerSettings&) const = default;
 };

@@ -272,3 +272,65 @@ TEST(EscapeHtml, ReplacesTheSixCharactersOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A waveform field of 200 points all at 18 (base64 "EhIS" for three), as a -23 dBFS tone gives.
+std::string Waveform() {
+  std::string text;
+  for (int i = 0; i < 66; ++i) text += "EhIS";
+  return text + "EhI";
+}
+
+TEST_F(Markup, TheSoundReadFromTracksGoesOnTheirItemsOnlyWhenTurnedOn) {
+  AllFlags(0);
+  PlayerSettings& s = m_settings;
+  s.m_bShowProgress = 1;
+  const std::string w = Waveform();
+  s.m_arrPlaylist = {platform::FromUtf8("a.mp3|A|||61|" + w + "|-14.2/-1.0"),
+                     platform::FromUtf8("b.mp3|B|||30|" + w + "|-24.2/-3.0"),
+                     // Loud peaks: turned down below the quietest, to keep them under 0 dB.
+                     platform::FromUtf8("c.mp3|C|||30||-20.0/5.0"),
+                     // Not read, or read wrong: plays as it is, with the bar.
+                     u"d.mp3|D|||30|AAA|loud", u"e.mp3|E||"};
+  const std::string off = Html();
+  EXPECT_EQ(off.find("data-wave"), std::string::npos);
+  EXPECT_EQ(off.find("data-gain"), std::string::npos);
+  EXPECT_EQ(off.find("plm-waveform"), std::string::npos);
+
+  s.m_bWaveformProgress = 1;
+  s.m_bEvenLoudness = 1;
+  // b.mp3 is the quietest, at -24.2 LUFS; the level is -25.0 LUFS, where c.mp3 peaks at 0 dB.
+  EXPECT_EQ(
+      Html(),
+      Crlf(R"(<div id="$ID$" class="plumora">
+   <div class="plm-player">
+      <div class="plm-cover hide"><img alt="A"></div>
+      <div class="plm-controls">
+      </div>
+      <div class="plm-audio-control plm-waveform" role="slider" tabindex="0" aria-label="Playback progress" aria-valuemin="0" aria-valuemax="100" aria-valuenow="0"><div class="plm-audio-progress"></div></div>
+      <div class="plm-playlist hide">
+         <button type="button" class="plm-playlist-item active" data-src="a.mp3" data-cover="" data-wave=")" +
+           w +
+           R"(" data-gain="-10.8"><span class="plm-track-title">A</span><span class="plm-track-artist"></span></button>
+         <button type="button" class="plm-playlist-item" data-src="b.mp3" data-cover="" data-wave=")" +
+           w +
+           R"(" data-gain="-0.8"><span class="plm-track-title">B</span><span class="plm-track-artist"></span></button>
+         <button type="button" class="plm-playlist-item" data-src="c.mp3" data-cover="" data-gain="-5.0"><span class="plm-track-title">C</span><span class="plm-track-artist"></span></button>
+         <button type="button" class="plm-playlist-item" data-src="d.mp3" data-cover=""><span class="plm-track-title">D</span><span class="plm-track-artist"></span></button>
+         <button type="button" class="plm-playlist-item" data-src="e.mp3" data-cover=""><span class="plm-track-title">E</span><span class="plm-track-artist"></span></button>
+      </div>
+      <audio preload="metadata" src="a.mp3"></audio>
+   </div>
+</div>
+)"));
+
+  // A single track carries its own on the audio element: only a peak above 0 dB turns it down.
+  s.m_arrPlaylist = {platform::FromUtf8("c.mp3|C|||30|" + w + "|-9.0/0.4")};
+  const std::string single = Html();
+  EXPECT_NE(single.find(R"(<audio preload="metadata" src="c.mp3" data-wave=")" + w + R"(" data-gain="-0.4"></audio>)"),
+            std::string::npos)
+      << single;
+}
+
+}  // namespace

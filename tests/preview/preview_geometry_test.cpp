@@ -7,6 +7,7 @@
 
 #include "core/quorvex_extension.h"
 #include "platform/drawing/recording_device_context.h"
+#include "settings/track_analysis.h"
 #include "tests/support/case_name.h"
 
 namespace {
@@ -432,6 +433,37 @@ TEST(PreviewGeometry, NullArgumentsPaintNothing) {
   DrawOn(object, &dc, nullptr);
   DrawOn(object, nullptr, &kMinimum);
   EXPECT_TRUE(dc.Calls().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The waveform style draws the first track's waveform as bars in a taller channel, one third played;
+// a first track without one keeps the bar.
+TEST(PreviewGeometry, TheWaveformStyleDrawsTheFirstTracksWaveform) {
+  WaveformPoints points{};
+  for (int p = 100; p < kWaveformPoints; ++p) points[p] = 255;
+  const WideString entry = u"a.mp3|A|||61|" + FormatWaveformField(points) + u"|-14.0/-1.0";
+  const auto lines = Only(Paint(RECT{0, 0, 320, 340},
+                                [&](PlayerSettings& s) {
+                                  s.m_bWaveformProgress = 1;
+                                  s.m_arrPlaylist = {entry};
+                                }),
+                          "FillSolidRect (");
+  ASSERT_GE(lines.size(), 75u);
+  EXPECT_EQ(lines[1], "FillSolidRect (51,194,269,234) #C7DCEC");
+  EXPECT_EQ(lines[2], "FillSolidRect (51,213,53,215) #5C87FE");     // silent, played
+  EXPECT_EQ(lines[40], "FillSolidRect (165,198,167,230) #B8D0EE");  // loud, to come
+  EXPECT_EQ(lines[74], "FillSolidRect (267,198,269,230) #B8D0EE");
+
+  const auto plain = Only(Paint(RECT{0, 0, 320, 340},
+                                [](PlayerSettings& s) {
+                                  s.m_bWaveformProgress = 1;
+                                  s.m_arrPlaylist = {u"a.mp3|A||"};
+                                }),
+                          "FillSolidRect (51,194");
+  EXPECT_THAT(plain, ElementsAre("FillSolidRect (51,194,269,201) #C7DCEC", "FillSolidRect (51,194,123,201) #5C87FE"));
 }
 
 }  // namespace
