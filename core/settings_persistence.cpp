@@ -1,5 +1,6 @@
 #include "core/archive_layout.h"
 #include "core/quorvex_extension.h"
+#include "settings/extension_data.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void Write(SettingsArchive& archive, const StringMap& v) { archive.WriteStringMa
 
 void CQuorvexExtension::Serialize(SettingsArchive& archive) {
   if (archive.IsStoring()) {
+    StoreExtensionEntry(m_settings, m_mapBreakpoints);
     // One allocation of the final size: a long playlist grown by doubling costs five to ten times
     // more whenever the allocator hands each larger buffer out as fresh pages.
     std::size_t size = 0;
@@ -65,6 +67,7 @@ void CQuorvexExtension::Serialize(SettingsArchive& archive) {
         break;
       case ArchiveItemKind::kStringMap:
         archive.ReadStringMapInto(*static_cast<StringMap*>(item.member(*this)));
+        LoadExtensionEntry(m_mapBreakpoints, m_settings);
         break;
     }
   }

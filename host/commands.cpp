@@ -32,7 +32,8 @@ const std::vector<Command>& Commands() {
       {"show",
        "FILE",
        "print a widget's settings as JSON",
-       "Prints the widget's settings as one JSON object keyed by member name.\n",
+       "Prints the widget's settings as one JSON object keyed by member name; m_mapBreakpoints lists the\n"
+       "breakpoints (the keys that are numbers), and the settings stored beside them follow as members.\n",
        {},
        RunShow},
       {"set",
@@ -40,7 +41,9 @@ const std::vector<Command>& Commands() {
        "change settings by member name",
        "Changes settings by member name. VALUE is read as JSON when it parses, else as plain text:\n"
        "ints and flags as numbers, colours as \"#RRGGBB\", m_arrPlaylist as an array of entries\n"
-       "\"audio|title|artist|cover\", m_mapBreakpoints as an object; a text member takes VALUE as typed.\n"
+       "\"audio|title|artist|cover\" (a length in seconds and later fields may follow), m_mapBreakpoints as\n"
+       "an object keyed by breakpoint numbers, which replaces the stored breakpoints; a text member takes\n"
+       "VALUE as typed.\n"
        "Waits while another command changes FILE; a read-only FILE is refused and left alone.\n",
        {{"--json", "F", "merge an object of that form (F may be - for standard input)"}},
        RunSet},

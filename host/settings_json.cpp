@@ -9,6 +9,8 @@
 #include "platform/settings_archive.h"
 #include "platform/wide_string.h"
 #include "platform/win_types.h"
+#include "settings/extension_data.h"
+#include "settings/setting_table.h"
 
 namespace host {
 
@@ -51,14 +53,62 @@ const ArchiveItem* FindItem(const std::string& name) {
   return nullptr;
 }
 
-std::string ValidNames() {
+// A setting stored in the map's extension entry, shown and set as if it were a member.
+const SettingDecl* FindExtension(const std::string& name, SettingTable table) {
+  const SettingDecl* s = FindSetting(name, table);
+  return s != nullptr && s->home == SettingHome::kExtension ? s : nullptr;
+}
+
+std::string ValidNames(SettingTable table) {
   std::string names;
   for (const ArchiveItem& item : kArchiveItems) {
     if (item.kind == ArchiveItemKind::kVersion) continue;
     if (!names.empty()) names += ", ";
     names += item.name;
   }
+  for (const SettingDecl& s : table)
+    if (s.home == SettingHome::kExtension) names += std::string(", ") + s.name;
   return names;
+}
+
+// The extension settings that a map's entry holds, as a page object reads them.
+PlayerSettings ExtensionSettingsOf(const StringMap& map, SettingTable table) {
+  PlayerSettings settings{};
+  LoadExtensionEntry(map, settings, table);
+  return settings;
+}
+
+ordered_json ExtensionJson(const SettingDecl& s, const PlayerSettings& settings) {
+  switch (s.kind) {
+    case SettingKind::kInt:
+    case SettingKind::kFlag:
+      return IntOf(s, settings);
+    case SettingKind::kColor:
+      return platform::ColorText(ColorOf(s, settings));
+    case SettingKind::kText:
+      return ToUtf8(TextOf(s, settings));
+    case SettingKind::kPlaylist:
+      break;
+  }
+  return {};
+}
+
+// Takes a value that AssignSetting checked.
+void SetExtensionFromJson(const SettingDecl& s, const ordered_json& v, PlayerSettings& settings) {
+  switch (s.kind) {
+    case SettingKind::kInt:
+    case SettingKind::kFlag:
+      IntOf(s, settings) = v.get<std::int32_t>();
+      break;
+    case SettingKind::kColor:
+      ParseColor(v.get<std::string>(), ColorOf(s, settings));
+      break;
+    case SettingKind::kText:
+      TextOf(s, settings) = FromUtf8(v.get<std::string>());
+      break;
+    case SettingKind::kPlaylist:
+      break;
+  }
 }
 
 // Whether a number lies outside the 32-bit range, read as what it is: taken as a signed 64-bit
@@ -84,6 +134,17 @@ std::string TextOf(const std::string& name, const json& value) {
   throw HostError(source + ": truncated widget file: " + e.what());
 }
 
+// The breakpoints of the stored map: its keys that are numbers. The others (the extension entry) are
+// shown as the settings they hold.
+ordered_json BreakpointJson(const StringMap& map) {
+  std::map<std::string, std::string> sorted;
+  for (const auto& [k, v] : map)
+    if (IsBreakpointKey(k)) sorted[ToUtf8(k)] = ToUtf8(v);
+  ordered_json object = ordered_json::object();
+  for (const auto& [k, v] : sorted) AppendNewPair(object, k, v);
+  return object;
+}
+
 // Reads one item; the version is only checked. The archive names the item in its errors.
 ordered_json DecodeItem(platform::SettingsArchive& archive, const ArchiveItem& item, const std::string& source) {
   archive.SetItem(item.name);
@@ -106,11 +167,7 @@ ordered_json DecodeItem(platform::SettingsArchive& archive, const ArchiveItem& i
     case ArchiveItemKind::kStringMap: {
       StringMap map;
       archive.ReadStringMapInto(map);
-      std::map<std::string, std::string> sorted;
-      for (const auto& [k, v] : map) sorted[ToUtf8(k)] = ToUtf8(v);
-      ordered_json object = ordered_json::object();
-      for (const auto& [k, v] : sorted) AppendNewPair(object, k, v);
-      return object;
+      return BreakpointJson(map);
     }
   }
   return {};
@@ -175,6 +232,28 @@ void SkipItem(platform::SettingsArchive& archive, const ArchiveItem& item, const
   }
 }
 
+// Whether changes touch the stored map: its breakpoints or a setting of its extension entry.
+bool ChangesMap(const ordered_json& changes, SettingTable table) {
+  for (const auto& [name, value] : changes.items())
+    if (name == "m_mapBreakpoints" || FindExtension(name, table) != nullptr) return true;
+  return false;
+}
+
+// The stored map with changes applied: new breakpoints replace the old ones (keys that are no number
+// stay), and the extension entry takes the settings changed.
+StringMap ChangedMap(StringMap map, const ordered_json& changes, SettingTable table) {
+  if (changes.contains("m_mapBreakpoints")) {
+    std::erase_if(map, [](const auto& pair) { return IsBreakpointKey(pair.first); });
+    for (const auto& [k, e] : changes.at("m_mapBreakpoints").items())
+      map.insert_or_assign(FromUtf8(k), FromUtf8(e.get<std::string>()));
+  }
+  PlayerSettings settings = ExtensionSettingsOf(map, table);
+  for (const auto& [name, value] : changes.items())
+    if (const SettingDecl* s = FindExtension(name, table)) SetExtensionFromJson(*s, value, settings);
+  StoreExtensionEntry(settings, map, table);
+  return map;
+}
+
 }  // namespace
 
 void CheckWidgetLimits(std::span<const std::uint8_t> bytes, const std::string& source) {
@@ -198,7 +277,8 @@ void CheckWidgetLimits(std::span<const std::uint8_t> bytes, const std::string& s
   }
 }
 
-void WriteSettingsJson(std::ostream& out, std::span<const std::uint8_t> bytes, const std::string& source) {
+void WriteSettingsJson(std::ostream& out, std::span<const std::uint8_t> bytes, const std::string& source,
+                       SettingTable table) {
   platform::SettingsArchive archive(bytes);
   const char* separator = "{\n";
   try {
@@ -217,13 +297,20 @@ void WriteSettingsJson(std::ostream& out, std::span<const std::uint8_t> bytes, c
           out << (i == 0 ? "[\n    " : ",\n    ") << json(ToUtf8(archive.ReadString())).dump();
         out << (count == 0 ? "[]" : "\n  ]");
       } else if (item.kind == ArchiveItemKind::kStringMap) {
-        const ordered_json map = DecodeItem(archive, item, source);
+        archive.SetItem(item.name);
+        StringMap stored;
+        archive.ReadStringMapInto(stored);
+        const ordered_json map = BreakpointJson(stored);
         const char* between = "{\n    ";
         for (const auto& [k, v] : map.items()) {
           out << between << json(k).dump() << ": " << v.dump();
           between = ",\n    ";
         }
         out << (map.empty() ? "{}" : "\n  }");
+        const PlayerSettings extensions = ExtensionSettingsOf(stored, table);
+        for (const SettingDecl& s : table)
+          if (s.home == SettingHome::kExtension)
+            out << ",\n  " << json(s.name).dump() << ": " << ExtensionJson(s, extensions).dump();
       } else {
         out << DecodeItem(archive, item, source).dump();
       }
@@ -254,11 +341,21 @@ void CheckWidgetHead(std::span<const std::uint8_t> head, std::uint64_t fileSize,
                     " unexpected bytes after the settings)");
 }
 
-ordered_json DecodeSettings(std::span<const std::uint8_t> bytes, const std::string& source) {
+ordered_json DecodeSettings(std::span<const std::uint8_t> bytes, const std::string& source, SettingTable table) {
   platform::SettingsArchive archive(bytes);
   ordered_json out = ordered_json::object();
   try {
     for (const ArchiveItem& item : kArchiveItems) {
+      if (item.kind == ArchiveItemKind::kStringMap) {
+        archive.SetItem(item.name);
+        StringMap stored;
+        archive.ReadStringMapInto(stored);
+        out[item.name] = BreakpointJson(stored);
+        const PlayerSettings extensions = ExtensionSettingsOf(stored, table);
+        for (const SettingDecl& s : table)
+          if (s.home == SettingHome::kExtension) out[s.name] = ExtensionJson(s, extensions);
+        continue;
+      }
       ordered_json value = DecodeItem(archive, item, source);
       if (item.kind != ArchiveItemKind::kVersion) out[item.name] = std::move(value);
     }
@@ -272,7 +369,7 @@ ordered_json DecodeSettings(std::span<const std::uint8_t> bytes, const std::stri
 }
 
 std::vector<std::uint8_t> ChangeSettings(std::span<const std::uint8_t> bytes, const ordered_json& changes,
-                                         const std::string& source) {
+                                         const std::string& source, SettingTable table) {
   // Checked and passed over without building any value: a long playlist costs only its bytes.
   CheckWidgetHead(bytes, bytes.size(), source);
   platform::SettingsArchive in(bytes);
@@ -281,10 +378,17 @@ std::vector<std::uint8_t> ChangeSettings(std::span<const std::uint8_t> bytes, co
   for (const ArchiveItem& item : kArchiveItems) {
     const std::size_t start = in.Position();
     SkipItem(in, item, source, [](const char*, std::uint32_t, std::uint32_t) {});
-    if (item.kind != ArchiveItemKind::kVersion && changes.contains(item.name))
+    if (item.kind == ArchiveItemKind::kStringMap && ChangesMap(changes, table)) {
+      platform::SettingsArchive stored(bytes.subspan(start, in.Position() - start));
+      stored.SetItem(item.name);
+      StringMap map;
+      stored.ReadStringMapInto(map);
+      out.WriteStringMap(ChangedMap(std::move(map), changes, table));
+    } else if (item.kind != ArchiveItemKind::kVersion && changes.contains(item.name)) {
       EncodeItem(out, item, changes.at(item.name));
-    else
+    } else {
       out.WriteBytes(bytes.data() + start, in.Position() - start);
+    }
   }
   return out.Bytes();
 }
@@ -321,20 +425,64 @@ json ParseValueText(const std::string& text) {
   return value;
 }
 
-void AssignSettingText(ordered_json& settings, const std::string& name, const std::string& text) {
+void AssignSettingText(ordered_json& settings, const std::string& name, const std::string& text, SettingTable table) {
   const ArchiveItem* item = FindItem(name);
+  const SettingDecl* extension = FindExtension(name, table);
   // A text is taken as typed: read as JSON, 1E2 would become "100.0" and true "true" only by luck.
-  if (item != nullptr && item->kind == ArchiveItemKind::kString) {
+  if ((item != nullptr && item->kind == ArchiveItemKind::kString) ||
+      (extension != nullptr && extension->kind == SettingKind::kText)) {
     const json quoted = json::parse(text, nullptr, false);
     settings[name] = quoted.is_string() ? quoted.get<std::string>() : text;
     return;
   }
-  AssignSetting(settings, name, ParseValueText(text));
+  AssignSetting(settings, name, ParseValueText(text), table);
 }
 
-void AssignSetting(ordered_json& settings, const std::string& name, const json& value) {
+namespace {
+
+// Checks and takes a value of a setting of the extension entry, within its declared range.
+void AssignExtension(ordered_json& settings, const SettingDecl& s, const json& value) {
+  const std::string name = s.name;
+  switch (s.kind) {
+    case SettingKind::kInt:
+    case SettingKind::kFlag: {
+      std::int64_t n = 0;
+      if (value.is_boolean())
+        n = value.get<bool>() ? 1 : 0;
+      else if (value.is_number_integer() && !OutsideInt32(value))
+        n = value.get<std::int64_t>();
+      else
+        BadValue(name, s.kind == SettingKind::kFlag ? "expected 0, 1, true or false" : "expected an integer");
+      if (s.kind == SettingKind::kFlag && n != 0 && n != 1) BadValue(name, "expected 0, 1, true or false");
+      if (n < s.minimum || n > s.maximum)
+        BadValue(name, std::to_string(n) + " is outside the range " + std::to_string(s.minimum) + " to " +
+                           std::to_string(s.maximum));
+      settings[name] = static_cast<std::int32_t>(n);
+      break;
+    }
+    case SettingKind::kColor: {
+      std::uint32_t c = 0;
+      if (!value.is_string() || !ParseColor(value.get<std::string>(), c)) BadValue(name, "expected a colour #RRGGBB");
+      settings[name] = platform::ColorText(c);
+      break;
+    }
+    case SettingKind::kText:
+      settings[name] = TextOf(name, value);
+      break;
+    case SettingKind::kPlaylist:
+      break;
+  }
+}
+
+}  // namespace
+
+void AssignSetting(ordered_json& settings, const std::string& name, const json& value, SettingTable table) {
+  if (const SettingDecl* extension = FindExtension(name, table)) {
+    AssignExtension(settings, *extension, value);
+    return;
+  }
   const ArchiveItem* item = FindItem(name);
-  if (item == nullptr) throw HostError("unknown setting " + name + "; valid names: " + ValidNames());
+  if (item == nullptr) throw HostError("unknown setting " + name + "; valid names: " + ValidNames(table));
   switch (item->kind) {
     case ArchiveItemKind::kVersion:
       break;
@@ -376,7 +524,11 @@ void AssignSetting(ordered_json& settings, const std::string& name, const json& 
       if (!value.is_object()) BadValue(name, "expected an object of texts");
       // The keys of a JSON object here are unique already.
       ordered_json object = ordered_json::object();
-      for (const auto& [k, e] : value.items()) AppendNewPair(object, k, TextOf(name, e));
+      for (const auto& [k, e] : value.items()) {
+        // Other keys hold no breakpoint and are not shown, so nothing would show what they became.
+        if (!IsBreakpointKey(FromUtf8(k))) BadValue(name, "key \"" + k + "\" is no breakpoint number");
+        AppendNewPair(object, k, TextOf(name, e));
+      }
       settings[name] = std::move(object);
       break;
     }

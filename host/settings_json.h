@@ -8,13 +8,20 @@
 #include <vector>
 
 #include "platform/wide_string.h"
+#include "settings/setting_table.h"
 
 namespace host {
 
+// The settings declared beyond the archive's items: the module's own, or a test's.
+using SettingTable = std::span<const SettingDecl>;
+
 // Decodes a settings archive into JSON keyed by member name (the version left out): ints as stored,
-// colours as "#RRGGBB", texts as strings, the playlist as an array, the breakpoint map as an object.
-// Throws HostError naming source when the bytes are truncated or not a settings archive.
-nlohmann::ordered_json DecodeSettings(std::span<const std::uint8_t> bytes, const std::string& source);
+// colours as "#RRGGBB", texts as strings, the playlist as an array, the breakpoints (the map's keys
+// that are numbers) as an object, then the settings of the map's extension entry under their member
+// names, as if they were members. Throws HostError naming source when the bytes are truncated or not a
+// settings archive.
+nlohmann::ordered_json DecodeSettings(std::span<const std::uint8_t> bytes, const std::string& source,
+                                      SettingTable table = kSettings);
 
 // Refuses, as DecodeSettings would, a file of fileSize bytes whose first bytes head already show that
 // it is not a settings archive: a foreign start, an item or count that the file cannot hold, or bytes
@@ -34,12 +41,15 @@ void CheckWidgetLimits(std::span<const std::uint8_t> bytes, const std::string& s
 
 // Writes what DecodeSettings gives, as dump(2) prints it with a line end, a playlist entry at a time:
 // for a long playlist, only its bytes are in memory. Throws HostError as DecodeSettings does.
-void WriteSettingsJson(std::ostream& out, std::span<const std::uint8_t> bytes, const std::string& source);
+void WriteSettingsJson(std::ostream& out, std::span<const std::uint8_t> bytes, const std::string& source,
+                       SettingTable table = kSettings);
 
 // Returns the archive with the members named in changes (JSON of the form above) stored anew and
-// every other item's bytes as they were. Throws HostError as DecodeSettings does.
+// every other item's bytes as they were. New breakpoints replace the stored ones and keep the map's
+// other keys; a setting of the extension entry changes its pair alone. Throws HostError as
+// DecodeSettings does.
 std::vector<std::uint8_t> ChangeSettings(std::span<const std::uint8_t> bytes, const nlohmann::ordered_json& changes,
-                                         const std::string& source);
+                                         const std::string& source, SettingTable table = kSettings);
 
 // Returns the archive with entries appended to the playlist and every other byte as it was, without
 // decoding any entry: a long playlist costs only its bytes. Throws HostError as DecodeSettings does.
@@ -47,12 +57,15 @@ std::vector<std::uint8_t> AppendToPlaylist(std::span<const std::uint8_t> bytes, 
                                            const std::string& source);
 
 // Changes one member from a VALUE text: JSON when it parses, else a plain string. Throws HostError
-// for an unknown name (listing the valid ones) or a value of the wrong form.
-void AssignSetting(nlohmann::ordered_json& settings, const std::string& name, const nlohmann::json& value);
+// for an unknown name (listing the valid ones) or a value of the wrong form (for a setting of the
+// extension entry, also one outside its declared range).
+void AssignSetting(nlohmann::ordered_json& settings, const std::string& name, const nlohmann::json& value,
+                   SettingTable table = kSettings);
 nlohmann::json ParseValueText(const std::string& text);
 
 // Changes one member from the VALUE text of NAME=VALUE: a text member takes the characters as given
 // (or the string of a quoted JSON string), every other member reads it as AssignSetting does.
-void AssignSettingText(nlohmann::ordered_json& settings, const std::string& name, const std::string& text);
+void AssignSettingText(nlohmann::ordered_json& settings, const std::string& name, const std::string& text,
+                       SettingTable table = kSettings);
 
 }  // namespace host

@@ -4,11 +4,11 @@
 #include "platform/win_types.h"
 #include "settings/playlist_entry.h"
 
-// Everything the user can set for one player widget, in order of declaration.
+// Everything the user can set for one player widget; settings/setting_table.h declares each member.
 struct PlayerSettings {
   WideString m_strFontName;
   int m_nFontSize;
-  StringList m_arrPlaylist;  // PlaylistEntry: audio|title|artist|cover
+  StringList m_arrPlaylist;  // PlaylistEntry: audio|title|artist|cover, then further fields
   ColorRef m_clrBackground;
   int m_nBackgroundAlpha;
   ColorRef m_clrControl;
@@ -74,8 +74,12 @@ struct PlayerSettings {
   bool operator==(const PlayerSettings&) const = default;
 };
 
-// Gives every setting its default and appends the sample tracks to the playlist.
+// Gives every setting its default and appends the sample tracks to the playlist. The defaults are
+// those of the declarations; it is defined beside them, in settings/setting_table.cpp.
 void SetDefaultSettings(PlayerSettings& settings);
+
+// Appends the five sample tracks of a new widget.
+void AppendSampleTracks(StringList& playlist);
 
 // The colour of the card's border, as the stylesheet and the preview both draw it: the control colour
 // blended into the background.

@@ -2,13 +2,14 @@
 #include <cstdlib>  // std::getenv
 #include <filesystem>
 
+#include "settings/playlist_entry.h"
 #include "tracks/track_importer.h"
 
 namespace tracks {
 
 namespace fs = std::filesystem;
 
-WideString Track::Entry() const { return audio + u'|' + title + u'|' + artist + u'|' + cover; }
+WideString Track::Entry() const { return MakePlaylistEntry(audio, title, artist, cover, lengthSeconds); }
 
 std::string DefaultCoverFolder() {
   const char* data = std::getenv("XDG_DATA_HOME");

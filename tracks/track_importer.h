@@ -13,7 +13,7 @@
 
 namespace tracks {
 
-// What an audio file gives a playlist: the four fields of its entry and, for display only, its length.
+// What an audio file gives a playlist: the fields of its entry, its length among them.
 struct Track {
   WideString audio;  // the file's absolute path
   WideString title;
@@ -22,7 +22,7 @@ struct Track {
   int lengthSeconds = -1;  // -1 when the file does not say
   std::string textKinds;   // which chapters and lyrics it carries (TextKinds of track_text.h)
 
-  // The entry "audio|title|artist|cover".
+  // The entry "audio|title|artist|cover|length", without the length when it is unknown.
   WideString Entry() const;
 };
 

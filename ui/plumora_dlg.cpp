@@ -11,14 +11,15 @@
 #include <QMenu>
 #include <QTreeWidget>
 #include <QUrl>
-#include <algorithm>  // std::min
-#include <array>
+#include <algorithm>  // std::clamp, std::min
 
 #include "platform/dialogs/file_dialog.h"
 #include "platform/files.h"
 #include "resources/resource_ids.h"
 #include "settings/player_settings.h"
+#include "settings/playlist_entry.h"
 #include "tracks/playlist_file.h"
+#include "ui/playlist_rows.h"
 #include "ui/track_dialog.h"
 #include "ui/track_file_dialogs.h"
 #include "ui/track_list_editor.h"
@@ -29,25 +30,15 @@ using platform::CDataExchange;
 
 namespace {
 
-constexpr int kColumns = 4;
-
 // Playlists come with the audio files: their tracks are added.
 constexpr const char16_t* kAudioFilesFilter =
     u"Audio Files and Playlists (*.mp3, *.m4a, *.aac, *.wav, *.ogg, *.oga, *.opus, *.flac, *.webm, *.m3u, *.m3u8)|"
     u"*.mp3;*.m4a;*.aac;*.wav;*.ogg;*.oga;*.opus;*.flac;*.webm;*.m3u;*.m3u8|All Files (*.*)|*.*||";
 
-using Row = std::array<WideString, kColumns>;
+QTreeWidgetItem* Row(const platform::CListCtrl& list, int index) { return list.GetWidget()->topLevelItem(index); }
 
-Row ReadRow(const platform::CListCtrl& list, int index) {
-  Row row;
-  for (int column = 0; column < kColumns; ++column) row[column] = list.GetItemText(index, column);
-  return row;
-}
-
-void InsertRow(platform::CListCtrl& list, int index, const Row& row) {
-  QStringList texts;
-  for (const WideString& text : row) texts << platform::ToQString(text);
-  list.GetWidget()->insertTopLevelItem(std::clamp(index, 0, list.GetItemCount()), new TrackRow(texts));
+void InsertRow(platform::CListCtrl& list, int index, WideStringView entry) {
+  list.GetWidget()->insertTopLevelItem(std::clamp(index, 0, list.GetItemCount()), new TrackRow(RowTexts(entry)));
 }
 
 }  // namespace
@@ -74,17 +65,14 @@ bool CPlumoraDlg::OnInitDialog() {
   m_listTracks.InsertColumn(2, u"Artist", LVCFMT_LEFT, width);
   m_listTracks.InsertColumn(3, u"Image", LVCFMT_LEFT, 0);
   m_listTracks.InsertColumn(TrackListEditor::kLengthColumn, u"Length", LVCFMT_LEFT, lengthWidth);
+  m_listTracks.InsertColumn(kFurtherFieldsColumn, u"", LVCFMT_LEFT, 0);
+  m_listTracks.GetWidget()->setColumnHidden(kFurtherFieldsColumn, true);
   m_listTracks.SetExtendedStyle(m_listTracks.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
 
   // One insertion for every row: a long list opens without a pass per row.
   QList<QTreeWidgetItem*> entries;
   entries.reserve(static_cast<qsizetype>(m_arrPlaylist.size()));
-  for (const WideString& entry : m_arrPlaylist) {
-    QStringList texts;
-    for (int field = 0; field < kColumns; ++field)
-      texts << platform::ToQString(platform::SplitField(entry, u'|', field));
-    entries.append(new TrackRow(texts));
-  }
+  for (const WideString& entry : m_arrPlaylist) entries.append(new TrackRow(RowTexts(entry)));
   m_listTracks.GetWidget()->addTopLevelItems(entries);
 
   const std::pair<int, void (CPlumoraDlg::*)()> buttons[] = {
@@ -129,10 +117,8 @@ void CPlumoraDlg::ReadPreviewValues(PlayerSettings& settings) const {
     if (!range.parent().isValid()) first = std::min(first, range.top());
   if (first >= count) first = 0;
   settings.m_arrPlaylist.clear();
-  for (int i = 0; i < std::min(count, kPreviewTracks); ++i) {
-    const Row row = ReadRow(m_listTracks, (first + i) % count);
-    settings.m_arrPlaylist.push_back(row[0] + u'|' + row[1] + u'|' + row[2] + u'|' + row[3]);
-  }
+  for (int i = 0; i < std::min(count, kPreviewTracks); ++i)
+    settings.m_arrPlaylist.push_back(RowEntry(*Row(m_listTracks, (first + i) % count)));
 }
 
 bool CPlumoraDlg::eventFilter(QObject* watched, QEvent* event) {
@@ -188,11 +174,12 @@ void CPlumoraDlg::OnExportPlaylist() {
   const std::string path = platform::ToUtf8(dialog.GetPathName());
   StringList playlist;
   for (int index = 0; index < m_listTracks.GetItemCount(); ++index) {
-    const Row row = ReadRow(m_listTracks, index);
+    WideString entry = RowEntry(*Row(m_listTracks, index));
     // The length known goes with the track, so that players list it before they read the file.
-    const int seconds = m_pEditor->KnownLength(platform::ToQString(row[0]));
-    playlist.push_back(row[0] + u'|' + row[1] + u'|' + row[2] + u'|' + row[3] + u'|' +
-                       (seconds < 0 ? WideString() : platform::Widen(std::to_string(seconds))));
+    const int seconds = m_pEditor->KnownLength(m_listTracks.GetWidget()->topLevelItem(index)->text(kFieldAudio));
+    if (PlaylistLengthSeconds(entry) < 0 && seconds >= 0)
+      entry = WithPlaylistField(entry, kFieldLength, platform::Widen(std::to_string(seconds)));
+    playlist.push_back(std::move(entry));
   }
   const std::string text =
       tracks::WriteM3u(playlist, QFileInfo(QString::fromStdString(path)).absolutePath().toStdString());
@@ -207,7 +194,7 @@ void CPlumoraDlg::OnAdd() {
   if (dialog.DoModal() != platform::IDOK) return;
   m_pEditor->History()->Record(tr("Add"), [&] {
     InsertRow(m_listTracks, m_listTracks.GetItemCount(),
-              {dialog.m_strFilename, dialog.m_strTitle, dialog.m_strArtist, dialog.m_strImage});
+              MakePlaylistEntry(dialog.m_strFilename, dialog.m_strTitle, dialog.m_strArtist, dialog.m_strImage));
   });
 }
 
@@ -215,14 +202,13 @@ void CPlumoraDlg::OnEdit() {
   const int index = m_listTracks.GetNextItem(-1, LVNI_SELECTED);
   if (index < 0) return;
   CTrackDlg dialog;
-  const Row row = ReadRow(m_listTracks, index);
-  dialog.m_strFilename = row[kFieldAudio];
-  dialog.m_strTitle = row[kFieldTitle];
-  dialog.m_strArtist = row[kFieldArtist];
-  dialog.m_strImage = row[kFieldCover];
+  dialog.m_strFilename = m_listTracks.GetItemText(index, kFieldAudio);
+  dialog.m_strTitle = m_listTracks.GetItemText(index, kFieldTitle);
+  dialog.m_strArtist = m_listTracks.GetItemText(index, kFieldArtist);
+  dialog.m_strImage = m_listTracks.GetItemText(index, kFieldCover);
   if (dialog.DoModal() != platform::IDOK) return;
   m_pEditor->History()->Record(tr("Edit"), [&] {
-    m_listTracks.SetItemText(index, kFieldAudio, dialog.m_strFilename);
+    SetRowAudio(*Row(m_listTracks, index), dialog.m_strFilename);
     m_listTracks.SetItemText(index, kFieldTitle, dialog.m_strTitle);
     m_listTracks.SetItemText(index, kFieldArtist, dialog.m_strArtist);
     m_listTracks.SetItemText(index, kFieldCover, dialog.m_strImage);
@@ -263,9 +249,7 @@ void CPlumoraDlg::MoveSelected(int offset) {
 
 void CPlumoraDlg::OnOK() {
   m_arrPlaylist.clear();
-  for (int index = 0; index < m_listTracks.GetItemCount(); ++index) {
-    const Row row = ReadRow(m_listTracks, index);
-    m_arrPlaylist.push_back(row[0] + u'|' + row[1] + u'|' + row[2] + u'|' + row[3]);
-  }
+  for (int index = 0; index < m_listTracks.GetItemCount(); ++index)
+    m_arrPlaylist.push_back(RowEntry(*Row(m_listTracks, index)));
   CHelpPage::OnOK();
 }

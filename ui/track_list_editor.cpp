@@ -27,6 +27,7 @@
 #include "tracks/playlist_file.h"
 #include "tracks/track_importer.h"
 #include "tracks/track_reader.h"
+#include "ui/playlist_rows.h"
 #include "ui/track_details.h"
 #include "ui/track_list_history.h"
 #include "ui/track_list_sort.h"
@@ -81,10 +82,7 @@ QStringList LocalFiles(const QMimeData* data) {
   return files;
 }
 
-QTreeWidgetItem* NewRow(const tracks::Track& track) {
-  return new TrackRow({platform::ToQString(track.audio), platform::ToQString(track.title),
-                       platform::ToQString(track.artist), platform::ToQString(track.cover)});
-}
+QTreeWidgetItem* NewRow(const tracks::Track& track) { return new TrackRow(RowTexts(track.Entry())); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/archive_layout.h"
 #include "core/quorvex_extension.h"
 #include "platform/settings_archive.h"
 
@@ -332,3 +333,75 @@ TEST(SettingsArchive, EightBitStringsAreReadAsLatin1) {
 }
 
 }  // namespace
+
+// The new object's file as a later module writes it: its map holds an extension entry beside the
+// breakpoint, and the second track a length and a field after it.
+Bytes LaterModuleArchive() {
+  std::vector<std::size_t> ends;
+  Encoder e;
+  e.bytes = NewObjectArchive(&ends);
+  e.bytes.resize(ends[ends.size() - 2]);
+  e.Raw({0x02, 0x00}).Str(u"-1").Str(u"12|34|12|8|40|180").Str(u"plumora").Str(u"later=1%3B2;speed=1.5");
+  return e.bytes;
+}
+
+TEST(SettingsArchive, AnOlderModuleReadsEverySeedItemOfALaterModulesFile) {
+  // What a module that knows the 62 items alone does: each item read as its kind, in order.
+  CQuorvexExtension older;
+  platform::SettingsArchive archive(LaterModuleArchive());
+  for (const ArchiveItem& item : kArchiveItems) {
+    switch (item.kind) {
+      case ArchiveItemKind::kVersion:
+        archive.ReadUInt32();
+        break;
+      case ArchiveItemKind::kInt:
+      case ArchiveItemKind::kColor:
+        *static_cast<std::uint32_t*>(item.member(older)) = archive.ReadUInt32();
+        break;
+      case ArchiveItemKind::kString:
+        *static_cast<WideString*>(item.member(older)) = archive.ReadString();
+        break;
+      case ArchiveItemKind::kStringList:
+        *static_cast<StringList*>(item.member(older)) = archive.ReadStringList();
+        break;
+      case ArchiveItemKind::kStringMap:
+        archive.ReadStringMapInto(*static_cast<StringMap*>(item.member(older)));
+        break;
+    }
+  }
+  EXPECT_EQ(archive.Remaining(), 0u);
+  CQuorvexExtension fresh;
+  fresh.SetID(7);
+  EXPECT_EQ(older.m_settings, fresh.m_settings);
+  EXPECT_EQ(older.m_nID, 7);
+  EXPECT_EQ(older.m_strIconFontName, u"Font Awesome");
+  older.LoadBreakpointData(-1, 0);
+  EXPECT_EQ(older.m_settings, fresh.m_settings);
+  EXPECT_EQ(older.GetBreakPointCSS(0, 0, -1, 0), fresh.GetBreakPointCSS(0, 0, -1, 0));
+  // It keeps the entry as it stands.
+  EXPECT_EQ(Store(older), LaterModuleArchive());
+
+  // This module reads the same settings, and keeps the names it does not know.
+  CQuorvexExtension current;
+  Load(current, LaterModuleArchive());
+  EXPECT_EQ(current.m_settings, fresh.m_settings);
+  EXPECT_EQ(Store(current), LaterModuleArchive());
+}
+
+TEST(SettingsArchive, FieldsAfterTheFourthChangeNoPageTextAndReachNoSeedField) {
+  CQuorvexExtension plain;
+  CQuorvexExtension later;
+  plain.m_settings.m_arrPlaylist = {u"a.mp3|A|B|a.png", u"b.mp3|B||b.png"};
+  later.m_settings.m_arrPlaylist = {u"a.mp3|A|B|a.png|61|x", u"b.mp3|B||b.png|3"};
+  StringList folders{u"mp3|Media", u"png|img"};
+  for (CQuorvexExtension* o : {&plain, &later}) {
+    o->m_settings.m_bShowPlaylist = 1;
+    o->SetPublishFolders(folders);
+  }
+  EXPECT_EQ(later.GetHtml(u""), plain.GetHtml(u""));
+  EXPECT_EQ(later.GetCSS(), plain.GetCSS());
+  ASSERT_EQ(later.GetAssetCount(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(later.GetAssetFileName(i), plain.GetAssetFileName(i)) << i;
+  // An older module's field reader takes the cover without what follows it.
+  EXPECT_EQ(platform::SplitField(later.m_settings.m_arrPlaylist[0], u'|', 3), u"a.png");
+}

@@ -50,10 +50,10 @@ TEST_F(AddCommand, AppendsFilesAndFoldersInOrderAndSaysWhatItRefused) {
                        "added: " + m_dir + "/album/CD 2/1 One.wav (\"One\", 0:01)\n");
   EXPECT_EQ(r.err, "refused: " + m_dir + "/notes.txt: not an audio file (by its extension)\n");
   const std::string cover = m_dir + "/album/cover.png";
-  EXPECT_EQ(Playlist(),
-            nlohmann::json::array({"old.mp3|Old||", m_dir + "/single.mp3|Tagged Song One|Someone|",
-                                   m_dir + "/album/2 Two.flac|Two||" + cover, m_dir + "/album/10 Ten.ogg|Ten||" + cover,
-                                   m_dir + "/album/CD 2/1 One.wav|One||"}));
+  EXPECT_EQ(Playlist(), nlohmann::json::array({"old.mp3|Old||", m_dir + "/single.mp3|Tagged Song One|Someone||1",
+                                               m_dir + "/album/2 Two.flac|Two||" + cover + "|1",
+                                               m_dir + "/album/10 Ten.ogg|Ten||" + cover + "|1",
+                                               m_dir + "/album/CD 2/1 One.wav|One|||1"}));
   // Only the playlist changed.
   auto shown = nlohmann::json::parse(RunPlumora("show " + Quote(m_file)).out);
   EXPECT_EQ(shown["m_nFontSize"], 15);
@@ -105,7 +105,7 @@ TEST_F(AddCommand, RefusesWhatThePageCommandsWouldRefuseBeforeWritingIt) {
   auto longTag = RunPlumora("add " + Quote(m_file) + " " + Quote(m_dir + "/long.mp3") + " " + Quote(m_dir + "/a.mp3"));
   EXPECT_EQ(longTag.status, 1);
   EXPECT_EQ(longTag.err, "refused: " + m_dir + "/long.mp3: its tags make an entry of " +
-                             std::to_string(m_dir.size() + 1100012) +
+                             std::to_string(m_dir.size() + 1100014) +  // with its length, "|1"
                              " characters, over the limit of 1048576 for a one-line text\n");
   EXPECT_EQ(Playlist().size(), 2u);
 
@@ -141,7 +141,7 @@ TEST_F(AddCommand, AddsToALongPlaylistWithinASmallMultipleOfTheFilesSize) {
   EXPECT_EQ(r.out, "added: " + m_dir + "/a.mp3 (\"a\", 0:01)\n");
   const nlohmann::json playlist = Playlist();
   ASSERT_EQ(playlist.size(), 2000001u);
-  EXPECT_EQ(playlist.back(), m_dir + "/a.mp3|a||");
+  EXPECT_EQ(playlist.back(), m_dir + "/a.mp3|a|||1");
 }
 
 // A cover store that cannot take a cover (a dangling link, a link to a file, a loop of links) or no
@@ -169,7 +169,7 @@ TEST_F(AddCommand, SaysWhenACoverCannotBeStored) {
     const std::string warning = "warning: " + m_dir + "/c.mp3: its cover was not stored: ";
     EXPECT_EQ(r.err.substr(0, warning.size()), warning) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-    EXPECT_EQ(Playlist().back(), m_dir + "/c.mp3|With Cover||");
+    EXPECT_EQ(Playlist().back(), m_dir + "/c.mp3|With Cover|||1");
   }
   EXPECT_FALSE(fs::exists("/.local/share/plumora"));
 }
@@ -192,7 +192,7 @@ TEST_F(AddCommand, RefusesNamesAPageCannotUseAndKeepsEachNameOnItsLine) {
                        m_dir +
                        "/bad\xEF\xBF\xBD.mp3\": its name is not valid UTF-8, which a page cannot "
                        "name; rename the file or folder\n");
-  EXPECT_EQ(Playlist().back(), newline + "|twolines||");
+  EXPECT_EQ(Playlist().back(), newline + "|twolines|||1");
 
   const std::size_t before = Playlist().size();
   auto full = testing_support::RunCommand("(" + Quote(PLUMORA_HARNESS_PATH) + " add " + Quote(m_file) + " " +
@@ -221,15 +221,17 @@ TEST_F(AddCommand, AddsAPlaylistsTracksAndExportsThemAsM3u8) {
                        "added: /nowhere/gone.mp3 (\"Gone\", Someone, 3:20)\n" +
                        "added: https://radio.example/live.mp3 (\"Radio\")\n");
   EXPECT_EQ(r.err, "refused: " + m_dir + "/Music/none.m3u8: cannot be read: No such file or directory\n");
-  EXPECT_EQ(Playlist(), nlohmann::json::array(
-                            {"old.mp3|Old||", m_dir + "/Music/\xC3\x85sa/01 S\xC3\xA5ng.mp3|S\xC3\xA5ng|Bj\xC3\xB6rk|",
-                             "/nowhere/gone.mp3|Gone|Someone|", "https://radio.example/live.mp3|Radio||"}));
+  EXPECT_EQ(Playlist(),
+            nlohmann::json::array({"old.mp3|Old||",
+                                   m_dir + "/Music/\xC3\x85sa/01 S\xC3\xA5ng.mp3|S\xC3\xA5ng|Bj\xC3\xB6rk||1",
+                                   "/nowhere/gone.mp3|Gone|Someone||200", "https://radio.example/live.mp3|Radio||"}));
 
   auto out = RunPlumora("export-m3u " + Quote(m_file) + " " + Quote(m_dir + "/Music/out.m3u8"));
   EXPECT_EQ(out.status, 0) << out.err;
   EXPECT_EQ(testing_support::ReadText(m_dir + "/Music/out.m3u8"),
-            "#EXTM3U\n#EXTINF:-1,Old\nold.mp3\n#EXTINF:-1,Bj\xC3\xB6rk - S\xC3\xA5ng\n\xC3\x85sa/01 S\xC3\xA5ng.mp3\n"
-            "#EXTINF:-1,Someone - Gone\n/nowhere/gone.mp3\n#EXTINF:-1,Radio\nhttps://radio.example/live.mp3\n");
+            // The lengths read on adding (field 4) go out with the tracks.
+            "#EXTM3U\n#EXTINF:-1,Old\nold.mp3\n#EXTINF:1,Bj\xC3\xB6rk - S\xC3\xA5ng\n\xC3\x85sa/01 S\xC3\xA5ng.mp3\n"
+            "#EXTINF:200,Someone - Gone\n/nowhere/gone.mp3\n#EXTINF:-1,Radio\nhttps://radio.example/live.mp3\n");
   // On standard output, with no folder of its own, every path stands as stored.
   EXPECT_NE(RunPlumora("export-m3u " + Quote(m_file) + " -").out.find("\n" + m_dir + "/Music/\xC3\x85sa/01 S"),
             std::string::npos);

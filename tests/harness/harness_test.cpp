@@ -293,7 +293,8 @@ TEST_F(Harness, AMapOfManyPairsIsShownInKeyOrderAndRefusedByThePageCommands) {
   ASSERT_EQ(RunPlumora("new " + Quote(m_file)).status, 0);
   std::string pairs;
   constexpr int kPairs = 100001;
-  for (int i = kPairs - 1; i >= 0; --i) pairs += (i == kPairs - 1 ? "\"k" : ",\"k") + std::to_string(i) + "\":\"v\"";
+  // Breakpoint keys are numbers: set refuses any other, which show would not list.
+  for (int i = kPairs - 1; i >= 0; --i) pairs += (i == kPairs - 1 ? "\"" : ",\"") + std::to_string(i) + "\":\"v\"";
   std::ofstream(m_dir + "/map.json") << R"({"m_mapBreakpoints": {)" << pairs << "}}";
   auto set = RunPlumora("set " + Quote(m_file) + " --json " + Quote(m_dir + "/map.json"));
   EXPECT_EQ(set.status, 0);

@@ -51,7 +51,7 @@ TEST(Assets, ListAudioThenCoversAndIgnoreIndicesOutsideTheList) {
   EXPECT_EQ(object.m_settings.m_arrPlaylist, before);
 }
 
-TEST(Assets, SetAssetFileNameReplacesOneFieldAndWritesFourFields) {
+TEST(Assets, SetAssetFileNameReplacesOneFieldAndKeepsTheOthers) {
   struct Case {
     std::u16string entry;
     int index;  // in a playlist of two entries, the other one being "o.mp3|O"
@@ -63,7 +63,9 @@ TEST(Assets, SetAssetFileNameReplacesOneFieldAndWritesFourFields) {
       {u"a.mp3|A|B|a.jpg", 2, u"c.png", u"a.mp3|A|B|c.png"},
       {u"a.mp3|A", 2, u"c.png", u"a.mp3|A||c.png"},
       {u"a.mp3", 0, u"", u"|||"},
-      {u"a.mp3|A|B|a.jpg|extra|more", 0, u"b.mp3", u"b.mp3|A|B|a.jpg"},
+      // Fields after the fourth (the length, and what later modules add) stay.
+      {u"a.mp3|A|B|a.jpg|extra|more", 0, u"b.mp3", u"b.mp3|A|B|a.jpg|extra|more"},
+      {u"a.mp3|A|B|a.jpg|61", 2, u"c.png", u"a.mp3|A|B|c.png|61"},
       {u"", 2, u"https://x/c.jpg", u"|||https://x/c.jpg"},
   };
   for (const Case& c : cases) {

@@ -64,6 +64,11 @@ StringList EditPlaylist(StringList playlist, const std::function<void(ModalScrip
   return object.m_settings.m_arrPlaylist;
 }
 
+bool WaitFor(const std::function<bool()>& condition) {
+  for (int i = 0; i < 500 && !condition(); ++i) QTest::qWait(10);
+  return condition();
+}
+
 const StringList kThree = {u"a.mp3|A|Ann|a.png", u"b.mp3|B|Bob|b.png", u"c.mp3|C|Cy|c.png"};
 
 TEST(PlaylistPageTest, StartsWithOneRowPerEntryAndTheImageColumnHidden) {
@@ -73,7 +78,9 @@ TEST(PlaylistPageTest, StartsWithOneRowPerEntryAndTheImageColumnHidden) {
       .Then([](QWidget* sheet) {
         QTreeWidget* list = List(sheet);
         EXPECT_EQ(Control<QPushButton>(sheet, kAdd)->text(), "Add...");
-        EXPECT_EQ(list->columnCount(), 5);
+        // A sixth column, hidden, keeps each entry's fields after the fourth.
+        EXPECT_EQ(list->columnCount(), 6);
+        EXPECT_TRUE(list->isColumnHidden(5));
         EXPECT_EQ(list->headerItem()->text(0), "Filename");
         EXPECT_EQ(list->headerItem()->text(3), "Image");
         EXPECT_EQ(list->headerItem()->text(4), "Length");
@@ -138,6 +145,29 @@ TEST(PlaylistPageTest, EditAndDoubleClickChangeTheFirstSelectedRowOnly) {
     });
   });
   EXPECT_THAT(result, ElementsAre(u"a2.mp3|A2|Ann|a.png", u"b2.mp3|B2|Bo|b2.png", kThree[2]));
+}
+
+TEST(PlaylistPageTest, FieldsAfterTheFourthStayWithTheirRowAndANewAudioFileDropsItsLength) {
+  const StringList further = {u"a.mp3|A|Ann|a.png|61|later", u"b.mp3|B|Bob|b.png|7", u"c.mp3|C|Cy|c.png|9"};
+  auto result = EditPlaylist(further, [](ModalScript& script, QWidget*&) {
+    script.Then([&script](QWidget* sheet) {
+      Select(sheet, {0});
+      script.Then(FillTrack("a2.mp3", "a.png", "A", "Ann"));
+      Click(Control(sheet, kEdit));
+      Select(sheet, {1});
+      script.Then(FillTrack("b.mp3", "b.png", "B2", "Bob"));
+      Click(Control(sheet, kEdit));
+      Select(sheet, {2});
+      Click(Control(sheet, kMoveUp));
+      // Undone, the move puts the rows back with every field.
+      sheet->activateWindow();
+      ASSERT_TRUE(WaitFor([&] { return sheet->isActiveWindow(); }));
+      List(sheet)->setFocus();
+      Press(Qt::Key_Z, Qt::ControlModifier);
+      Click(Sheet(sheet)->Button(platform::IDOK));
+    });
+  });
+  EXPECT_THAT(result, ElementsAre(u"a2.mp3|A|Ann|a.png||later", u"b.mp3|B2|Bob|b.png|7", u"c.mp3|C|Cy|c.png|9"));
 }
 
 struct RowCase {

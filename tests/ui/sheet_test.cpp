@@ -100,13 +100,13 @@ INSTANTIATE_TEST_SUITE_P(Volumes, SheetOkTest,
                                          VolumeCase{"InTheRange", 40, 40}),
                          CaseName);
 
-TEST(SheetTest, EntriesComeBackWithExactlyFourFields) {
+TEST(SheetTest, EntriesComeBackWithFourFieldsAndTheFurtherOnesTheyHad) {
   CQuorvexExtension object;
-  object.m_settings.m_arrPlaylist = {u"a.mp3", u"b.mp3|B", u"c.mp3|C|Cara|c.png|extra"};
+  object.m_settings.m_arrPlaylist = {u"a.mp3", u"b.mp3|B", u"c.mp3|C|Cara|c.png|61|extra"};
   ModalScript().Then([](QWidget* modal) { Click(Sheet(modal)->Button(platform::IDOK)); }).Run([&] {
     object.Properties(nullptr);
   });
-  EXPECT_THAT(object.m_settings.m_arrPlaylist, ElementsAre(u"a.mp3|||", u"b.mp3|B||", u"c.mp3|C|Cara|c.png"));
+  EXPECT_THAT(object.m_settings.m_arrPlaylist, ElementsAre(u"a.mp3|||", u"b.mp3|B||", u"c.mp3|C|Cara|c.png|61|extra"));
 }
 
 TEST(SheetTest, KeyboardAloneMovesBetweenPages) {

@@ -157,10 +157,11 @@ TEST_F(TrackImportTest, FilesAndFoldersDroppedOnTheListBecomeRowsWhereTheyFall) 
     ASSERT_TRUE(WaitFor([&] { return list->topLevelItemCount() == 7; }));
   });
   const WideString dir = platform::FromUtf8(m_dir);
-  EXPECT_THAT(result,
-              ElementsAre(u"a.mp3|A||", dir + u"/song.mp3|Tagged Song One|Someone|" + platform::FromUtf8(StoredCover()),
-                          dir + u"/two.ogg|two||", dir + u"/album/2 Two.flac|Two||", dir + u"/album/10 Ten.wav|Ten||",
-                          u"b.mp3|B||", dir + u"/two.ogg|two||"));
+  EXPECT_THAT(
+      result,
+      ElementsAre(u"a.mp3|A||", dir + u"/song.mp3|Tagged Song One|Someone|" + platform::FromUtf8(StoredCover()) + u"|1",
+                  dir + u"/two.ogg|two|||1", dir + u"/album/2 Two.flac|Two|||1", dir + u"/album/10 Ten.wav|Ten|||1",
+                  u"b.mp3|B||", dir + u"/two.ogg|two|||1"));
 }
 
 // A file that holds its reader (a gigabyte of zeros, which takes TagLib a minute) holds back the
@@ -272,7 +273,7 @@ TEST_F(TrackImportTest, RowsShowLengthsAndCoversOnceReadAndAddFilesTakesSeveral)
                                  EXPECT_TRUE(WaitFor([&] { return list->topLevelItem(2)->text(4) == "0:03"; }));
                                });
   ASSERT_EQ(result.size(), 4u);
-  EXPECT_EQ(result[2], dir + u"/two.ogg|two||" + platform::FromQString(cover));  // the folder's cover
+  EXPECT_EQ(result[2], dir + u"/two.ogg|two||" + platform::FromQString(cover) + u"|3");  // the folder's cover
   EXPECT_EQ(result[3].substr(0, dir.size() + 25), dir + u"/song.mp3|Tagged Song One");
 }
 

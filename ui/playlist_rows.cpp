@@ -1,0 +1,55 @@
+#include "ui/playlist_rows.h"
+
+#include <QTreeWidgetItem>
+
+#include "platform/dialogs/controls.h"
+#include "settings/playlist_entry.h"
+
+namespace {
+
+// The text after an entry's fourth separator, or nothing.
+WideStringView FurtherFields(WideStringView entry) {
+  std::size_t start = 0;
+  for (int i = 0; i < kPlaylistFields; ++i) {
+    start = entry.find(u'|', start);
+    if (start == WideStringView::npos) return {};
+    ++start;
+  }
+  return entry.substr(start);
+}
+
+}  // namespace
+
+QStringList RowTexts(WideStringView entry) {
+  const PlaylistEntry fields(entry);
+  QStringList texts;
+  for (int column = 0; column < kPlaylistFields; ++column)
+    texts << platform::ToQString(fields[static_cast<PlaylistField>(column)]);
+  const WideStringView further = FurtherFields(entry);
+  if (!further.empty()) texts << QString() << platform::ToQString(further);
+  return texts;
+}
+
+void SetRowEntry(QTreeWidgetItem& row, WideStringView entry) {
+  const PlaylistEntry fields(entry);
+  for (int column = 0; column < kPlaylistFields; ++column)
+    row.setText(column, platform::ToQString(fields[static_cast<PlaylistField>(column)]));
+  const WideStringView further = FurtherFields(entry);
+  row.setText(kFurtherFieldsColumn, platform::ToQString(further));
+}
+
+WideString RowEntry(const QTreeWidgetItem& row) {
+  WideString entry;
+  for (int column = 0; column < kPlaylistFields; ++column) {
+    if (column > 0) entry += u'|';
+    entry += platform::FromQString(row.text(column));
+  }
+  const QString further = row.text(kFurtherFieldsColumn);
+  if (!further.isEmpty()) entry += u'|' + platform::FromQString(further);
+  return entry;
+}
+
+void SetRowAudio(QTreeWidgetItem& row, WideStringView audio) {
+  if (platform::FromQString(row.text(kFieldAudio)) == audio) return;
+  SetRowEntry(row, WithPlaylistField(WithPlaylistField(RowEntry(row), kFieldAudio, audio), kFieldLength, u""));
+}
