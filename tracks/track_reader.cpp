@@ -55,6 +55,9 @@ std::chrono::milliseconds Budget(const std::string& path) {
   return std::chrono::milliseconds(std::min<std::uint64_t>(5000, 2000 + size / (100u << 10)));
 }
 
+// What a reader may take to start, beside its first file's budget.
+constexpr std::chrono::seconds kStartTime{3};
+
 // One reader process and the socket it answers on.
 class ReaderProcess {
  public:
@@ -105,7 +108,11 @@ class ReaderProcess {
     std::string request;
     protocol::AppendFrame({kind, path}, request);
     if (!Send(request)) return Stopped();
-    const Clock::time_point deadline = Clock::now() + Budget(path);
+    // A reader's first file also waits for the reader to start (TagLib to load), which a busy machine
+    // makes slow: that wait is not the file's.
+    const std::chrono::milliseconds budget = Budget(path);
+    const Clock::time_point deadline = Clock::now() + budget + (m_bStarted ? std::chrono::seconds(0) : kStartTime);
+    m_bStarted = true;
     std::string buffer;
     char chunk[1 << 16];
     for (;;) {
@@ -122,7 +129,7 @@ class ReaderProcess {
       if (left <= 0) {
         End();
         return {std::nullopt,
-                "could not be read: the reader took longer than " + std::to_string(Budget(path).count() / 1000) + " s",
+                "could not be read: the reader took longer than " + std::to_string(budget.count() / 1000) + " s",
                 {},
                 {}};
       }
@@ -170,6 +177,7 @@ class ReaderProcess {
 
   pid_t m_pid;
   int m_nSocket;
+  bool m_bStarted = false;  // whether it answered a file before
 };
 
 class IsolatedTrackReader final : public TrackReader {

@@ -12,7 +12,8 @@ namespace tracks {
 
 // The importer as the editor and the harness reach it: audio files come from anywhere and are read in
 // helper processes (the program plumora_track_reader beside this code), one file at a time each. A
-// file that crashes its reader, runs past its time (two seconds and 10 ms per MB, at most five) or
+// file that crashes its reader, runs past its time (two seconds and 10 ms per MB, at most five, and
+// three more for a reader's first file, while it starts) or
 // needs more memory than a reader may take is refused with the reason, and the batch goes on in a
 // fresh reader. Covers are stored by the readers, as TrackImporter stores them.
 class TrackReader {
