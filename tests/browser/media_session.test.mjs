@@ -105,8 +105,13 @@ for (const browserKind of browserKinds) {
       const s = await session();
       // The heading is hidden, so the texts come from the playlist item.
       assert.deepEqual([s.title, s.artist, s.artwork], ['Long', 'Slow', ['/session/b.png']]);
-      const durations = await view.page.evaluate(() => window.sessionLog.positions.map((p) => Math.round(p.duration)));
-      assert.ok(durations.length > 0);
+      // A busy machine may deliver the first position later than the playing time says: wait for it.
+      let durations = [];
+      for (const end = Date.now() + 10000; durations.length === 0 && Date.now() < end;) {
+        durations = await view.page.evaluate(() => window.sessionLog.positions.map((p) => Math.round(p.duration)));
+        if (durations.length === 0) await new Promise((resolve) => setTimeout(resolve, 40));
+      }
+      assert.ok(durations.length > 0, 'no position was set while the second player played');
       assert.deepEqual([...new Set(durations)], [30]);
       // Paused, the first player stays put; the handlers now belong to the second.
       const before = await music.state();
