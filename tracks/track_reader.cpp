@@ -165,14 +165,17 @@ class ReaderProcess {
     return {std::nullopt, kReaderStopped, {}, {}};
   }
 
+  // Ended before its socket closes: a reader that saw the end of its input would exit by itself,
+  // saying whatever a leak checker of its build says on the way.
   void End() {
+    if (m_pid > 0) {
+      kill(m_pid, SIGKILL);
+      while (waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
+      }
+      m_pid = 0;
+    }
     if (m_nSocket >= 0) close(m_nSocket);
     m_nSocket = -1;
-    if (m_pid <= 0) return;
-    kill(m_pid, SIGKILL);
-    while (waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
-    }
-    m_pid = 0;
   }
 
   pid_t m_pid;
