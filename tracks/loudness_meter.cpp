@@ -185,6 +185,8 @@ void LoudnessMeter::Oversample(const float* samples, std::size_t frames, int cha
       // The peak lies between m and its larger neighbour; output n interpolates between n - kCentre
       // and the sample after it.
       const std::size_t n = std::fabs(at[i - 1]) > std::fabs(at[i + 1]) ? m + kCentre - 1 : m + kCentre;
+      // The first sample's left interval ended the call before, which looked at it then.
+      if (n < kTaps - 1) continue;
       const float* window = x + n - (kTaps - 1);
       for (int p = 1; p < m_nFactor; ++p) most = std::max(most, std::fabs(Dot(m_taps.data() + p * kTaps, window)));
     }

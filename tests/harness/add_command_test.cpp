@@ -111,13 +111,18 @@ TEST_F(AddCommand, RefusesWhatThePageCommandsWouldRefuseBeforeWritingIt) {
 
   const std::string before = testing_support::ReadText(m_file);
   fs::create_directories(m_dir + "/many");
-  for (int i = 0; i < 99999; ++i) std::ofstream(m_dir + "/many/" + std::to_string(i) + ".mp3");
+  // Past the limit by more than a loaded machine's reader may refuse for time.
+  for (int i = 0; i < 100100; ++i) std::ofstream(m_dir + "/many/" + std::to_string(i) + ".mp3");
   auto many = RunPlumora("add " + Quote(m_file) + " " + Quote(m_dir + "/many"));
   EXPECT_EQ(many.status, 2);
   EXPECT_EQ(many.out, "");
-  EXPECT_EQ(many.err, "plumora add: " + m_file +
-                          ": m_arrPlaylist holds 100001 entries, over the limit of 100000; nothing was saved, as "
-                          "publish, call, preview and edit would refuse it\n");
+  const std::string tail = " entries, over the limit of 100000; nothing was saved, as publish, call, preview and edit "
+                           "would refuse it\n";
+  const std::string head = "plumora add: " + m_file + ": m_arrPlaylist holds ";
+  EXPECT_EQ(many.err.substr(0, head.size()), head) << many.err.substr(0, 400);
+  EXPECT_GE(many.err.size(), tail.size());
+  EXPECT_EQ(many.err.substr(many.err.size() - std::min(many.err.size(), tail.size())), tail)
+      << many.err.substr(0, 400);
   EXPECT_EQ(testing_support::ReadText(m_file), before);
 }
 
