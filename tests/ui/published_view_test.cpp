@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
@@ -14,7 +17,10 @@
 
 #include "platform/wide_string.h"
 #include "resources/resource_ids.h"
+#include "settings/presets.h"
 #include "tests/support/audio_files.h"
+#include "tests/support/case_name.h"
+#include "tests/support/run_command.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/ui/sheet_driver.h"
 #include "ui/preview_pane.h"
@@ -132,5 +138,110 @@ TEST(PublishedViewTest, ShowsThePageLiveAndPlayingAndWritesNothing) {
   EXPECT_EQ(ArchiveBytes(object), before);
   EXPECT_EQ(FilesBelow(home.Path()), 0u) << "the view wrote files below " << home.Path();
 }
+
+// The widget at its smallest, with a cover and a list, in a look: a preset as the settings page sets
+// it, or the default colours.
+struct Look {
+  const char* name;
+  int preset;
+};
+
+void PrintTo(const Look& look, std::ostream* out) { *out << look.name; }
+
+class CompareTest : public testing::TestWithParam<Look> {};
+
+// The extent of what is not the page's white: the wrapper with the widget.
+QRect Drawn(const QImage& image) {
+  QRect found;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) found |= QRect(x, y, 1, 1);
+  return found;
+}
+
+bool Near(QRgb a, QRgb b, int tolerance = 10) {
+  return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+         std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+// The page in chromium, as a visitor gets it, against the "As published" view: the same size, and the
+// same colours where the card, the cover, the play button, the list and its playing row are.
+TEST_P(CompareTest, ChromiumShowsWhatTheViewShows) {
+  const Look& look = GetParam();
+  if (testing_support::RunCommand("command -v chromium").status != 0) GTEST_SKIP() << "no chromium to compare with";
+  ScratchFolder folder("plumora-compare");
+  const std::string& dir = folder.Path();
+  testing_support::MakeAudio(dir + "/one.wav", 1);
+  testing_support::MakeAudio(dir + "/two.wav", 1);
+  QImage cover(64, 64, QImage::Format_RGB32);
+  cover.fill(QColor(200, 40, 40));
+  ASSERT_TRUE(cover.save(QString::fromStdString(dir + "/cover.png")));
+  CQuorvexExtension object;
+  object.m_settings.m_bShowPlaylist = 1;
+  object.m_settings.m_arrPlaylist = {platform::FromUtf8(dir + "/one.wav|One|First|" + dir + "/cover.png"),
+                                     platform::FromUtf8(dir + "/two.wav|Two|Second|")};
+  if (look.preset > 0) {
+    object.m_settings.m_nPreset = look.preset;
+    object.ApplyPreset(look.preset);
+    object.m_settings.m_clrShadow = PresetHighlight(kColorPresets[look.preset]);
+  }
+  const std::vector<std::uint8_t> bytes = ArchiveBytes(object);
+  std::ofstream(dir + "/w.plumora", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  const auto published = testing_support::RunPlumora("publish " + dir + "/w.plumora --out " + dir + "/site");
+  ASSERT_EQ(published.status, 0) << published.err;
+  const QSize window(400, 900);
+  const auto shot = testing_support::RunCommand(
+      "timeout 60 chromium --headless --no-sandbox --disable-gpu --no-first-run --disable-background-networking "
+      "--hide-scrollbars --force-device-scale-factor=1 --user-data-dir=" +
+      dir +
+      "/profile --window-size=400,900 "
+      "--virtual-time-budget=2000 --screenshot=" +
+      dir + "/chromium.png file://" + dir + "/site/index.html");
+  const QImage browser(QString::fromStdString(dir + "/chromium.png"));
+  ASSERT_FALSE(browser.isNull()) << shot.err;
+
+  QWidget host;
+  host.resize(window);
+  QString error;
+  std::unique_ptr<ui::PublishedView> view(ui::CreatePublishedView(&host, &error));
+  ASSERT_NE(view, nullptr) << error.toStdString();
+  view->Widget()->setGeometry(QRect(QPoint(0, 0), window));
+  host.show();
+  bool shown = false;
+  view->m_fnShown = [&shown] { shown = true; };
+  int width = 0;
+  int height = 0;
+  object.GetMinimumSize(width, height);
+  view->Show(object.PublishedPageOf(object.m_settings), QSize(width, height));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shown; }, 20000));
+  // The cover's picture arrives on its own.
+  ASSERT_TRUE(Until(view.get(), "document.querySelector('.plm-cover img').complete"));
+  QTest::qWait(100);
+  const QImage seen = view->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(seen.size(), window);
+
+  EXPECT_EQ(Drawn(seen), Drawn(browser.convertToFormat(QImage::Format_RGB32).copy(QRect(QPoint(0, 0), window))));
+  // Points inside each part, away from its text and icons.
+  const std::optional<QString> points = Evaluate(view.get(), R"(
+    [['.plm-player', 0.5, 0.02], ['.plm-cover', 0.5, 0.5], ['.plm-play', 0.2, 0.5],
+     ['.plm-playlist', 0.5, 0.98], ['.plm-playlist-item.active', 0.98, 0.5]].map(([selector, fx, fy]) => {
+      const box = document.querySelector(selector).getBoundingClientRect();
+      return [selector, Math.round(box.left + fx * box.width), Math.round(box.top + fy * box.height)];
+    }))");
+  ASSERT_TRUE(points.has_value());
+  for (const QJsonValue& point : QJsonDocument::fromJson(points->toUtf8()).array()) {
+    const QJsonArray at = point.toArray();
+    const QPoint where(at[1].toInt(), at[2].toInt());
+    EXPECT_TRUE(Near(seen.pixel(where), browser.pixel(where)))
+        << at[0].toString().toStdString() << " at " << where.x() << "," << where.y() << ": the view shows #" << std::hex
+        << (seen.pixel(where) & 0xFFFFFF) << ", chromium #" << (browser.pixel(where) & 0xFFFFFF);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, CompareTest,
+                         testing::Values(Look{"Default", 0}, Look{"Midnight", 1}, Look{"Graphite", 2},
+                                         Look{"Crimson", 4}),
+                         CaseName);
 
 }  // namespace
