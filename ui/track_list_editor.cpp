@@ -100,7 +100,12 @@ TrackListEditor::TrackListEditor(QTreeWidget* list, std::function<void()> remove
       m_pDetails(new TrackDetails(list, kFieldAudio, kFieldCover, kLengthColumn)),
       m_pHistory(new TrackListHistory(list, kLengthColumn)),
       m_pDropLine(new QFrame(list->viewport())) {
-  m_pList->setItemDelegate(new TrackRowDelegate(kFieldAudio, TrackDetails::kIconSize, m_pList));
+  auto* delegate = new TrackRowDelegate(kFieldAudio, TrackDetails::kIconSize, m_pList);
+  delegate->SetEditableColumns({kFieldAudio, kFieldTitle, kFieldArtist});
+  delegate->SetCommit([this](const std::function<void()>& change) { m_pHistory->Record(tr("Edit"), change); });
+  m_pList->setItemDelegate(delegate);
+  // F2, or a click on a row already selected that is no double-click, edits the cell in place.
+  m_pList->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
   m_pList->setAcceptDrops(true);
   m_pList->viewport()->setAcceptDrops(true);
   m_pList->installEventFilter(this);

@@ -5,7 +5,8 @@
 
 TrackRow::TrackRow(const QStringList& texts) {
   for (int column = 0; column < texts.size(); ++column) setText(column, texts[column]);
-  setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+  // Editable for editing in place; which cells take an editor is the list's delegate's to say.
+  setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable);
 }
 
 QString TrackRow::AccessibleText() const {

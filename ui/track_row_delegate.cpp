@@ -3,6 +3,8 @@
 #include <QAbstractItemView>
 #include <QDir>
 #include <QHelpEvent>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QToolTip>
 
 TrackRowDelegate::TrackRowDelegate(int audioColumn, int iconSize, QObject* parent)
@@ -23,6 +25,27 @@ void TrackRowDelegate::initStyleOption(QStyleOptionViewItem* option, const QMode
   option->decorationSize = QSize(m_nIconSize, m_nIconSize);
   option->text = FileName(option->text);
   option->textElideMode = Qt::ElideMiddle;
+}
+
+QWidget* TrackRowDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                       const QModelIndex& index) const {
+  if (std::find(m_arrEditable.begin(), m_arrEditable.end(), index.column()) == m_arrEditable.end()) return nullptr;
+  auto* edit = new QLineEdit(parent);
+  edit->setFrame(false);
+  edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^|]*")), edit));
+  (void)option;
+  return edit;
+}
+
+void TrackRowDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+  auto* edit = qobject_cast<QLineEdit*>(editor);
+  if (edit == nullptr || edit->text() == index.data(Qt::EditRole).toString()) return;
+  const QString text = edit->text();
+  const auto change = [model, index, text] { model->setData(index, text, Qt::EditRole); };
+  if (m_commit)
+    m_commit(change);
+  else
+    change();
 }
 
 bool TrackRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,

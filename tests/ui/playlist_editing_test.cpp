@@ -345,6 +345,44 @@ TEST(PlaylistSortTest, AHeadingSortsStablyAsAPersonReadsAndASecondClickTurnsTheO
   script.Run([&] { object.Properties(nullptr); });
 }
 
+TEST(PlaylistInPlaceEditTest, F2EditsTheCellWithoutABarAndUndoTakesItBack) {
+  CQuorvexExtension object;
+  object.m_settings.m_arrPlaylist = kFive;
+  const std::vector<std::uint8_t> before = ArchiveBytes(object);
+  ModalScript script;
+  StringList edited;
+  script.Then([&](QWidget* sheet) {
+    QTreeWidget* list = List(sheet);
+    // A click on the second row's title, then F2 there.
+    const QRect title = list->visualRect(list->model()->index(1, 1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, title.center());
+    Press(Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "B");
+    editor->selectAll();
+    Type("New|Title");
+    Press(Qt::Key_Return);
+    QCoreApplication::processEvents();  // the editor hands its text over once the key is handled
+    EXPECT_THAT(Column(list), ElementsAre("A", "NewTitle", "C", "D", "E"));
+    // The file's cell edits its whole path; the length's takes no editor.
+    list->setCurrentIndex(list->model()->index(2, 0));
+    Press(Qt::Key_F2);
+    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "c.mp3");
+    Press(Qt::Key_Escape);
+    list->setCurrentIndex(list->model()->index(2, TrackRow::kLengthColumn));
+    Press(Qt::Key_F2);
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_THAT(Column(list), ElementsAre("A", "B", "C", "D", "E"));
+    Click(Sheet(sheet)->Button(platform::IDOK));
+  });
+  script.Run([&] { object.Properties(nullptr); });
+  EXPECT_EQ(ArchiveBytes(object), before);
+}
+
 // Opens the list's menu at a row, as the menu key or a right click does, and triggers the entry whose
 // path of texts (the starts of them, without the "&" marks) is given; returns whether it was there and
 // enabled.
