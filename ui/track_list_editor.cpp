@@ -6,9 +6,11 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUndoStack>
@@ -18,6 +20,7 @@
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/dialogs/controls.h"
@@ -129,6 +132,35 @@ TrackListEditor::TrackListEditor(QTreeWidget* list, std::function<void()> remove
     m_nSortColumn = -1;
     m_pList->header()->setSortIndicatorShown(false);
   });
+}
+
+bool TrackListEditor::KeepDuplicatesAsAsked(QList<QTreeWidgetItem*>& rows) {
+  std::unordered_set<QString> present;
+  present.reserve(static_cast<std::size_t>(m_pList->topLevelItemCount()));
+  for (int i = 0; i < m_pList->topLevelItemCount(); ++i) present.insert(m_pList->topLevelItem(i)->text(kFieldAudio));
+  qsizetype twice = 0;
+  for (const QTreeWidgetItem* row : rows) twice += present.count(row->text(kFieldAudio)) ? 1 : 0;
+  if (twice == 0) return true;
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Plumora"),
+                  rows.size() == 1 ? tr("This track is in the list already.")
+                                   : tr("%1 of these %2 tracks are in the list already.").arg(twice).arg(rows.size()),
+                  QMessageBox::NoButton, m_pList->window());
+  QPushButton* all = box.addButton(tr("Add &All"), QMessageBox::AcceptRole);
+  QPushButton* fresh = rows.size() == twice ? nullptr : box.addButton(tr("Add Only &New"), QMessageBox::AcceptRole);
+  box.addButton(QMessageBox::Cancel);
+  box.setDefaultButton(fresh != nullptr ? fresh : all);
+  box.exec();
+  if (box.clickedButton() == all) return true;
+  if (box.clickedButton() != fresh || fresh == nullptr) return false;
+  QList<QTreeWidgetItem*> kept;
+  for (QTreeWidgetItem* row : rows) {
+    if (present.count(row->text(kFieldAudio)))
+      delete row;
+    else
+      kept.append(row);
+  }
+  rows = kept;
+  return true;
 }
 
 int TrackListEditor::KnownLength(const QString& audio) const { return m_pDetails->KnownLength(audio); }
@@ -352,6 +384,10 @@ void TrackListEditor::ImportFiles(const QStringList& paths, int index) {
   worker.join();
   progress.reset();
   refused = batch.unread + refused;
+  if (!KeepDuplicatesAsAsked(rows)) {
+    qDeleteAll(rows);
+    rows.clear();
+  }
   if (!rows.isEmpty())
     m_pHistory->Record(tr("Add Tracks"),
                        [&] { m_pList->insertTopLevelItems(std::clamp(index, 0, m_pList->topLevelItemCount()), rows); });

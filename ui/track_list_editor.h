@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QStringList>
@@ -8,6 +9,7 @@
 class QFrame;
 class QMimeData;
 class QTreeWidget;
+class QTreeWidgetItem;
 class QWidget;
 class TrackDetails;
 class TrackListHistory;
@@ -52,6 +54,9 @@ class TrackListEditor : public QObject {
 
  private:
   void MoveRows(int index);
+  // Asks once, when some rows name files the list has already, whether to add them all or only the
+  // new ones; returns false on Cancel, and leaves in rows what is to be added.
+  bool KeepDuplicatesAsAsked(QList<QTreeWidgetItem*>& rows);
   void FitColumns();
   // The row a drop at pos (in the viewport) goes before.
   int DropRow(const QPoint& pos) const;

@@ -28,7 +28,7 @@ void TrackRowDelegate::initStyleOption(QStyleOptionViewItem* option, const QMode
 }
 
 QWidget* TrackRowDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                                       const QModelIndex& index) const {
+                                        const QModelIndex& index) const {
   if (std::find(m_arrEditable.begin(), m_arrEditable.end(), index.column()) == m_arrEditable.end()) return nullptr;
   auto* edit = new QLineEdit(parent);
   edit->setFrame(false);

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
@@ -547,6 +548,45 @@ TEST_F(AddFolderTest, ADroppedPlaylistAddsItsTracksAndTheMenuExportsTheList) {
   EXPECT_THAT(text,
               testing::StartsWith("#EXTM3U\n#EXTINF:-1,X\nx.mp3\n#EXTINF:200,Someone - Gone\n/nowhere/gone.mp3\n"));
   EXPECT_THAT(text, testing::EndsWith("\nAlbum/01 First.wav\n"));
+}
+
+// Answers the message box in front with the button whose text (without "&") is given; returns its text.
+ModalScript::Step AnswerWith(QString button, QString* text) {
+  return [=](QWidget* modal) {
+    auto* box = dynamic_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    *text = box->text();
+    for (QAbstractButton* b : box->buttons())
+      if (b->text().remove('&') == button) return Click(b);
+    ADD_FAILURE() << "no button " << button.toStdString();
+  };
+}
+
+TEST_F(AddFolderTest, AddingTracksTheListHasAsksOnceWhetherToAddThemAgain) {
+  const auto drop = [&](QTreeWidget* list, std::initializer_list<const char*> names, int rows) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const char* name : names) urls << QUrl::fromLocalFile(QString::fromStdString(m_dir + "/" + name));
+    data.setUrls(urls);
+    EXPECT_TRUE(DropOnList(list, data, QPoint(4, list->viewport()->height() - 2), Qt::CopyAction));
+    EXPECT_TRUE(WaitFor([&] { return list->topLevelItemCount() == rows; })) << list->topLevelItemCount();
+  };
+  QString asked;
+  EXPECT_THAT(Titles([&](ModalScript& script, QWidget* sheet) {
+                QTreeWidget* list = List(sheet);
+                drop(list, {"single.wav"}, 2);
+                script.Then(AnswerWith("Add Only New", &asked));
+                drop(list, {"single.wav", "Album/01 First.wav"}, 3);
+                EXPECT_EQ(asked, "1 of these 2 tracks are in the list already.");
+                script.Then(AnswerWith("Cancel", &asked));
+                drop(list, {"single.wav"}, 3);
+                EXPECT_TRUE(WaitFor([&] { return asked == "This track is in the list already."; }));
+                QTest::qWait(20);
+                EXPECT_EQ(list->topLevelItemCount(), 3);
+                script.Then(AnswerWith("Add All", &asked));
+                drop(list, {"Album/01 First.wav"}, 4);
+              }),
+              ElementsAre(u"X", u"single", u"First", u"First"));
 }
 
 }  // namespace
