@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -57,6 +58,15 @@ std::vector<QString> Column(QTreeWidget* list, int column) {
   std::vector<QString> texts;
   for (int i = 0; i < list->topLevelItemCount(); ++i) texts.push_back(list->topLevelItem(i)->text(column));
   return texts;
+}
+
+// Answers the question about tracks the list has already: add them again.
+void AddAgain(QWidget* modal) {
+  auto* box = dynamic_cast<QMessageBox*>(modal);
+  ASSERT_NE(box, nullptr);
+  for (QAbstractButton* button : box->buttons())
+    if (button->text().remove('&') == "Add All") return Click(button);
+  ADD_FAILURE() << "no Add All";
 }
 
 // Tagged files with covers in a scratch folder, covers stored below it.
@@ -139,7 +149,7 @@ TEST_F(TrackImportTest, FilesAndFoldersDroppedOnTheListBecomeRowsWhereTheyFall) 
   testing_support::MakeAudio(album + "/10 Ten.wav", 1.0);
   testing_support::MakeAudio(album + "/2 Two.flac", 1.0);
   std::ofstream(album + "/readme.txt") << "skipped";
-  const auto result = RunSheet({u"a.mp3|A||", u"b.mp3|B||"}, [&](ModalScript&, QWidget* sheet) {
+  const auto result = RunSheet({u"a.mp3|A||", u"b.mp3|B||"}, [&](ModalScript& script, QWidget* sheet) {
     QTreeWidget* list = List(sheet);
     QMimeData text;
     text.setText("not a file");
@@ -150,7 +160,8 @@ TEST_F(TrackImportTest, FilesAndFoldersDroppedOnTheListBecomeRowsWhereTheyFall) 
                    QUrl::fromLocalFile(QString::fromStdString(album))});
     EXPECT_TRUE(DropOnList(list, files, AtRow(list, 1), Qt::CopyAction));
     ASSERT_TRUE(WaitFor([&] { return list->topLevelItemCount() == 6; }));
-    // On empty space below the rows: at the end.
+    // On empty space below the rows: at the end; the list has the file already, and it is added again.
+    script.Then(AddAgain);
     QMimeData more;
     more.setUrls({QUrl::fromLocalFile(QString::fromStdString(m_dir + "/two.ogg"))});
     EXPECT_TRUE(DropOnList(list, more, QPoint(4, list->viewport()->height() - 2), Qt::CopyAction));
@@ -267,6 +278,7 @@ TEST_F(TrackImportTest, RowsShowLengthsAndCoversOnceReadAndAddFilesTakesSeveral)
                                    Type("\"two.ogg\" \"song.mp3\"");
                                    Press(Qt::Key_Return);
                                  });
+                                 script.Then(AddAgain);  // song.mp3 is in the list already
                                  Click(Control(sheet, IDC_ADD_FILES));
                                  ASSERT_EQ(list->topLevelItemCount(), 4);
                                  // Known from the import: shown without reading the file again.
