@@ -565,14 +565,17 @@
       : resume != null ? player.resumeLabel + ' ' + formatTime(resume) : player.playLabel);
   }
 
-  // Moves the current mark; only the two items concerned are touched, however long the list.
+  // Moves the current mark; only the two items concerned are touched, however long the list,
+  // and the markup's own mark on the first item is left as it stands.
   function markCurrent(player, index) {
     const previous = player.items[player.currentTrack];
     const item = player.items[index];
-    previous?.classList.remove('active');
-    previous?.removeAttribute('aria-current');
-    item?.classList.add('active');
-    item?.setAttribute('aria-current', 'true');
+    if (previous !== item) {
+      previous?.classList.remove('active');
+      previous?.removeAttribute('aria-current');
+    }
+    if (item && !item.classList.contains('active')) item.classList.add('active');
+    setAttribute(item, 'aria-current', 'true');
     player.currentTrack = index;
     showSound(player, item || player.audio);
   }
