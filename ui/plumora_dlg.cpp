@@ -138,6 +138,7 @@ void CPlumoraDlg::ShowContextMenu(const QPoint& pos) {
   const bool selected = !paths.isEmpty();
   QMenu menu(list);
   menu.addAction(tr("&Edit..."), this, &CPlumoraDlg::OnEdit)->setEnabled(selected);
+  if (paths.size() > 1) menu.addAction(tr("Edit Selected &Tracks..."), this, &CPlumoraDlg::OnEditSelected);
   menu.addAction(tr("&Remove"), this, &CPlumoraDlg::OnRemove)->setEnabled(selected);
   menu.addSeparator();
   menu.addAction(m_pEditor->History()->UndoAction());
@@ -212,6 +213,43 @@ void CPlumoraDlg::OnEdit() {
     m_listTracks.SetItemText(index, kFieldTitle, dialog.m_strTitle);
     m_listTracks.SetItemText(index, kFieldArtist, dialog.m_strArtist);
     m_listTracks.SetItemText(index, kFieldCover, dialog.m_strImage);
+  });
+}
+
+void CPlumoraDlg::OnEditSelected() {
+  std::vector<int> rows;
+  for (int i = 0; i < m_listTracks.GetItemCount(); ++i)
+    if (m_listTracks.GetWidget()->topLevelItem(i)->isSelected()) rows.push_back(i);
+  if (rows.size() < 2) return;
+  const struct Field {
+    int column;
+    int id;
+    WideString CTrackDlg::*member;
+  } fields[] = {{kFieldTitle, IDC_TRACK_TITLE, &CTrackDlg::m_strTitle},
+                {kFieldArtist, IDC_TRACK_ARTIST, &CTrackDlg::m_strArtist},
+                {kFieldCover, IDC_TRACK_IMAGE, &CTrackDlg::m_strImage}};
+  CTrackDlg dialog;
+  dialog.m_bSeveralTracks = true;
+  dialog.m_arrMixedFields.push_back(IDC_TRACK_FILENAME);
+  for (const Field& field : fields) {
+    const WideString first = m_listTracks.GetItemText(rows.front(), field.column);
+    const bool differ = std::any_of(rows.begin(), rows.end(),
+                                    [&](int row) { return m_listTracks.GetItemText(row, field.column) != first; });
+    if (differ)
+      dialog.m_arrMixedFields.push_back(field.id);
+    else
+      dialog.*field.member = first;
+  }
+  std::vector<WideString> before;
+  for (const Field& field : fields) before.push_back(dialog.*field.member);
+  if (dialog.DoModal() != platform::IDOK) return;
+  m_pEditor->History()->Record(tr("Edit Tracks"), [&] {
+    for (std::size_t f = 0; f < std::size(fields); ++f) {
+      const WideString& value = dialog.*fields[f].member;
+      // A field left as it was, mixed or not, keeps each track's own text.
+      if (value == before[f]) continue;
+      for (int row : rows) m_listTracks.SetItemText(row, fields[f].column, value);
+    }
   });
 }
 

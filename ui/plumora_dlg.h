@@ -20,6 +20,8 @@ class CPlumoraDlg : public CHelpPage, public ui::PreviewSource {
   void OnAdd();
   void OnEdit();
   void OnRemove();
+  // Edits the selected rows at once: a field typed goes to all of them, the others stay as they are.
+  void OnEditSelected();
   void OnRemoveAll();
   void OnMoveUp();
   void OnMoveDown();

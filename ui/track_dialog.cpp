@@ -48,6 +48,13 @@ bool CTrackDlg::OnInitDialog() {
   m_strFilledFrom = m_strFilename;
   connect(dynamic_cast<QLineEdit*>(GetDlgItem(IDC_TRACK_FILENAME)), &QLineEdit::editingFinished, this,
           &CTrackDlg::FillFromAudioFile);
+  for (int id : m_arrMixedFields)
+    if (auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(id))) edit->setPlaceholderText(QObject::tr("(mixed)"));
+  if (m_bSeveralTracks) {
+    GetDlgItem(IDC_TRACK_FILENAME)->setEnabled(false);
+    GetDlgItem(IDC_BROWSE_FILENAME)->setEnabled(false);
+    GetDlgItem(IDC_TRACK_TITLE)->setFocus();
+  }
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "platform/dialogs/dialog.h"
 
@@ -19,6 +20,10 @@ class CTrackDlg : public platform::CDialog {
   WideString m_strImage;
   WideString m_strTitle;
   WideString m_strArtist;
+  // For several tracks at once: the ids of the fields whose tracks differ, shown empty and marked as
+  // mixed; the file, which no two tracks share, cannot be changed.
+  std::vector<int> m_arrMixedFields;
+  bool m_bSeveralTracks = false;
 
  protected:
   void DoDataExchange(platform::CDataExchange* dx) override;

@@ -24,6 +24,7 @@
 
 #include "platform/wide_string.h"
 #include "resources/resource_ids.h"
+#include "settings/playlist_entry.h"
 #include "tests/support/audio_files.h"
 #include "tests/support/case_name.h"
 #include "tests/support/run_command.h"
@@ -415,6 +416,39 @@ bool ChooseFromMenu(QTreeWidget* list, int row, const QStringList& path) {
   QContextMenuEvent event(QContextMenuEvent::Keyboard, pos, list->viewport()->mapToGlobal(pos));
   QApplication::sendEvent(list->viewport(), &event);
   return chosen;
+}
+
+TEST(PlaylistMenuTest, SeveralTracksAreEditedAtOnceAndMixedFieldsLeftAlone) {
+  CQuorvexExtension object;
+  object.m_settings.m_arrPlaylist = kFive;
+  ModalScript script;
+  script.Then([&](QWidget* sheet) {
+    QTreeWidget* list = List(sheet);
+    ClickRows(list, {0, 1, 3});
+    list->topLevelItem(3)->setText(kFieldCover, "a.png");
+    script.Then([](QWidget* dialog) {
+      auto* title = Control<QLineEdit>(dialog, IDC_TRACK_TITLE);
+      EXPECT_EQ(title->text(), "");
+      EXPECT_EQ(title->placeholderText(), "(mixed)");
+      EXPECT_FALSE(Control(dialog, IDC_TRACK_FILENAME)->isEnabled());
+      EXPECT_EQ(QApplication::focusWidget(), title);
+      // The artist is typed for all three; title and cover are left as they are.
+      auto* artist = Control<QLineEdit>(dialog, IDC_TRACK_ARTIST);
+      artist->setFocus();
+      Type("Zed");
+      Press(Qt::Key_Return);
+    });
+    EXPECT_TRUE(ChooseFromMenu(list, 0, {"Edit Selected Tracks"}));
+    EXPECT_THAT(Column(list, 2), ElementsAre("Zed", "Zed", "Cy", "Zed", "Eve"));
+    EXPECT_THAT(Column(list), ElementsAre("A", "B", "C", "D", "E"));
+    EXPECT_THAT(Column(list, 3), ElementsAre("a.png", "b.png", "c.png", "a.png", ""));
+    EXPECT_THAT(Column(list, 0), ElementsAre("a.mp3", "b.mp3", "c.mp3", "d.mp3", "e.mp3"));
+    // One row alone is edited with Edit..., as ever.
+    ClickRows(list, {2});
+    EXPECT_FALSE(ChooseFromMenu(list, 2, {"Edit Selected Tracks"}));
+    Press(Qt::Key_Escape);
+  });
+  script.Run([&] { object.Properties(nullptr); });
 }
 
 TEST(PlaylistMenuTest, TheListsMenuCopiesPathsSortsAndUndoes) {
