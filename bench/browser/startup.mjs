@@ -30,7 +30,8 @@ const kCaches = ['cached', 'cold'];
 const kFeatureSettings = [];
 
 const kUsage = `usage: node bench/browser/startup.mjs [--runs N] [--sizes 1,10,100,300]
-       [--browsers chromium,firefox] [--cache cached,cold] [--features] [--baseline HARNESS]
+       [--browsers chromium,firefox] [--cache cached,cold] [--features] [--weight]
+       [--baseline HARNESS]
   Loads pages of 1, 10, 100 and 300 players of each kind, every page once a round over N
   rounds (default 11) after one round to warm up, and prints for each browser and cache its
   median [min..max] over the rounds: the time to the first frame that shows every player
@@ -41,6 +42,8 @@ const kUsage = `usage: node bench/browser/startup.mjs [--runs N] [--sizes 1,10,1
   --cache cached is the returning visitor (the page loaded once before in the same context),
   cold a first visit. --features adds plumora's page with the settings that switch on its
   further features (${kFeatureSettings.length ? kFeatureSettings.join(' ') : 'none yet'}).
+  --weight adds plumora's pages without their inline CSS, and their markup alone (no
+  stylesheets, no scripts): what parsing the bytes that each widget repeats costs.
   --baseline HARNESS adds the pages that another build's harness publishes, to compare two
   versions in one run. Plumora's pages come from \`plumora publish\` (PLUMORA_BIN overrides
   build/plumora).
@@ -59,8 +62,8 @@ function ListArgument(known) {
 const kListArguments = { '--browsers': ListArgument(kBrowsers), '--cache': ListArgument(kCaches) };
 
 function ExtraArgument(args, i, options) {
-  if (args[i] === '--features') {
-    options.features = true;
+  if (args[i] === '--features' || args[i] === '--weight') {
+    options[args[i].slice(2)] = true;
     return i;
   }
   if (args[i] === '--baseline' && args[i + 1] && fs.existsSync(args[i + 1])) {
@@ -107,6 +110,19 @@ function PublishPlumora(harness, site, folder, sizes, settings) {
     wrapper ??= /<div id="qx_plumora1" style="([^"]*)">/.exec(fs.readFileSync(path.join(out, 'index.html'), 'utf8'))[1];
   }
   return wrapper;
+}
+
+// The pages of --weight: plumora's page less what each pattern takes out of its HTML.
+const kWeightPages = [
+  ['no-inline-css', 'plumora, no inline CSS', [/<style>[\s\S]*?<\/style>\r?\n/g]],
+  ['markup-only', 'plumora, markup alone', [/<style>[\s\S]*?<\/style>\r?\n/g, /<script[\s\S]*?<\/script>\r?\n/g, /<link rel="stylesheet"[^>]*>\r?\n/g]],
+];
+
+function CopyStripped(site, from, folder, size, patterns) {
+  const out = path.join(site, folder, String(size));
+  fs.cpSync(path.join(site, from, String(size)), out, { recursive: true });
+  const page = path.join(out, 'index.html');
+  fs.writeFileSync(page, patterns.reduce((html, pattern) => html.replace(pattern, ''), fs.readFileSync(page, 'utf8')));
 }
 
 // Each player's page: its files, one player's markup, the script that starts it, and the
@@ -330,6 +346,12 @@ async function Main() {
     if (options.baseline) {
       PublishPlumora(options.baseline, site, 'baseline', sizes, []);
       players.push({ name: 'plumora, baseline', folder: 'baseline', ready: kPlumoraReady });
+    }
+    if (options.weight) {
+      for (const [folder, name, strip] of kWeightPages) {
+        for (const size of sizes) CopyStripped(site, 'plumora', folder, size, strip);
+        players.push({ name, folder, ready: 'document.querySelectorAll(".plumora").length === count' });
+      }
     }
     for (const [i, peer] of Peers().entries()) {
       const folder = `peer${i + 1}`;
