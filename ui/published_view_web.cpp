@@ -105,6 +105,9 @@ class StayingPage : public QWebEnginePage {
   bool acceptNavigationRequest(const QUrl& url, NavigationType /*type*/, bool isMainFrame) override {
     return !isMainFrame || url.scheme() == kScheme;
   }
+  // The page's console is no concern of the editor's user, whose terminal it would fill.
+  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel /*level*/, const QString& /*message*/, int /*line*/,
+                                const QString& /*source*/) override {}
 };
 
 void PrepareEngine() {
@@ -135,27 +138,39 @@ QByteArray Document(const PublishedPage& page, QSize placed) {
       "<script src=\"plumora.min.js\"></script>\n</head>\n<body>\n<div id=\"qx_" +
       id + "\" style=\"width:" + QByteArray::number(placed.width()) +
       "px;max-width:100%;min-height:" + QByteArray::number(placed.height()) + "px\"></div>\n<script>\n";
-  // Replaces the rules, and the markup when given; the old player's audio stops first. The title
-  // changes once the new look is painted, which tells the editor that the update has arrived.
-  html +=
-      "window.plumoraShow = function (css, markup, count) {\n"
-      "  document.getElementById('plumora-widget-css').textContent = css;\n"
-      "  if (markup !== null) {\n"
-      "    var wrapper = document.getElementById('qx_" +
-      id +
-      "');\n"
-      "    var audio = wrapper.querySelector('audio');\n"
-      "    if (audio) { audio.pause(); audio.removeAttribute('src'); audio.load(); }\n"
-      "    wrapper.innerHTML = markup;\n"
-      "    new Plumora('#" +
-      id +
-      "');\n"
-      "  }\n"
-      "  requestAnimationFrame(function () { requestAnimationFrame(function () { document.title = 'shown ' + count; "
-      "}); });\n"
-      "};\n"
-      "plumoraShow.apply(null, " +
-      ScriptLiteral({FromUtf8(page.css), FromUtf8(page.markup), 0}) + ");\n</script>\n</body>\n</html>\n";
+  // Replaces the rules, and the markup when given: the old player stops, and the new one goes on with
+  // the track it played, where it was, playing or not. The title changes once the new look is painted,
+  // which tells the editor that the update has arrived.
+  QByteArray script = R"(
+window.plumoraShow = function (css, markup, count) {
+  document.getElementById('plumora-widget-css').textContent = css;
+  if (markup !== null) {
+    var wrapper = document.getElementById('qx_%ID%');
+    var old = wrapper.querySelector('audio');
+    var was = old && { src: old.getAttribute('src'), time: old.currentTime, playing: !old.paused };
+    if (old) { old.pause(); old.removeAttribute('src'); old.load(); }
+    wrapper.innerHTML = markup;
+    new Plumora('#%ID%');
+    var audio = wrapper.querySelector('audio');
+    if (was && audio) {
+      var items = Array.prototype.slice.call(wrapper.querySelectorAll('.plm-playlist-item'));
+      var item = items.filter(function (i) { return i.getAttribute('data-src') === was.src; })[0];
+      if (item && !item.classList.contains('active')) item.click();
+      if (audio.getAttribute('src') === was.src) {
+        var resume = function () {
+          audio.currentTime = was.time;
+          if (was.playing) audio.play().catch(function () {}); else audio.pause();
+        };
+        if (audio.readyState > 0) resume(); else audio.addEventListener('loadedmetadata', resume, { once: true });
+      }
+    }
+  }
+  requestAnimationFrame(function () { requestAnimationFrame(function () { document.title = 'shown ' + count; }); });
+};
+)";
+  script.replace("%ID%", id);
+  html += script + "plumoraShow.apply(null, " + ScriptLiteral({FromUtf8(page.css), FromUtf8(page.markup), 0}) +
+          ");\n</script>\n</body>\n</html>\n";
   return html;
 }
 

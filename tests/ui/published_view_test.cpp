@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -127,6 +128,17 @@ TEST(PublishedViewTest, ShowsThePageLiveAndPlayingAndWritesNothing) {
                           " === 'rgb(30, 31, 34)'"));
         EXPECT_EQ(Evaluate(view, "document.querySelector('audio').paused"), "false");
         EXPECT_EQ(Evaluate(view, "document.querySelector('.plm-title').textContent"), "\"Two\"");
+        // A part hidden changes the markup: the new player goes on with the same track, still playing.
+        auto* title = Control<QCheckBox>(sheet, IDC_SHOW_TITLE);
+        ASSERT_NE(title, nullptr);
+        QTest::mouseClick(title, Qt::LeftButton, Qt::NoModifier, QPoint(6, title->height() / 2));
+        EXPECT_TRUE(Until(view, "!document.querySelector('.plm-title')"));
+        EXPECT_TRUE(Until(view,
+                          "document.querySelector('audio').getAttribute('src') === 'two.wav' &&"
+                          " !document.querySelector('audio').paused"));
+        EXPECT_EQ(Evaluate(view, "document.querySelector('.plm-playlist-item.active .plm-track-title').textContent"),
+                  "\"Two\"");
+        EXPECT_EQ(view->LoadCount(), 1);
 
         // Back to the canvas, and Cancel.
         Click(Button(sheet, "Canvas"));
