@@ -31,7 +31,7 @@ const kFeatureSettings = [];
 
 const kUsage = `usage: node bench/browser/startup.mjs [--runs N] [--sizes 1,10,100,300]
        [--browsers chromium,firefox] [--cache cached,cold] [--features] [--weight]
-       [--baseline HARNESS]
+       [--frames-only] [--baseline HARNESS]
   Loads pages of 1, 10, 100 and 300 players of each kind, every page once a round over N
   rounds (default 11) after one round to warm up, and prints for each browser and cache its
   median [min..max] over the rounds: the time to the first frame that shows every player
@@ -44,6 +44,8 @@ const kUsage = `usage: node bench/browser/startup.mjs [--runs N] [--sizes 1,10,1
   further features (${kFeatureSettings.length ? kFeatureSettings.join(' ') : 'none yet'}).
   --weight adds plumora's pages without their inline CSS, and their markup alone (no
   stylesheets, no scripts): what parsing the bytes that each widget repeats costs.
+  --frames-only leaves chromium's debugger and counters off: its notes of every script parsed
+  cost the pages with scripts a little, which the floor has none of.
   --baseline HARNESS adds the pages that another build's harness publishes, to compare two
   versions in one run. Plumora's pages come from \`plumora publish\` (PLUMORA_BIN overrides
   build/plumora).
@@ -62,8 +64,8 @@ function ListArgument(known) {
 const kListArguments = { '--browsers': ListArgument(kBrowsers), '--cache': ListArgument(kCaches) };
 
 function ExtraArgument(args, i, options) {
-  if (args[i] === '--features' || args[i] === '--weight') {
-    options[args[i].slice(2)] = true;
+  if (['--features', '--weight', '--frames-only'].includes(args[i])) {
+    options[args[i].slice(2).replace('-only', 'Only')] = true;
     return i;
   }
   if (args[i] === '--baseline' && args[i + 1] && fs.existsSync(args[i + 1])) {
@@ -254,13 +256,13 @@ function CountersAtPause(cdp) {
 }
 
 // One page load in a fresh context, after a first load of the same page for a returning
-// visitor: the frame that shows every player ready, the HTML's parse time, and in chromium
-// the counters at that frame.
-async function MeasureOnce(browser, kind, url, { ready, count, cached }) {
+// visitor: the frame that shows every player ready, the HTML's parse time, and when counted
+// (chromium only) the counters at that frame.
+async function MeasureOnce(browser, url, { ready, count, cached, counted }) {
   const context = await browser.createBrowserContext();
   try {
     const page = await context.newPage();
-    await page.evaluateOnNewDocument(`(${recordReadyFrame})(() => { const count = ${count}; return ${ready}; }, ${kind === 'chromium'});`);
+    await page.evaluateOnNewDocument(`(${recordReadyFrame})(() => { const count = ${count}; return ${ready}; }, ${counted});`);
     if (cached) {
       await page.goto(url);
       await page.evaluate(() => window.benchReadyFrame);
@@ -271,7 +273,7 @@ async function MeasureOnce(browser, kind, url, { ready, count, cached }) {
     }
     let counters = null;
     let cdp = null;
-    if (kind === 'chromium') {
+    if (counted) {
       cdp = await page.createCDPSession();
       await cdp.send('Performance.enable');
       await cdp.send('Debugger.enable');
@@ -296,11 +298,10 @@ function Table(title, header, rows, left) {
   process.stdout.write(`\n${title}\n${line(header)}\n${rows.map(line).join('\n')}\n`);
 }
 
-function Report(kind, cache, players, sizes, results, runs, version) {
+function Report(cache, players, sizes, results, runs, version, counted) {
   const floor = players.findIndex((player) => player.floor);
-  const chromium = kind === 'chromium';
-  const keys = chromium ? ['frame', 'parse', 'script', 'style', 'layout'] : ['frame', 'parse'];
-  const counts = chromium ? ['styles', 'layouts'] : [];
+  const keys = counted ? ['frame', 'parse', 'script', 'style', 'layout'] : ['frame', 'parse'];
+  const counts = counted ? ['styles', 'layouts'] : [];
   const of = (p, s, key) => results[p][s].map((r) => r[key] ?? null);
   const ratios = (values, p, s) => [
     p === 0 ? '' : spread(pairedRatios(values(p, s), values(0, s)), 2, 'x'),
@@ -317,10 +318,10 @@ function Report(kind, cache, players, sizes, results, runs, version) {
   const [first, last] = [0, sizes.length - 1];
   const further = (p, key) => of(p, last, key).map((v, round) => (v === null ? null : (v - of(p, first, key)[round]) / (sizes[last] - sizes[first])));
   Table(`each further widget, from ${sizes[first]} to ${sizes[last]} widgets (ms)`,
-    ['player', ...keys, 'frame / plumora', 'frame / floor', ...(chromium ? ['style / floor'] : [])],
+    ['player', ...keys, 'frame / plumora', 'frame / floor', ...(counted ? ['style / floor'] : [])],
     players.map((player, p) => [player.name, ...keys.map((key) => spread(further(p, key), 2)),
       ...ratios((q) => further(q, 'frame'), p),
-      ...(chromium ? [p === floor ? '' : spread(pairedRatios(further(p, 'style'), further(floor, 'style')), 2, 'x')] : [])]), 1);
+      ...(counted ? [p === floor ? '' : spread(pairedRatios(further(p, 'style'), further(floor, 'style')), 2, 'x')] : [])]), 1);
 }
 
 async function Main() {
@@ -371,13 +372,13 @@ async function Main() {
           for (const [s, size] of sizes.entries()) {
             for (let k = 0; k < players.length; k++) {
               const p = (k + Math.max(round, 0)) % players.length;
-              const figures = await MeasureOnce(browser, kind, `${server.origin}/${players[p].folder}/${size}/index.html`,
-                { ready: players[p].ready, count: size, cached: cache === 'cached' });
+              const figures = await MeasureOnce(browser, `${server.origin}/${players[p].folder}/${size}/index.html`,
+                { ready: players[p].ready, count: size, cached: cache === 'cached', counted: kind === 'chromium' && !options.framesOnly });
               if (round >= 0) results[p][s].push(figures);
             }
           }
         }
-        Report(kind, cache, players, sizes, results, options.runs, version);
+        Report(cache, players, sizes, results, options.runs, version, kind === 'chromium' && !options.framesOnly);
       }
     }
     process.stdout.write('\nEach figure is the median [min..max] over the rounds after one to warm up; a ratio pairs ' +
