@@ -140,6 +140,8 @@ void CPlumoraDlg::ShowContextMenu(const QPoint& pos) {
   menu.addAction(tr("&Edit..."), this, &CPlumoraDlg::OnEdit)->setEnabled(selected);
   if (paths.size() > 1) menu.addAction(tr("Edit Selected &Tracks..."), this, &CPlumoraDlg::OnEditSelected);
   menu.addAction(tr("&Remove"), this, &CPlumoraDlg::OnRemove)->setEnabled(selected);
+  menu.addAction(tr("Remove M&issing"), m_pEditor, &TrackListEditor::RemoveMissingRows)
+      ->setEnabled(m_pEditor->HasMissingRows());
   menu.addSeparator();
   menu.addAction(m_pEditor->History()->UndoAction());
   menu.addAction(m_pEditor->History()->RedoAction());

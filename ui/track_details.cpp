@@ -3,14 +3,17 @@
 #include <QEvent>
 #include <QImageReader>
 #include <QPixmap>
+#include <QStyle>
 #include <QThread>
 #include <QTreeWidget>
 #include <algorithm>  // std::min
+#include <filesystem>
 
 #include "platform/dialogs/controls.h"
 #include "platform/files.h"
 #include "tracks/track_importer.h"
 #include "tracks/track_reader.h"
+#include "ui/track_row.h"
 
 namespace {
 
@@ -56,6 +59,7 @@ TrackDetails::~TrackDetails() {
     std::lock_guard lock(m_mutex);
     m_bStop = true;
     m_queue.clear();
+    m_checks.clear();
   }
   m_wake.notify_one();
   if (m_pReader) m_pReader->Cancel();
@@ -96,6 +100,13 @@ void TrackDetails::Refresh() {
         Ask(audio, false);
       }
     }
+    if (IsLocalPath(audio) && m_setChecked.insert(audio).second) Check(audio);
+    if (const bool missing = m_setMissing.count(audio) > 0;
+        item->data(m_nLengthColumn, TrackRow::kMissingRole).toBool() != missing) {
+      item->setData(m_nLengthColumn, TrackRow::kMissingRole, missing);
+      item->setIcon(m_nLengthColumn, missing ? m_pList->style()->standardIcon(QStyle::SP_MessageBoxWarning) : QIcon());
+      item->setToolTip(m_nLengthColumn, missing ? tr("The file is missing") : QString());
+    }
     const QString cover = item->text(m_nCoverColumn);
     if (const QVariant key = item->data(0, kKeyRole); !key.isValid() || key.toString() != cover) {
       if (auto it = m_mapIcons.find(cover); it != m_mapIcons.end()) {
@@ -119,6 +130,22 @@ void TrackDetails::Refresh() {
   }
 }
 
+void TrackDetails::Check(const QString& path) {
+  {
+    std::lock_guard lock(m_mutex);
+    m_checks.push_back(path.toStdString());
+  }
+  StartWorker();
+  m_wake.notify_one();
+}
+
+void TrackDetails::StartWorker() {
+  if (m_worker) return;
+  m_pReader = tracks::StartTrackReader();
+  m_worker.reset(QThread::create([this] { Work(); }));
+  m_worker->start();
+}
+
 void TrackDetails::Ask(const QString& path, bool cover) {
   if (!m_setAsked.insert((cover ? QLatin1String("c:") : QLatin1String("a:")) + path).second) return;
   if (!IsLocalPath(path)) {
@@ -134,11 +161,7 @@ void TrackDetails::Ask(const QString& path, bool cover) {
     std::lock_guard lock(m_mutex);
     m_queue.emplace_back(path.toStdString(), cover);
   }
-  if (!m_worker) {
-    m_pReader = tracks::StartTrackReader();
-    m_worker.reset(QThread::create([this] { Work(); }));
-    m_worker->start();
-  }
+  StartWorker();
   m_wake.notify_one();
 }
 
@@ -147,8 +170,26 @@ void TrackDetails::Work() {
     std::pair<std::string, bool> job;
     {
       std::unique_lock lock(m_mutex);
-      m_wake.wait(lock, [this] { return m_bStop || !m_queue.empty(); });
+      m_wake.wait(lock, [this] { return m_bStop || !m_queue.empty() || !m_checks.empty(); });
       if (m_bStop) return;
+      if (m_queue.empty()) {
+        // Only a look at the folder, made once what is shown has been read.
+        const std::string path = std::move(m_checks.front());
+        m_checks.pop_front();
+        lock.unlock();
+        Answer answer;
+        answer.path = path;
+        answer.checked = true;
+        std::error_code error;
+        answer.missing = !platform::HoldsNul(path) && !std::filesystem::exists(path, error) && !error;
+        lock.lock();
+        m_answers.push_back(std::move(answer));
+        if (!m_bPosted) {
+          m_bPosted = true;
+          QMetaObject::invokeMethod(this, &TrackDetails::Receive, Qt::QueuedConnection);
+        }
+        continue;
+      }
       job = std::move(m_queue.front());
       m_queue.pop_front();
     }
@@ -185,6 +226,10 @@ void TrackDetails::Receive() {
   }
   for (Answer& answer : answers) {
     const QString path = QString::fromStdString(answer.path);
+    if (answer.checked) {
+      if (answer.missing) m_setMissing.insert(path);
+      continue;
+    }
     if (answer.cover)
       m_mapIcons[path] = answer.image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(answer.image));
     else

@@ -20,7 +20,8 @@ class TrackReader;
 
 // Shows each row's length and a small picture of its cover, read on a thread of their own so that
 // the list never waits for the disk: rows fill in as the answers arrive. The row's own texts decide
-// what is shown, so moved, edited and removed rows need nothing from their owner.
+// what is shown, so moved, edited and removed rows need nothing from their owner. A row whose local
+// file is not there is marked in the length column (TrackRow::kMissingRole, a warning sign).
 class TrackDetails : public QObject {
  public:
   // Column 0 shows the picture; lengthColumn the length. audioColumn and coverColumn hold the paths.
@@ -40,6 +41,8 @@ class TrackDetails : public QObject {
     std::string path;
     bool cover = false;
     int seconds = -1;
+    bool checked = false;  // an answer to whether the file is there
+    bool missing = false;
     QImage image;
   };
 
@@ -50,6 +53,9 @@ class TrackDetails : public QObject {
   void ScheduleRefresh();
   bool eventFilter(QObject* watched, QEvent* event) override;
   void Ask(const QString& path, bool cover);
+  // Looks whether a local audio file is there, once the files asked for are read.
+  void Check(const QString& path);
+  void StartWorker();
   void Work();
   void Receive();
 
@@ -65,10 +71,13 @@ class TrackDetails : public QObject {
   std::unordered_map<QString, int> m_mapLengths;
   std::unordered_map<QString, QIcon> m_mapIcons;
   std::unordered_set<QString> m_setAsked;
+  std::unordered_set<QString> m_setChecked;  // local audio files looked for
+  std::unordered_set<QString> m_setMissing;  // and not found
 
   std::mutex m_mutex;
   std::condition_variable m_wake;
   std::deque<std::pair<std::string, bool>> m_queue;  // path, whether it is a cover
+  std::deque<std::string> m_checks;                  // audio files to look for, after the queue
   std::vector<Answer> m_answers;
   bool m_bPosted = false;
   bool m_bStop = false;

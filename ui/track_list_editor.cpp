@@ -71,6 +71,10 @@ QItemSelection RowRuns(const QTreeWidget* list, const std::vector<char>& rows) {
   return selection;
 }
 
+bool IsMissingRow(const QTreeWidgetItem* row) {
+  return row->data(TrackRow::kLengthColumn, TrackRow::kMissingRole).toBool();
+}
+
 // The identity a drag of rows carries: this list in this process.
 QByteArray ListIdentity(const QTreeWidget* list) {
   return QByteArray::number(QCoreApplication::applicationPid()) + ':' +
@@ -215,6 +219,27 @@ void TrackListEditor::RemoveSelectedRows() {
     const int next = std::min(static_cast<int>(first - selected.begin()), count - 1);
     m_pList->selectionModel()->setCurrentIndex(m_pList->model()->index(next, 0),
                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  });
+}
+
+bool TrackListEditor::HasMissingRows() const {
+  for (int i = 0; i < m_pList->topLevelItemCount(); ++i)
+    if (IsMissingRow(m_pList->topLevelItem(i))) return true;
+  return false;
+}
+
+void TrackListEditor::RemoveMissingRows() {
+  m_pHistory->Record(tr("Remove Missing"), [this] {
+    QTreeWidgetItem* root = m_pList->invisibleRootItem();
+    const QList<QTreeWidgetItem*> rows = root->takeChildren();
+    QList<QTreeWidgetItem*> kept;
+    for (QTreeWidgetItem* row : rows) {
+      if (IsMissingRow(row))
+        delete row;
+      else
+        kept.append(row);
+    }
+    root->addChildren(kept);
   });
 }
 

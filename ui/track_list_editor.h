@@ -37,6 +37,9 @@ class TrackListEditor : public QObject {
   // current one.
   void RemoveSelectedRows();
 
+  // Whether a row's local file is not there, and removes every such row.
+  bool HasMissingRows() const;
+  void RemoveMissingRows();
   // Orders the rows by a column, keeping the selection; rows that tie keep their order.
   void SortRows(int column, Qt::SortOrder order);
 

@@ -1,5 +1,7 @@
 #include "ui/track_row.h"
 
+#include <QObject>
+
 #include "settings/playlist_entry.h"
 #include "ui/track_row_delegate.h"
 
@@ -21,5 +23,7 @@ QVariant TrackRow::data(int column, int role) const {
   // The first cell is what a reader says when the row becomes current; the other cells read
   // their own text.
   if (role == Qt::AccessibleTextRole && column == kFieldAudio) return AccessibleText();
+  if (role == Qt::AccessibleDescriptionRole && column == kFieldAudio && IsMissing())
+    return QObject::tr("The file is missing");
   return QTreeWidgetItem::data(column, role);
 }

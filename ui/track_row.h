@@ -8,6 +8,10 @@
 class TrackRow : public QTreeWidgetItem {
  public:
   static constexpr int kLengthColumn = 4;
+  // Set on the length column of a row whose local file is not there.
+  static constexpr int kMissingRole = Qt::UserRole + 18;
+
+  bool IsMissing() const { return data(kLengthColumn, kMissingRole).toBool(); }
 
   // A row with texts in column order (fewer texts leave the rest empty).
   explicit TrackRow(const QStringList& texts = {});

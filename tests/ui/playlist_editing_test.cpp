@@ -623,4 +623,32 @@ TEST_F(AddFolderTest, AddingTracksTheListHasAsksOnceWhetherToAddThemAgain) {
               ElementsAre(u"X", u"single", u"First", u"First"));
 }
 
+TEST_F(AddFolderTest, RowsWhoseFileIsMissingAreMarkedAndRemovedTogether) {
+  CQuorvexExtension object;
+  object.m_settings.m_arrPlaylist = {platform::FromUtf8(m_dir) + u"/single.wav|Here||", u"/nowhere/gone.mp3|Gone||",
+                                     u"https://x.example/a.mp3|Web||", u"/nowhere/also.mp3|Also||"};
+  ModalScript script;
+  script.Then([&](QWidget* sheet) {
+    QTreeWidget* list = List(sheet);
+    const auto missing = [&](int row) {
+      return list->topLevelItem(row)->data(TrackRow::kLengthColumn, TrackRow::kMissingRole).toBool();
+    };
+    ASSERT_TRUE(WaitFor([&] { return missing(1) && missing(3); }));
+    EXPECT_FALSE(missing(0));
+    EXPECT_FALSE(missing(2));
+    EXPECT_FALSE(list->topLevelItem(1)->icon(TrackRow::kLengthColumn).isNull());
+    EXPECT_EQ(list->model()->index(1, 0).data(Qt::AccessibleDescriptionRole).toString(), "The file is missing");
+    EXPECT_EQ(list->model()->index(0, 0).data(Qt::AccessibleDescriptionRole).toString(), "");
+    EXPECT_TRUE(ChooseFromMenu(list, 0, {"Remove Missing"}));
+    EXPECT_THAT(Column(list), ElementsAre("Here", "Web"));
+    EXPECT_FALSE(ChooseFromMenu(list, 0, {"Remove Missing"}));
+    list->setFocus();
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_THAT(Column(list), ElementsAre("Here", "Gone", "Web", "Also"));
+    EXPECT_TRUE(WaitFor([&] { return missing(1) && missing(3); }));
+    Press(Qt::Key_Escape);
+  });
+  script.Run([&] { object.Properties(nullptr); });
+}
+
 }  // namespace
