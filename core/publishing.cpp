@@ -9,7 +9,12 @@
 #include "output/html_escape.h"
 #include "output/playlist_path.h"
 #include "output/published_names.h"
+#include "output/track_text_files.h"
 #include "platform/files.h"
+#include "settings/track_analysis.h"
+#if !defined(_WIN32)
+#include "tracks/track_reader.h"
+#endif
 
 namespace {
 
@@ -58,6 +63,39 @@ void PublishPlaylistFile(TargetFolders& folders, const WideString& root, const W
   platform::CopyFileUnlessCurrent(ToUtf8(path), ToUtf8(target));
 }
 
+#if !defined(_WIN32)
+// Writes each local track's chapters and lyrics beside its published media, read from the file again
+// (in reader processes: the files are the user's, and this is the host's process).
+void PublishTrackTexts(TargetFolders& folders, const WideString& root, const PlayerSettings& s,
+                       const PublishedNames& names) {
+  std::unique_ptr<tracks::TrackReader> reader;
+  for (const WideString& entry : s.m_arrPlaylist) {
+    const WideString audio{PlaylistEntry(entry)[kFieldAudio]};
+    const auto files = TrackTextFilesOf(TrackField(entry, kFieldTextKinds), s.m_bShowChapters, s.m_bShowLyrics);
+    if (files.empty() || audio.empty() || IsWebAddress(audio) || platform::HoldsNul(ToUtf8(audio))) continue;
+    std::string error;
+    if (!reader && !(reader = tracks::StartTrackReader(&error))) {
+      platform::ReportRefused(ToUtf8(audio), {}, "its chapters and lyrics cannot be read: " + error);
+      return;
+    }
+    std::string reason;
+    const std::optional<tracks::TrackText> text = reader->ReadText(ToUtf8(audio), &reason);
+    const WideString media = root + folders.Prepare(root, audio) + names.Of(audio);
+    for (const TrackTextFile* file : files) {
+      const std::string target = ToUtf8(BesideMedia(media, file->suffix));
+      if (!text) {
+        platform::ReportRefused(ToUtf8(audio), target, reason);
+        continue;
+      }
+      const std::string bytes = file == &kChaptersFile    ? tracks::ChaptersVtt(text->chapters, 0)
+                                : file == &kLyricsFile    ? tracks::LyricsText(text->lyrics)
+                                                          : tracks::LyricsVtt(text->lyrics, 0);
+      platform::WriteFileUnlessSame(target, bytes.data(), bytes.size(), nullptr, platform::Durability::kCached);
+    }
+  }
+}
+#endif
+
 // Returns the header path of a published resource: its sub-folder and "/" when there is one.
 WideString HeaderPath(const WideString& sub, const char16_t* file) { return sub.empty() ? file : sub + u"/" + file; }
 
@@ -87,6 +125,8 @@ WideString CQuorvexExtension::GetHeaderHtml() {
   WideString html;
   html += u"<link rel=\"stylesheet\" href=\"" + HeaderPath(css, u"plumora.css") + u"\">\r\n";
   html += u"<script type=\"text/javascript\" src=\"" + HeaderPath(js, u"plumora.min.js") + u"\"></script>\r\n";
+  if (m_settings.m_bShowChapters || m_settings.m_bShowLyrics)
+    html += u"<script type=\"text/javascript\" src=\"" + HeaderPath(js, u"plumora-text.min.js") + u"\"></script>\r\n";
   html += u"<script type=\"text/javascript\">\r\n";
   html += u"document.addEventListener('DOMContentLoaded', function(event)\r\n";
   html += u"{\r\n";
@@ -108,6 +148,12 @@ int CQuorvexExtension::CopyFiles(const char16_t* outputFolder, const char16_t* /
   }
   WriteResourceFile(u"PLUMORA.MIN.JS", u"JS", output + folders.Prepare(output, u"x.js"));
   WriteResourceFile(u"PLUMORA.CSS", u"CSS", output + folders.Prepare(output, u"x.css"));
+  if (m_settings.m_bShowChapters || m_settings.m_bShowLyrics) {
+#if !defined(_WIN32)
+    PublishTrackTexts(folders, root, m_settings, names);
+#endif
+    WriteResourceFile(u"PLUMORA-TEXT.MIN.JS", u"JS", output + folders.Prepare(output, u"x.js"));
+  }
   return 1;
 }
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>  // std::clamp
 
+#include "output/playlist_path.h"
 #include "output/published_names.h"
+#include "output/track_text_files.h"
 #include "output/text_pieces.h"
 #include "output/track_sound.h"
+#include "settings/track_analysis.h"
 #include "settings/value_format.h"
 
 namespace {
@@ -59,15 +62,26 @@ class Addresses {
   WideString m_strUrl;
 };
 
-void AppendPlaylistItem(TextWriter& out, WideStringView entry, bool active, Addresses& addresses,
-                        const SoundFeatures& sound, std::optional<double> gain) {
+// The addresses of a track's chapters and lyrics files, beside its media, as the widget shows them;
+// nothing for a widget that shows neither.
+void AppendTrackText(TextWriter& out, const PlayerSettings& s, WideStringView entry, WideStringView address) {
+  if ((!s.m_bShowChapters && !s.m_bShowLyrics) || IsWebAddress(PlaylistEntry(entry)[kFieldAudio])) return;
+  const WideString kinds = TrackField(entry, kFieldTextKinds);
+  for (const TrackTextFile* file : TrackTextFilesOf(kinds, s.m_bShowChapters, s.m_bShowLyrics))
+    Emit(out, u" ", file->attribute, u"=\"", Html{BesideMedia(address, file->suffix)}, u"\"");
+}
+
+void AppendPlaylistItem(TextWriter& out, const PlayerSettings& s, WideStringView entry, bool active,
+                        Addresses& addresses, const SoundFeatures& sound, std::optional<double> gain) {
   const PlaylistEntry fields(entry);
   WideStringView title = fields[kFieldTitle];
   if (title.empty()) title = kFallbackItemTitle;
+  const WideString address(addresses.Of(fields[kFieldAudio]));
   Emit(out, u"         <button type=\"button\" class=\"plm-playlist-item", active ? u" active" : u"", u"\" data-src=\"",
-       Html{addresses.Of(fields[kFieldAudio])});
+       Html{address});
   Emit(out, u"\" data-cover=\"", Html{addresses.OfCover(fields[kFieldCover])}, u"\"");
   if (sound.Any()) AppendTrackSound(out, entry, sound, gain);
+  AppendTrackText(out, s, entry, address);
   Emit(out, u"><span class=\"plm-track-title\">", Html{title}, u"</span><span class=\"plm-track-artist\">",
        Html{fields[kFieldArtist]}, u"</span></button>\r\n");
 }
@@ -143,13 +157,14 @@ WideString GetWidgetHtml(const PlayerSettings& s, const MediaUrlRule& rule) {
   if (playlist.size() >= 2) {
     Emit(out, u"      <div class=\"plm-playlist", s.m_bShowPlaylist ? u"" : u" hide", u"\">\r\n");
     for (size_t i = 0; i < playlist.size(); ++i)
-      AppendPlaylistItem(out, playlist[i], i == 0, addresses, sound, gainOf(i));
+      AppendPlaylistItem(out, s, playlist[i], i == 0, addresses, sound, gainOf(i));
     Emit(out, u"      </div>\r\n");
   }
   if (s.m_bShowEdge) Emit(out, u"      <div class=\"plm-edge\"></div>\r\n");
   Emit(out, u"      <audio preload=\"metadata\" src=\"", Html{audioAddress}, u"\"");
-  // A single track has no list item to carry its sound.
+  // A single track has no list item to carry its sound, chapters and lyrics.
   if (sound.Any() && playlist.size() == 1) AppendTrackSound(out, playlist.front(), sound, gainOf(0));
+  if (playlist.size() == 1) AppendTrackText(out, s, playlist.front(), audioAddress);
   Emit(out, u"></audio>\r\n   </div>\r\n</div>\r\n");
   return out.Take();
 }

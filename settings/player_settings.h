@@ -70,6 +70,11 @@ struct PlayerSettings {
   // at the loudness of the quietest (settings/track_analysis.h holds what they read).
   int m_bWaveformProgress = 0;
   int m_bEvenLoudness = 0;
+  // Chapters and lyrics read from the tracks, shown on the page, and their labels.
+  int m_bShowChapters = 0;
+  int m_bShowLyrics = 0;
+  WideString m_strLabelChapters = u"Chapters";
+  WideString m_strLabelLyrics = u"Lyrics";
 
   bool operator==(const PlayerSettings&) const = default;
 };

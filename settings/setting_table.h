@@ -169,6 +169,12 @@ inline constexpr SettingDecl kSettings[] = {
      .control = SettingControl::kText},
     {PLUMORA_SETTING(m_nDefaultVolume, kInt), .defaultValue = kMaxVolume, .minimum = kMinVolume, .maximum = kMaxVolume,
      .validated = true, .page = SettingPage::kLabels, .control = SettingControl::kNumber},
+    {PLUMORA_SETTING(m_bShowChapters, kFlag), .home = SettingHome::kExtension, .key = u"chapters", .defaultValue = 0},
+    {PLUMORA_SETTING(m_bShowLyrics, kFlag), .home = SettingHome::kExtension, .key = u"lyrics", .defaultValue = 0},
+    {PLUMORA_SETTING(m_strLabelChapters, kText), .home = SettingHome::kExtension, .key = u"label-chapters",
+     .defaultText = u"Chapters"},
+    {PLUMORA_SETTING(m_strLabelLyrics, kText), .home = SettingHome::kExtension, .key = u"label-lyrics",
+     .defaultText = u"Lyrics"},
 };
 
 #undef PLUMORA_SETTING

@@ -13,6 +13,9 @@
 // Either is empty when the track was not read or could not be decoded.
 inline constexpr int kFieldWaveform = 5;
 inline constexpr int kFieldLoudness = 6;
+// Field 7: which chapters and lyrics the track carries ("c", "t" timed or "l" untimed lyrics, as
+// tracks::TextKinds writes them), read at import; the text itself is read again when publishing.
+inline constexpr int kFieldTextKinds = 7;
 inline constexpr int kWaveformPoints = 200;
 
 using WaveformPoints = std::array<std::uint8_t, kWaveformPoints>;

@@ -12,19 +12,20 @@ import { startFixture } from './support/fixture.mjs';
 const require = createRequire(import.meta.url);
 const kRepository = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 const kResources = path.join(kRepository, 'resources');
-const { Minify } = require(path.join(kRepository, 'scripts', 'minify'));
+const { Minify, kScripts } = require(path.join(kRepository, 'scripts', 'minify'));
 
 const Read = (name) => fs.readFileSync(path.join(kResources, name));
 
 describe('resources', () => {
-  test('plumora.min.js is the current minification of plumora.js', () => {
-    const fresh = Minify(Read('plumora.js').toString('utf8'));
-    assert.ok(Read('plumora.min.js').toString('utf8') === fresh,
-      'resources/plumora.min.js is stale: run npm run minify');
+  test('each minified script is the current minification of its source', () => {
+    for (const [name, minifiedName] of kScripts) {
+      const fresh = Minify(Read(name).toString('utf8'));
+      assert.ok(Read(minifiedName).toString('utf8') === fresh, `resources/${minifiedName} is stale: run npm run minify`);
+    }
   });
 
   test('the script and the stylesheet are ASCII with line-feed ends', () => {
-    for (const name of ['plumora.js', 'plumora.min.js', 'plumora.css']) {
+    for (const name of ['plumora.js', 'plumora.min.js', 'plumora-text.js', 'plumora-text.min.js', 'plumora.css']) {
       const bytes = Read(name);
       assert.ok(bytes.every((b) => b === 0x0a || (b >= 0x20 && b < 0x7f)), `${name} holds a byte outside printable ASCII`);
       assert.equal(bytes[bytes.length - 1], 0x0a, `${name} ends with a line feed`);

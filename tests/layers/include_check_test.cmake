@@ -39,8 +39,8 @@ expect("the sources as they are" "")
 
 # file | include planted at its end | what the check says (empty: it passes)
 set(plants
-  "core/settings_editor.h|ui/property_editor.h|core/settings_editor.h includes ui/property_editor.h, but core/ stands only on: contract, output, preview, resources"
-  "core/properties.cpp|tracks/track_importer.h|core/properties.cpp includes tracks/track_importer.h"
+  "core/settings_editor.h|ui/property_editor.h|core/settings_editor.h includes ui/property_editor.h, but core/ stands only on: contract, output, preview, resources, tracks"
+  "output/markup.cpp|tracks/track_importer.h|output/markup.cpp includes tracks/track_importer.h"
   "ui/preview_pane.h|core/quorvex_extension.h|ui/preview_pane.h includes core/quorvex_extension.h"
   "platform/wide_string.h|settings/player_settings.h|platform/wide_string.h includes settings/player_settings.h"
   "preview/preview_renderer.h|output/markup.h|preview/preview_renderer.h includes output/markup.h"
@@ -48,6 +48,7 @@ set(plants
   "output/playlist_path.cpp|output/media_url.h|include each other in a circle: output/media_url, output/playlist_path, output/published_names"
   "icons/font_system_posix.cpp|icons/glyph_outline.h|include each other in a circle: icons/font_system, icons/glyph_outline"
   "core/design_preview.cpp|icons/icon_glyphs.h|"
+  "core/properties.cpp|tracks/track_reader.h|"
   "editor/editor_part.cpp|settings/presets.h|")
 foreach(plant ${plants})
   string(REPLACE "|" ";" fields "${plant}")
