@@ -80,6 +80,8 @@ void PublishTrackTexts(TargetFolders& folders, const WideString& root, const Pla
     }
     std::string reason;
     const std::optional<tracks::TrackText> text = reader->ReadText(ToUtf8(audio), &reason);
+    // The last cue lasts to the track's end, when the entry knows its length.
+    const std::int64_t endMs = std::int64_t{std::max(PlaylistLengthSeconds(entry), 0)} * 1000;
     const WideString media = root + folders.Prepare(root, audio) + names.Of(audio);
     for (const TrackTextFile* file : files) {
       const std::string target = ToUtf8(BesideMedia(media, file->suffix));
@@ -87,9 +89,9 @@ void PublishTrackTexts(TargetFolders& folders, const WideString& root, const Pla
         platform::ReportRefused(ToUtf8(audio), target, reason);
         continue;
       }
-      const std::string bytes = file == &kChaptersFile    ? tracks::ChaptersVtt(text->chapters, 0)
-                                : file == &kLyricsFile    ? tracks::LyricsText(text->lyrics)
-                                                          : tracks::LyricsVtt(text->lyrics, 0);
+      const std::string bytes = file == &kChaptersFile ? tracks::ChaptersVtt(text->chapters, endMs)
+                                : file == &kLyricsFile ? tracks::LyricsText(text->lyrics)
+                                                       : tracks::LyricsVtt(text->lyrics, endMs);
       platform::WriteFileUnlessSame(target, bytes.data(), bytes.size(), nullptr, platform::Durability::kCached);
     }
   }

@@ -4,9 +4,9 @@
 
 #include "output/playlist_path.h"
 #include "output/published_names.h"
-#include "output/track_text_files.h"
 #include "output/text_pieces.h"
 #include "output/track_sound.h"
+#include "output/track_text_files.h"
 #include "settings/track_analysis.h"
 #include "settings/value_format.h"
 
@@ -165,6 +165,10 @@ WideString GetWidgetHtml(const PlayerSettings& s, const MediaUrlRule& rule) {
   // A single track has no list item to carry its sound, chapters and lyrics.
   if (sound.Any() && playlist.size() == 1) AppendTrackSound(out, playlist.front(), sound, gainOf(0));
   if (playlist.size() == 1) AppendTrackText(out, s, playlist.front(), audioAddress);
+  if (s.m_bShowChapters && s.m_strLabelChapters != u"Chapters")
+    Emit(out, u" data-label-chapters=\"", Html{s.m_strLabelChapters}, u"\"");
+  if (s.m_bShowLyrics && s.m_strLabelLyrics != u"Lyrics")
+    Emit(out, u" data-label-lyrics=\"", Html{s.m_strLabelLyrics}, u"\"");
   Emit(out, u"></audio>\r\n   </div>\r\n</div>\r\n");
   return out.Take();
 }

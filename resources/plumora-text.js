@@ -20,7 +20,7 @@
     'padding:4px 8px;min-height:28px;width:100%;text-align:left;cursor:pointer}' +
     '.plm-chapters li button:hover{background:rgba(127,127,127,.15)}' +
     '.plm-chapter-now{font-size:.85em;opacity:.8;min-height:1.2em}' +
-    '.plm-chapter-marks{position:relative;pointer-events:none}' +
+    '.plm-chapter-marks{position:absolute;inset:0;pointer-events:none}' +
     '.plm-chapter-mark{position:absolute;top:0;height:100%;width:4px;margin-left:-2px;padding:0;border:0;' +
     'border-radius:2px;background:currentColor;opacity:.55;cursor:pointer;pointer-events:auto}' +
     '.plm-lyrics{max-height:9em;overflow:auto;margin-top:8px;padding:4px;text-align:center;border-radius:12px}' +
@@ -28,6 +28,9 @@
     '.plm-lyrics p[aria-current]{opacity:1;font-weight:bold}' +
     '@media (forced-colors:active){.plm-chapter-mark{background:CanvasText;forced-color-adjust:none}' +
     '.plm-lyrics p[aria-current]{outline:1px solid Highlight}}';
+
+  // A cue's words as text: its payload escapes markup, which the browser's own reading undoes.
+  const words = (cue) => (cue.getCueAsHTML ? cue.getCueAsHTML().textContent : cue.text);
 
   function element(tag, cls, text) {
     const made = document.createElement(tag);
@@ -60,8 +63,8 @@
     this.audio = root.querySelector('audio');
     this.items = Array.from(root.querySelectorAll('.plm-playlist-item'));
     this.labels = {
-      chapters: root.getAttribute('data-label-chapters') || 'Chapters',
-      lyrics: root.getAttribute('data-label-lyrics') || 'Lyrics',
+      chapters: this.audio.getAttribute('data-label-chapters') || 'Chapters',
+      lyrics: this.audio.getAttribute('data-label-lyrics') || 'Lyrics',
     };
     this.chapters = [];
     this.lines = [];
@@ -69,7 +72,11 @@
     this.heldUntil = 0;
     this.build();
     this.audio.addEventListener('loadstart', () => this.load());
-    this.audio.addEventListener('timeupdate', () => this.showChapter());
+    // A seek while paused may bring no cue change: the time says where the listener is.
+    this.audio.addEventListener('timeupdate', () => {
+      this.showChapter();
+      if (this.timed) this.showLine(this.timed.activeCues);
+    });
     this.load();
     const at = linkedTime(root, first);
     if (at !== null) this.startAt(at);
@@ -85,8 +92,10 @@
     this.now = element('div', 'plm-chapter-now');
     this.now.setAttribute('aria-live', 'polite');
     this.root.querySelector('.plm-heading')?.appendChild(this.now);
+    // On the progress bar itself; the chapter list is the marks' way for keyboards and screen readers.
     this.marks = element('div', 'plm-chapter-marks');
-    this.root.querySelector('.plm-audio-control')?.after(this.marks);
+    this.marks.setAttribute('aria-hidden', 'true');
+    this.root.querySelector('.plm-audio-control')?.appendChild(this.marks);
 
     this.chapterBox = element('details', 'plm-chapters');
     this.chapterBox.appendChild(element('summary', '', this.labels.chapters));
@@ -133,6 +142,7 @@
     this.lines = [];
     this.current = -1;
     this.audio.querySelectorAll('track').forEach((track) => track.remove());
+    this.timed = null;
     this.showChapters();
     this.showLines();
     const chapters = item.getAttribute('data-chapters');
@@ -140,6 +150,7 @@
     const lyrics = item.getAttribute('data-lyrics');
     if (lyrics && /\.vtt$/.test(lyrics)) {
       const track = this.cues('metadata', lyrics, (cues) => ((this.lines = cues), this.showLines()));
+      this.timed = track.track;
       track.track.addEventListener('cuechange', () => this.showLine(track.track.activeCues));
     } else if (lyrics) {
       fetch(lyrics)
@@ -169,17 +180,11 @@
 
   TrackText.prototype.showChapters = function () {
     this.marks.textContent = '';
-    // Over the progress bar, as high as it is.
-    const bar = this.root.querySelector('.plm-audio-control');
-    if (bar && this.chapters.length) {
-      this.marks.style.height = bar.offsetHeight + 'px';
-      this.marks.style.marginTop = -bar.offsetHeight + 'px';
-    }
     this.chapterList.textContent = '';
     this.chapterBox.hidden = this.chapters.length === 0;
     const length = this.audio.duration;
     this.chapters.forEach((cue, index) => {
-      const jump = element('button', '', clock(cue.startTime) + ' ' + cue.text);
+      const jump = element('button', '', clock(cue.startTime) + ' ' + words(cue));
       jump.type = 'button';
       jump.addEventListener('click', () => this.seek(cue.startTime));
       const entry = element('li');
@@ -188,11 +193,13 @@
       if (index === 0 || !(length > 0)) return;
       const mark = element('button', 'plm-chapter-mark');
       mark.type = 'button';
-      mark.tabIndex = -1;  // the list reaches every chapter by keyboard
-      mark.title = cue.text;
-      mark.setAttribute('aria-label', cue.text);
+      mark.tabIndex = -1;
+      mark.title = words(cue);
       mark.style.left = (100 * cue.startTime) / length + '%';
-      mark.addEventListener('click', () => this.seek(cue.startTime));
+      mark.addEventListener('click', (event) => {
+        event.stopPropagation();
+        this.seek(cue.startTime);
+      });
       this.marks.appendChild(mark);
     });
     if (this.chapters.length && !(length > 0))
@@ -204,13 +211,15 @@
     const time = this.audio.currentTime;
     let now = null;
     for (const cue of this.chapters) if (cue.startTime <= time) now = cue;
-    const text = now ? now.text : '';
+    const text = now ? words(now) : '';
     if (this.now.textContent !== text) this.now.textContent = text;
   };
 
   TrackText.prototype.showLines = function () {
     this.panel.textContent = '';
-    this.lineElements = this.lines.map((line) => this.panel.appendChild(element('p', '', line.text)));
+    this.lineElements = this.lines.map((line) =>
+      this.panel.appendChild(element('p', '', line.startTime === undefined ? line.text : words(line))),
+    );
     this.lyricsButton.hidden = this.lines.length === 0;
     if (!this.lines.length) this.panel.hidden = true;
   };

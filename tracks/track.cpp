@@ -3,13 +3,18 @@
 #include <filesystem>
 
 #include "settings/playlist_entry.h"
+#include "settings/track_analysis.h"
 #include "tracks/track_importer.h"
 
 namespace tracks {
 
 namespace fs = std::filesystem;
 
-WideString Track::Entry() const { return MakePlaylistEntry(audio, title, artist, cover, lengthSeconds); }
+WideString Track::Entry() const {
+  const WideString entry = MakePlaylistEntry(audio, title, artist, cover, lengthSeconds);
+  // Fields 5 and 6 are the sound's, which an analysis fills in later.
+  return textKinds.empty() ? entry : WithTrackField(entry, kFieldTextKinds, platform::FromUtf8(textKinds));
+}
 
 std::string DefaultCoverFolder() {
   const char* data = std::getenv("XDG_DATA_HOME");

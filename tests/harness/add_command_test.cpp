@@ -116,13 +116,13 @@ TEST_F(AddCommand, RefusesWhatThePageCommandsWouldRefuseBeforeWritingIt) {
   auto many = RunPlumora("add " + Quote(m_file) + " " + Quote(m_dir + "/many"));
   EXPECT_EQ(many.status, 2);
   EXPECT_EQ(many.out, "");
-  const std::string tail = " entries, over the limit of 100000; nothing was saved, as publish, call, preview and edit "
-                           "would refuse it\n";
+  const std::string tail =
+      " entries, over the limit of 100000; nothing was saved, as publish, call, preview and edit "
+      "would refuse it\n";
   const std::string head = "plumora add: " + m_file + ": m_arrPlaylist holds ";
   EXPECT_EQ(many.err.substr(0, head.size()), head) << many.err.substr(0, 400);
   EXPECT_GE(many.err.size(), tail.size());
-  EXPECT_EQ(many.err.substr(many.err.size() - std::min(many.err.size(), tail.size())), tail)
-      << many.err.substr(0, 400);
+  EXPECT_EQ(many.err.substr(many.err.size() - std::min(many.err.size(), tail.size())), tail) << many.err.substr(0, 400);
   EXPECT_EQ(testing_support::ReadText(m_file), before);
 }
 

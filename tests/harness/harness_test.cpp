@@ -12,6 +12,7 @@
 #include <sstream>
 #include <vector>
 
+#include "settings/setting_table.h"
 #include "tests/support/run_command.h"
 #include "tests/support/scratch_folder.h"
 
@@ -48,7 +49,10 @@ TEST_F(Harness, InfoAnswers) {
 TEST_F(Harness, NewShowsTheDefaultsAndSetChangesThem) {
   ASSERT_EQ(RunPlumora("new " + Quote(m_file)).status, 0);
   nlohmann::json s = Show();
-  EXPECT_EQ(s.size(), 62u - 1u);  // every stored member but the version
+  // Every stored member but the version, and every setting beyond the stored items.
+  const auto beyond = std::count_if(std::begin(kSettings), std::end(kSettings),
+                                    [](const SettingDecl& d) { return d.home == SettingHome::kExtension; });
+  EXPECT_EQ(s.size(), 62u - 1u + static_cast<std::size_t>(beyond));
   EXPECT_EQ(s["m_nFontSize"], 12);
   EXPECT_EQ(s["m_clrBackground"], "#E5F3FE");
   EXPECT_EQ(s["m_strIconFontName"], "Font Awesome");

@@ -334,3 +334,40 @@ TEST_F(Markup, TheSoundReadFromTracksGoesOnTheirItemsOnlyWhenTurnedOn) {
 }
 
 }  // namespace
+
+TEST_F(Markup, ChaptersAndLyricsFilesAreNamedBesideTheirMediaOnlyWhenTurnedOn) {
+  AllFlags(0);
+  PlayerSettings& s = m_settings;
+  s.m_arrPlaylist = {u"talk.mp3|Talk|||90|||ct", u"/music/song one.mp3|Song|||60|||l",
+                     u"https://x.test/a.mp3|W|||1|||c", u"plain.mp3|Plain||"};
+  const std::string off = Html();
+  EXPECT_EQ(off.find("data-chapters"), std::string::npos);
+  EXPECT_EQ(off.find("data-lyrics"), std::string::npos);
+
+  s.m_bShowChapters = 1;
+  s.m_bShowLyrics = 1;
+  s.m_strLabelLyrics = u"Words & more";
+  EXPECT_EQ(Html(), Crlf(R"(<div id="$ID$" class="plumora">
+   <div class="plm-player">
+      <div class="plm-cover hide"><img alt="Talk"></div>
+      <div class="plm-controls">
+      </div>
+      <div class="plm-playlist hide">
+         <button type="button" class="plm-playlist-item active" data-src="talk.mp3" data-cover="" data-chapters="talk.chapters.vtt" data-lyrics="talk.lyrics.vtt"><span class="plm-track-title">Talk</span><span class="plm-track-artist"></span></button>
+         <button type="button" class="plm-playlist-item" data-src="song%20one.mp3" data-cover="" data-lyrics="song%20one.lyrics.txt"><span class="plm-track-title">Song</span><span class="plm-track-artist"></span></button>
+         <button type="button" class="plm-playlist-item" data-src="https://x.test/a.mp3" data-cover=""><span class="plm-track-title">W</span><span class="plm-track-artist"></span></button>
+         <button type="button" class="plm-playlist-item" data-src="plain.mp3" data-cover=""><span class="plm-track-title">Plain</span><span class="plm-track-artist"></span></button>
+      </div>
+      <audio preload="metadata" src="talk.mp3" data-label-lyrics="Words &amp; more"></audio>
+   </div>
+</div>
+)"));
+
+  // One kind alone, and a single track names its files on the audio element.
+  s.m_bShowLyrics = 0;
+  s.m_arrPlaylist = {u"talk.mp3|Talk|||90|||ct"};
+  const std::string single = Html();
+  EXPECT_NE(single.find(R"(<audio preload="metadata" src="talk.mp3" data-chapters="talk.chapters.vtt"></audio>)"),
+            std::string::npos)
+      << single;
+}

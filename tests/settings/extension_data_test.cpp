@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "settings/player_settings.h"
@@ -145,8 +146,10 @@ TEST(ExtensionData, ValuesOfTheWrongFormAndRepeatsGiveWayToTheDefaultAndTheFirst
 
 TEST(SettingTable, DeclaresEveryMemberOnceWithDefaultsInRange) {
   // The 58 members of the archive's items (62 less the version and the three of the page object);
-  // core/archive_layout.h checks at compile time that they are the same ones.
-  EXPECT_EQ(kSettingCount, 58);
+  // core/archive_layout.h checks at compile time that they are the same ones. The rest live beyond them.
+  const auto archived = std::count_if(std::begin(kSettings), std::end(kSettings),
+                                      [](const SettingDecl& s) { return s.home == SettingHome::kArchive; });
+  EXPECT_EQ(archived, 58);
   const PlayerSettings defaults = Defaults();
   for (const SettingDecl& s : kSettings) {
     SCOPED_TRACE(s.name);
