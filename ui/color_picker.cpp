@@ -35,9 +35,7 @@ void InstallColorPickerAccessibility() {
 }  // namespace
 
 CColorPicker::CColorPicker(QWidget* parent)
-    : QPushButton(parent),
-      m_crColor(FromQColor(palette().color(QPalette::Button))),
-      m_strMoreColors(QStringLiteral("More Colors...")) {
+    : QPushButton(parent), m_crColor(FromQColor(palette().color(QPalette::Button))), m_strMoreColors(MoreColorsText()) {
   // An owner-drawn button never takes the dialog's default: Enter on it presses OK, as on a combo box;
   // Space and a click open the palette.
   setAutoDefault(false);

@@ -29,7 +29,7 @@ class ColorCellAccessible : public QAccessibleInterface {
 
   QString text(QAccessible::Text t) const override {
     const bool entry = m_index == kCells;
-    if (t == QAccessible::Name) return entry ? QStringLiteral("More Colors...") : NamedColorTable[m_index].name;
+    if (t == QAccessible::Name) return entry ? MoreColorsText() : ColorName(NamedColorTable[m_index]);
     if (t == QAccessible::Description && !entry)
       return platform::ToQString(FormatHexColor(NamedColorTable[m_index].color));
     return QString();
@@ -63,7 +63,7 @@ class ColorCellAccessible : public QAccessibleInterface {
 QString AccessibleColorText(ColorRef color) {
   const QString hex = platform::ToQString(FormatHexColor(color));
   for (const NamedColor& named : NamedColorTable)
-    if (named.color == color) return QString::fromLatin1(named.name) + u' ' + hex;
+    if (named.color == color) return ColorName(named) + u' ' + hex;
   return hex;
 }
 
@@ -133,6 +133,6 @@ QAccessibleInterface* ColorPopupAccessible::focusChild() const {
 }
 
 QString ColorPopupAccessible::text(QAccessible::Text t) const {
-  if (t == QAccessible::Name) return QStringLiteral("Colors");
+  if (t == QAccessible::Name) return QCoreApplication::translate("CColorGridPopup", "Colors");
   return QAccessibleWidget::text(t);
 }

@@ -129,7 +129,7 @@ bool CColorGridPopup::event(QEvent* event) {
     auto* help = static_cast<QHelpEvent*>(event);
     for (int i = 0; i < m_nColors; ++i) {
       if (CellRect(i).contains(help->pos())) {
-        QToolTip::showText(help->globalPos(), QString::fromLatin1(NamedColorTable[i].name), this, CellRect(i));
+        QToolTip::showText(help->globalPos(), ColorName(NamedColorTable[i]), this, CellRect(i));
         return true;
       }
     }

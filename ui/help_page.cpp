@@ -1,7 +1,9 @@
 #include "ui/help_page.h"
 
+#include <QCoreApplication>
 #include <filesystem>
 
+#include "platform/dialogs/controls.h"
 #include "platform/dialogs/shell.h"
 #include "platform/resources.h"
 
@@ -28,11 +30,17 @@ void OpenHelpFile(QWidget* owner, const WideString& section) {
       !g_testHelpFile.empty() ? g_testHelpFile : HelpFilePath(platform::GetModuleFileName(platform::ResourceHandle()));
   std::error_code error;
   if (!std::filesystem::is_regular_file(std::filesystem::path(platform::ToUtf8(path)), error)) {
-    platform::AfxMessageBox(owner, u"The manual cannot be found. It was looked for at " + path + u".");
+    platform::AfxMessageBox(
+        owner, platform::FromQString(
+                   QCoreApplication::translate("CHelpPage", "The manual cannot be found. It was looked for at %1.")
+                       .arg(platform::ToQString(path))));
     return;
   }
   if (!platform::ShellOpen(path, section))
-    platform::AfxMessageBox(owner, u"No program on this system opens the manual " + path + u".");
+    platform::AfxMessageBox(
+        owner,
+        platform::FromQString(QCoreApplication::translate("CHelpPage", "No program on this system opens the manual %1.")
+                                  .arg(platform::ToQString(path))));
 }
 
 bool CHelpPage::OnNotify(int code) {

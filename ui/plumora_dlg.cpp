@@ -30,10 +30,15 @@ using platform::CDataExchange;
 
 namespace {
 
-// Playlists come with the audio files: their tracks are added.
-constexpr const char16_t* kAudioFilesFilter =
-    u"Audio Files and Playlists (*.mp3, *.m4a, *.aac, *.wav, *.ogg, *.oga, *.opus, *.flac, *.webm, *.m3u, *.m3u8)|"
-    u"*.mp3;*.m4a;*.aac;*.wav;*.ogg;*.oga;*.opus;*.flac;*.webm;*.m3u;*.m3u8|All Files (*.*)|*.*||";
+// The file dialog's filter, its descriptions in the user's language. Playlists come with the audio
+// files: their tracks are added.
+WideString AudioFilesFilter() {
+  return platform::FromQString(
+      CPlumoraDlg::tr("Audio Files and Playlists") +
+      QStringLiteral(" (*.mp3, *.m4a, *.aac, *.wav, *.ogg, *.oga, *.opus, *.flac, *.webm, *.m3u, *.m3u8)|"
+                     "*.mp3;*.m4a;*.aac;*.wav;*.ogg;*.oga;*.opus;*.flac;*.webm;*.m3u;*.m3u8|") +
+      CPlumoraDlg::tr("All Files") + QStringLiteral(" (*.*)|*.*||"));
+}
 
 QTreeWidgetItem* Row(const platform::CListCtrl& list, int index) { return list.GetWidget()->topLevelItem(index); }
 
@@ -53,18 +58,19 @@ void CPlumoraDlg::DoDataExchange(CDataExchange* dx) {
 bool CPlumoraDlg::OnInitDialog() {
   CHelpPage::OnInitDialog();
   // The template's caption is "&Set..."; the button has always read "Add...", without a mnemonic.
-  SetDlgItemText(IDC_ADD_TRACK, u"Add...");
-  SetAccessibleName(IDC_TRACK_LIST, u"Tracks");
+  SetDlgItemText(IDC_ADD_TRACK, platform::FromQString(tr("Add...")));
+  SetAccessibleName(IDC_TRACK_LIST, platform::FromQString(tr("Tracks")));
 
   // The length column after Artist (the image column between them is hidden) takes its width from
   // what the three others share.
-  const int lengthWidth = m_listTracks.GetWidget()->fontMetrics().horizontalAdvance(QStringLiteral("Length")) + 16;
+  const int lengthWidth = m_listTracks.GetWidget()->fontMetrics().horizontalAdvance(tr("Length")) + 16;
   const int width = (m_listTracks.GetClientWidth() - 4 * SM_CXBORDER - lengthWidth) / 3;
-  m_listTracks.InsertColumn(0, u"Filename", LVCFMT_LEFT, width);
-  m_listTracks.InsertColumn(1, u"Title", LVCFMT_LEFT, width);
-  m_listTracks.InsertColumn(2, u"Artist", LVCFMT_LEFT, width);
-  m_listTracks.InsertColumn(3, u"Image", LVCFMT_LEFT, 0);
-  m_listTracks.InsertColumn(TrackListEditor::kLengthColumn, u"Length", LVCFMT_LEFT, lengthWidth);
+  m_listTracks.InsertColumn(0, platform::FromQString(tr("Filename")), LVCFMT_LEFT, width);
+  m_listTracks.InsertColumn(1, platform::FromQString(tr("Title")), LVCFMT_LEFT, width);
+  m_listTracks.InsertColumn(2, platform::FromQString(tr("Artist")), LVCFMT_LEFT, width);
+  m_listTracks.InsertColumn(3, platform::FromQString(tr("Image")), LVCFMT_LEFT, 0);
+  m_listTracks.InsertColumn(TrackListEditor::kLengthColumn, platform::FromQString(tr("Length")), LVCFMT_LEFT,
+                            lengthWidth);
   m_listTracks.InsertColumn(kFurtherFieldsColumn, u"", LVCFMT_LEFT, 0);
   m_listTracks.GetWidget()->setColumnHidden(kFurtherFieldsColumn, true);
   m_listTracks.SetExtendedStyle(m_listTracks.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
@@ -171,8 +177,9 @@ void CPlumoraDlg::ShowContextMenu(const QPoint& pos) {
 }
 
 void CPlumoraDlg::OnExportPlaylist() {
-  platform::CFileDialog dialog(false, u"m3u8", u"playlist.m3u8", OFN_HIDEREADONLY,
-                               u"M3U8 Playlists (*.m3u8)|*.m3u8|M3U Playlists (*.m3u)|*.m3u||", this);
+  const WideString filter = platform::FromQString(tr("M3U8 Playlists") + QStringLiteral(" (*.m3u8)|*.m3u8|") +
+                                                  tr("M3U Playlists") + QStringLiteral(" (*.m3u)|*.m3u||"));
+  platform::CFileDialog dialog(false, u"m3u8", u"playlist.m3u8", OFN_HIDEREADONLY, filter.c_str(), this);
   if (dialog.DoModal() != platform::IDOK) return;
   const std::string path = platform::ToUtf8(dialog.GetPathName());
   StringList playlist;
@@ -258,7 +265,7 @@ void CPlumoraDlg::OnEditSelected() {
 void CPlumoraDlg::OnRemove() { m_pEditor->RemoveSelectedRows(); }
 
 void CPlumoraDlg::OnAddFiles() {
-  const QStringList files = ChooseTrackFiles(this, kAudioFilesFilter);
+  const QStringList files = ChooseTrackFiles(this, AudioFilesFilter().c_str());
   if (!files.isEmpty()) m_pEditor->ImportFiles(files, m_listTracks.GetItemCount());
 }
 

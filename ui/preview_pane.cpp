@@ -8,7 +8,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>  // std::clamp
+#include <algorithm>  // std::clamp, std::max
 
 #include "platform/drawing/raster_device_context.h"
 #include "ui/published_view.h"
@@ -115,8 +115,9 @@ PreviewPane::PreviewPane(PlayerSettings settings, QSize placed, PreviewPainter p
   layout->addWidget(m_pStack, 1);
   layout->addLayout(footer);
 
-  setMinimumWidth(kMinimumWidth);
   UpdateCaption();
+  // A minimum set by hand stands in for the layout's: it must not let the footer's captions be cut.
+  setMinimumWidth(std::max(kMinimumWidth, layout->minimumSize().width()));
 }
 
 PreviewPane::~PreviewPane() {
@@ -240,6 +241,9 @@ void PreviewPane::PaintCanvas(QPainter& painter) {
 void PreviewPane::UpdateCaption() {
   if (m_pSize == nullptr) return;
   QString text = tr("%1 × %2 px").arg(m_placed.width()).arg(m_placed.height());
+  // Room for the widest scale from the start: the caption grows as the pane shrinks, and the sheet
+  // would not grow for it then.
+  m_pSize->setMinimumWidth(m_pSize->fontMetrics().horizontalAdvance(text + tr(" (%1 %)").arg(100)));
   const QSize shown = m_bPublished ? m_placed : DrawnRect().size();
   if (shown != m_placed && m_placed.width() > 0)
     text += tr(" (%1 %)").arg(qRound(100.0 * shown.width() / m_placed.width()));

@@ -1,5 +1,6 @@
 #include "ui/property_editor.h"
 
+#include <QCoreApplication>
 #include <algorithm>  // std::clamp
 
 #include "platform/drawing/gui_application.h"
@@ -77,7 +78,8 @@ bool EditSettings(PlayerSettings& settings, HWND parent, const SheetPreview* pre
   // A sheet on a platform that shows no windows would wait for ever; the caller learns why.
   if (!platform::EnsureGuiApplication(platform::GuiUse::kWindows)) return false;
   // On this platform a window handle is the widget itself.
-  platform::CPropertySheet sheet(u"Plumora", static_cast<QWidget*>(parent), 0);
+  platform::CPropertySheet sheet(platform::FromQString(QCoreApplication::translate("EditSettings", "Plumora")),
+                                 static_cast<QWidget*>(parent), 0);
   sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW | PSH_HASHELP;
 
   CPlumoraDlg playlistPage;

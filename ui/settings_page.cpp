@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "resources/resource_ids.h"
@@ -11,6 +12,14 @@
 using platform::CDataExchange;
 
 namespace {
+
+// The presets' names for the translators; the combo shows each preset's name in the user's language.
+[[maybe_unused]] constexpr const char* kPresetNames[] = {
+    QT_TRANSLATE_NOOP("ColorPreset", "Custom"),   QT_TRANSLATE_NOOP("ColorPreset", "Midnight"),
+    QT_TRANSLATE_NOOP("ColorPreset", "Graphite"), QT_TRANSLATE_NOOP("ColorPreset", "Light"),
+    QT_TRANSLATE_NOOP("ColorPreset", "Crimson"),  QT_TRANSLATE_NOOP("ColorPreset", "Glass")};
+
+QString Translated(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
 
 constexpr int kFontSizes[] = {6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 18, 20,
                               22, 24, 26, 28, 32, 36, 40, 48, 56, 64, 72, 80, 96};
@@ -128,10 +137,11 @@ void CSettingsPage::DoDataExchange(CDataExchange* dx) {
 bool CSettingsPage::OnInitDialog() {
   CHelpPage::OnInitDialog();
   // One "Offset:" label stands for both fields.
-  SetAccessibleName(IDC_SHADOW_OFFSET_X, u"Shadow offset x");
-  SetAccessibleName(IDC_SHADOW_OFFSET_Y, u"Shadow offset y");
+  SetAccessibleName(IDC_SHADOW_OFFSET_X, platform::FromQString(Translated("CSettingsPage", "Shadow offset x")));
+  SetAccessibleName(IDC_SHADOW_OFFSET_Y, platform::FromQString(Translated("CSettingsPage", "Shadow offset y")));
 
-  for (const ColorPreset& preset : kColorPresets) m_cbPreset.AddString(preset.name);
+  for (const ColorPreset& preset : kColorPresets)
+    m_cbPreset.AddString(platform::FromQString(Translated("ColorPreset", platform::ToUtf8(preset.name).c_str())));
   if (m_nPreset < 0 || m_nPreset >= kPresetCount) m_nPreset = 0;
   m_cbPreset.SetCurSel(m_nPreset);
 

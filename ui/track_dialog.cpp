@@ -1,6 +1,7 @@
 #include "ui/track_dialog.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <algorithm>  // std::all_of
 
@@ -14,8 +15,17 @@ using platform::CDataExchange;
 
 namespace {
 
-constexpr const char16_t* kAudioFilter = u"Audio Files (*.mp3, *.m4a)|*.mp3;*.m4a|All Files (*.*)|*.*||";
-constexpr const char16_t* kImageFilter = u"Images (*.jpg, *.gif, *.png)|*.jpg;*.gif;*.png|All Files (*.*)|*.*||";
+// The file dialogs' filters, their descriptions in the user's language.
+WideString AudioFilter() {
+  return platform::FromQString(QCoreApplication::translate("CTrackDlg", "Audio Files") +
+                               QStringLiteral(" (*.mp3, *.m4a)|*.mp3;*.m4a|") +
+                               QCoreApplication::translate("CTrackDlg", "All Files") + QStringLiteral(" (*.*)|*.*||"));
+}
+WideString ImageFilter() {
+  return platform::FromQString(QCoreApplication::translate("CTrackDlg", "Images") +
+                               QStringLiteral(" (*.jpg, *.gif, *.png)|*.jpg;*.gif;*.png|") +
+                               QCoreApplication::translate("CTrackDlg", "All Files") + QStringLiteral(" (*.*)|*.*||"));
+}
 
 }  // namespace
 
@@ -38,8 +48,10 @@ void CTrackDlg::DoDataExchange(CDataExchange* dx) {
 bool CTrackDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   // Both buttons show "Browse...": a screen reader needs to say which file each one is for.
-  SetAccessibleName(IDC_BROWSE_FILENAME, u"Browse for the audio file");
-  SetAccessibleName(IDC_BROWSE_IMAGE, u"Browse for the image");
+  SetAccessibleName(IDC_BROWSE_FILENAME,
+                    platform::FromQString(QCoreApplication::translate("CTrackDlg", "Browse for the audio file")));
+  SetAccessibleName(IDC_BROWSE_IMAGE,
+                    platform::FromQString(QCoreApplication::translate("CTrackDlg", "Browse for the image")));
   connect(dynamic_cast<QAbstractButton*>(GetDlgItem(IDC_BROWSE_FILENAME)), &QAbstractButton::clicked, this,
           &CTrackDlg::OnBrowseFilename);
   connect(dynamic_cast<QAbstractButton*>(GetDlgItem(IDC_BROWSE_IMAGE)), &QAbstractButton::clicked, this,
@@ -63,18 +75,21 @@ void CTrackDlg::OnOK() {
   struct Field {
     int id;
     const WideString& value;
-    const char16_t* label;
+    QString label;
   };
-  const Field fields[] = {{IDC_TRACK_FILENAME, m_strFilename, u"Filename"},
-                          {IDC_TRACK_IMAGE, m_strImage, u"Image"},
-                          {IDC_TRACK_TITLE, m_strTitle, u"Title"},
+  const Field fields[] = {{IDC_TRACK_FILENAME, m_strFilename, QCoreApplication::translate("CTrackDlg", "Filename")},
+                          {IDC_TRACK_IMAGE, m_strImage, QCoreApplication::translate("CTrackDlg", "Image")},
+                          {IDC_TRACK_TITLE, m_strTitle, QCoreApplication::translate("CTrackDlg", "Title")},
                           // Named as its label reads ("Show:"), not as the artist it holds.
-                          {IDC_TRACK_ARTIST, m_strArtist, u"Show"}};
+                          {IDC_TRACK_ARTIST, m_strArtist, QCoreApplication::translate("CTrackDlg", "Show")}};
   for (const Field& field : fields) {
     if (field.value.find(u'|') == WideString::npos) continue;
-    platform::AfxMessageBox(this, WideString(u"The ") + field.label +
-                                      u" field cannot contain \"|\": it separates the parts of a track. "
-                                      u"Please remove it.");
+    platform::AfxMessageBox(
+        this,
+        platform::FromQString(
+            QCoreApplication::translate(
+                "CTrackDlg", "The %1 field cannot contain \"|\": it separates the parts of a track. Please remove it.")
+                .arg(field.label)));
     if (QWidget* edit = GetDlgItem(field.id)) edit->setFocus(Qt::OtherFocusReason);
     return;
   }
@@ -82,7 +97,7 @@ void CTrackDlg::OnOK() {
 }
 
 void CTrackDlg::OnBrowseFilename() {
-  Browse(m_strFilename, kAudioFilter);
+  Browse(m_strFilename, AudioFilter().c_str());
   FillFromAudioFile();
 }
 
@@ -119,7 +134,7 @@ void CTrackDlg::FillFromAudioFile() {
   });
 }
 
-void CTrackDlg::OnBrowseImage() { Browse(m_strImage, kImageFilter); }
+void CTrackDlg::OnBrowseImage() { Browse(m_strImage, ImageFilter().c_str()); }
 
 void CTrackDlg::Browse(WideString& member, const char16_t* filter) {
   platform::CFileDialog dialog(true, nullptr, nullptr, OFN_HIDEREADONLY | OFN_NOVALIDATE, filter, this);

@@ -283,8 +283,10 @@ void TrackListEditor::ImportFiles(const QStringList& paths, int index) {
   std::string error;
   const std::unique_ptr<tracks::TrackReader> reader = tracks::StartTrackReader(&error);
   if (!reader) {
-    platform::AfxMessageBox(m_pList->window(),
-                            platform::FromUtf8("The tracks cannot be read: the reader is missing (" + error + ")."));
+    platform::AfxMessageBox(
+        m_pList->window(),
+        platform::FromQString(
+            tr("The tracks cannot be read: the reader is missing (%1).").arg(QString::fromStdString(error))));
     return;
   }
   // What the reading thread hands over; this thread takes it in turns of its event loop.
@@ -387,9 +389,8 @@ void TrackListEditor::ImportFiles(const QStringList& paths, int index) {
   showLater.setSingleShot(true);
   QObject::connect(&showLater, &QTimer::timeout, &wake, [&] {
     if (done || cancelled) return;
-    progress = std::make_unique<QProgressDialog>(QStringLiteral("Adding tracks..."), QStringLiteral("Cancel"), 0, 0,
-                                                 m_pList->window());
-    progress->setWindowTitle(QStringLiteral("Plumora"));
+    progress = std::make_unique<QProgressDialog>(tr("Adding tracks..."), tr("Cancel"), 0, 0, m_pList->window());
+    progress->setWindowTitle(tr("Plumora"));
     progress->setWindowModality(Qt::WindowModal);
     progress->setMinimumDuration(0);
     QObject::connect(progress.get(), &QProgressDialog::canceled, progress.get(), [&] {
@@ -419,16 +420,16 @@ void TrackListEditor::ImportFiles(const QStringList& paths, int index) {
   if (refused.isEmpty() && coverWarning.isEmpty()) return;
   QString text;
   if (!refused.isEmpty()) {
-    text = refused.size() == 1 ? QStringLiteral("This file was not added:\n")
-                               : QStringLiteral("These %1 files were not added:\n").arg(refused.size());
+    text = refused.size() == 1 ? tr("This file was not added:") + u'\n'
+                               : tr("These %1 files were not added:").arg(refused.size()) + u'\n';
     text += refused.mid(0, kRefusedShown).join('\n');
-    if (refused.size() > kRefusedShown) text += QStringLiteral("\nand %1 more.").arg(refused.size() - kRefusedShown);
+    if (refused.size() > kRefusedShown) text += u'\n' + tr("and %1 more.").arg(refused.size() - kRefusedShown);
   }
   if (!coverWarning.isEmpty()) {
     if (!text.isEmpty()) text += QStringLiteral("\n\n");
-    text += (coversLost == 1 ? QStringLiteral("One track was added without its cover: ")
-                             : QStringLiteral("%1 tracks were added without their covers: ").arg(coversLost)) +
-            coverWarning.mid(coverWarning.indexOf(':') + 2) + QStringLiteral(".");
+    const QString why = coverWarning.mid(coverWarning.indexOf(':') + 2);
+    text += coversLost == 1 ? tr("One track was added without its cover: %1.").arg(why)
+                            : tr("%1 tracks were added without their covers: %2.").arg(coversLost).arg(why);
   }
   platform::AfxMessageBox(m_pList->window(), platform::FromQString(text));
 }

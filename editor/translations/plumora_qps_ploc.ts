@@ -2,6 +2,20 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="qps_ploc">
     <context>
+        <name>CColorGridPopup</name>
+        <message>
+            <source>Colors</source>
+            <translation>[Çöļöŕš !!!]</translation>
+        </message>
+    </context>
+    <context>
+        <name>CColorPicker</name>
+        <message>
+            <source>More Colors...</source>
+            <translation>[Ṁöŕé Çöļöŕš !!!]...</translation>
+        </message>
+    </context>
+    <context>
         <name>CDataExchange</name>
         <message>
             <source>Please enter an integer.</source>
@@ -10,6 +24,17 @@
         <message>
             <source>Please enter an integer between %1 and %2.</source>
             <translation>[Þļéåšé éñţéŕ åñ îñţéĝéŕ ƀéţŵééñ %1 åñð %2. !!!!!!!!!!!!]</translation>
+        </message>
+    </context>
+    <context>
+        <name>CHelpPage</name>
+        <message>
+            <source>The manual cannot be found. It was looked for at %1.</source>
+            <translation>[Ţĥé ɱåñûåļ çåññöţ ƀé ƒöûñð. Îţ ŵåš ļööķéð ƒöŕ åţ %1. !!!!!!!!!!!!!!!!]</translation>
+        </message>
+        <message>
+            <source>No program on this system opens the manual %1.</source>
+            <translation>[Ñö þŕöĝŕåɱ öñ ţĥîš šýšţéɱ öþéñš ţĥé ɱåñûåļ %1. !!!!!!!!!!!!!!]</translation>
         </message>
     </context>
     <context>
@@ -78,6 +103,58 @@
             <source>Move Down</source>
             <translation>[Ṁöṽé Ðöŵñ !!!]</translation>
         </message>
+        <message>
+            <source>All Files</source>
+            <translation>[Åļļ Ƒîļéš !!!]</translation>
+        </message>
+        <message>
+            <source>Add...</source>
+            <translation>[Åðð !!!]...</translation>
+        </message>
+        <message>
+            <source>Tracks</source>
+            <translation>[Ţŕåçķš !!!]</translation>
+        </message>
+        <message>
+            <source>Length</source>
+            <translation>[Ļéñĝţĥ !!!]</translation>
+        </message>
+        <message>
+            <source>Filename</source>
+            <translation>[Ƒîļéñåɱé !!!]</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>[Ţîţļé !!!]</translation>
+        </message>
+        <message>
+            <source>Artist</source>
+            <translation>[Åŕţîšţ !!!]</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>[Îɱåĝé !!!]</translation>
+        </message>
+        <message>
+            <source>Audio Files and Playlists</source>
+            <translation>[Åûðîö Ƒîļéš åñð Þļåýļîšţš !!!!!!!!]</translation>
+        </message>
+        <message>
+            <source>E&amp;xport Playlist...</source>
+            <translation>[É&amp;ẋþöŕţ Þļåýļîšţ !!!!!]...</translation>
+        </message>
+        <message>
+            <source>M3U8 Playlists</source>
+            <translation>[Ṁ3Û8 Þļåýļîšţš !!!!]</translation>
+        </message>
+        <message>
+            <source>M3U Playlists</source>
+            <translation>[Ṁ3Û Þļåýļîšţš !!!!]</translation>
+        </message>
+        <message>
+            <source>The playlist was not saved: %1</source>
+            <translation>[Ţĥé þļåýļîšţ ŵåš ñöţ šåṽéð: %1 !!!!!!!!!]</translation>
+        </message>
     </context>
     <context>
         <name>CPropertySheet</name>
@@ -100,6 +177,76 @@
         <message>
             <source>Resize the sheet</source>
             <translation>[Ŕéšîžé ţĥé šĥééţ !!!!!]</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTrackDlg</name>
+        <message>
+            <source>Audio Files</source>
+            <translation>[Åûðîö Ƒîļéš !!!]</translation>
+        </message>
+        <message>
+            <source>All Files</source>
+            <translation>[Åļļ Ƒîļéš !!!]</translation>
+        </message>
+        <message>
+            <source>Images</source>
+            <translation>[Îɱåĝéš !!!]</translation>
+        </message>
+        <message>
+            <source>Browse for the audio file</source>
+            <translation>[Ɓŕöŵšé ƒöŕ ţĥé åûðîö ƒîļé !!!!!!!!]</translation>
+        </message>
+        <message>
+            <source>Browse for the image</source>
+            <translation>[Ɓŕöŵšé ƒöŕ ţĥé îɱåĝé !!!!!!]</translation>
+        </message>
+        <message>
+            <source>Filename</source>
+            <translation>[Ƒîļéñåɱé !!!]</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>[Îɱåĝé !!!]</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>[Ţîţļé !!!]</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>[Šĥöŵ !!!]</translation>
+        </message>
+        <message>
+            <source>The %1 field cannot contain "|": it separates the parts of a track. Please remove it.</source>
+            <translation>[Ţĥé %1 ƒîéļð çåññöţ çöñţåîñ "|": îţ šéþåŕåţéš ţĥé þåŕţš öƒ å ţŕåçķ. Þļéåšé ŕéɱöṽé îţ. !!!!!!!!!!!!!!!!!!!!!!!!!!!]</translation>
+        </message>
+    </context>
+    <context>
+        <name>ColorPreset</name>
+        <message>
+            <source>Custom</source>
+            <translation>[Çûšţöɱ !!!]</translation>
+        </message>
+        <message>
+            <source>Midnight</source>
+            <translation>[Ṁîðñîĝĥţ !!!]</translation>
+        </message>
+        <message>
+            <source>Graphite</source>
+            <translation>[Ĝŕåþĥîţé !!!]</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>[Ļîĝĥţ !!!]</translation>
+        </message>
+        <message>
+            <source>Crimson</source>
+            <translation>[Çŕîɱšöñ !!!]</translation>
+        </message>
+        <message>
+            <source>Glass</source>
+            <translation>[Ĝļåšš !!!]</translation>
         </message>
     </context>
     <context>
@@ -418,10 +565,587 @@
         </message>
     </context>
     <context>
+        <name>EditSettings</name>
+        <message>
+            <source>Plumora</source>
+            <translation>[Þļûɱöŕå !!!]</translation>
+        </message>
+    </context>
+    <context>
+        <name>NamedColor</name>
+        <message>
+            <source>Black</source>
+            <translation>[Ɓļåçķ !!!]</translation>
+        </message>
+        <message>
+            <source>Midnight Blue</source>
+            <translation>[Ṁîðñîĝĥţ Ɓļûé !!!!]</translation>
+        </message>
+        <message>
+            <source>Indigo</source>
+            <translation>[Îñðîĝö !!!]</translation>
+        </message>
+        <message>
+            <source>Purple</source>
+            <translation>[Þûŕþļé !!!]</translation>
+        </message>
+        <message>
+            <source>Maroon</source>
+            <translation>[Ṁåŕööñ !!!]</translation>
+        </message>
+        <message>
+            <source>Brown</source>
+            <translation>[Ɓŕöŵñ !!!]</translation>
+        </message>
+        <message>
+            <source>Rosy Brown</source>
+            <translation>[Ŕöšý Ɓŕöŵñ !!!]</translation>
+        </message>
+        <message>
+            <source>Dark Khaki</source>
+            <translation>[Ðåŕķ Ķĥåķî !!!]</translation>
+        </message>
+        <message>
+            <source>Sea Green</source>
+            <translation>[Šéå Ĝŕééñ !!!]</translation>
+        </message>
+        <message>
+            <source>Dark Green</source>
+            <translation>[Ðåŕķ Ĝŕééñ !!!]</translation>
+        </message>
+        <message>
+            <source>Slate Gray</source>
+            <translation>[Šļåţé Ĝŕåý !!!]</translation>
+        </message>
+        <message>
+            <source>Dark Cyan</source>
+            <translation>[Ðåŕķ Çýåñ !!!]</translation>
+        </message>
+        <message>
+            <source>Deep Pink</source>
+            <translation>[Ðééþ Þîñķ !!!]</translation>
+        </message>
+        <message>
+            <source>Medium Violet Red</source>
+            <translation>[Ṁéðîûɱ Ṽîöļéţ Ŕéð !!!!!]</translation>
+        </message>
+        <message>
+            <source>Dark Slate Gray</source>
+            <translation>[Ðåŕķ Šļåţé Ĝŕåý !!!!!]</translation>
+        </message>
+        <message>
+            <source>Navy</source>
+            <translation>[Ñåṽý !!!]</translation>
+        </message>
+        <message>
+            <source>Dark Slate Blue</source>
+            <translation>[Ðåŕķ Šļåţé Ɓļûé !!!!!]</translation>
+        </message>
+        <message>
+            <source>Dark Magenta</source>
+            <translation>[Ðåŕķ Ṁåĝéñţå !!!!]</translation>
+        </message>
+        <message>
+            <source>Dark Red</source>
+            <translation>[Ðåŕķ Ŕéð !!!]</translation>
+        </message>
+        <message>
+            <source>Firebrick</source>
+            <translation>[Ƒîŕéƀŕîçķ !!!]</translation>
+        </message>
+        <message>
+            <source>Burly Wood</source>
+            <translation>[Ɓûŕļý Ŵööð !!!]</translation>
+        </message>
+        <message>
+            <source>Khaki</source>
+            <translation>[Ķĥåķî !!!]</translation>
+        </message>
+        <message>
+            <source>Medium Sea Green</source>
+            <translation>[Ṁéðîûɱ Šéå Ĝŕééñ !!!!!]</translation>
+        </message>
+        <message>
+            <source>Teal</source>
+            <translation>[Ţéåļ !!!]</translation>
+        </message>
+        <message>
+            <source>Light Slate Gray</source>
+            <translation>[Ļîĝĥţ Šļåţé Ĝŕåý !!!!!]</translation>
+        </message>
+        <message>
+            <source>Light Sea Green</source>
+            <translation>[Ļîĝĥţ Šéå Ĝŕééñ !!!!!]</translation>
+        </message>
+        <message>
+            <source>Hot Pink</source>
+            <translation>[Ĥöţ Þîñķ !!!]</translation>
+        </message>
+        <message>
+            <source>Pale Violet Red</source>
+            <translation>[Þåļé Ṽîöļéţ Ŕéð !!!!!]</translation>
+        </message>
+        <message>
+            <source>Dim Gray</source>
+            <translation>[Ðîɱ Ĝŕåý !!!]</translation>
+        </message>
+        <message>
+            <source>Dark Blue</source>
+            <translation>[Ðåŕķ Ɓļûé !!!]</translation>
+        </message>
+        <message>
+            <source>Slate Blue</source>
+            <translation>[Šļåţé Ɓļûé !!!]</translation>
+        </message>
+        <message>
+            <source>Blue Violet</source>
+            <translation>[Ɓļûé Ṽîöļéţ !!!]</translation>
+        </message>
+        <message>
+            <source>Saddle Brown</source>
+            <translation>[Šåððļé Ɓŕöŵñ !!!!]</translation>
+        </message>
+        <message>
+            <source>Indian Red</source>
+            <translation>[Îñðîåñ Ŕéð !!!]</translation>
+        </message>
+        <message>
+            <source>Wheat</source>
+            <translation>[Ŵĥéåţ !!!]</translation>
+        </message>
+        <message>
+            <source>Pale Goldenrod</source>
+            <translation>[Þåļé Ĝöļðéñŕöð !!!!]</translation>
+        </message>
+        <message>
+            <source>Lime Green</source>
+            <translation>[Ļîɱé Ĝŕééñ !!!]</translation>
+        </message>
+        <message>
+            <source>Dark Olive Green</source>
+            <translation>[Ðåŕķ Öļîṽé Ĝŕééñ !!!!!]</translation>
+        </message>
+        <message>
+            <source>Cadet Blue</source>
+            <translation>[Çåðéţ Ɓļûé !!!]</translation>
+        </message>
+        <message>
+            <source>Dark Turquoise</source>
+            <translation>[Ðåŕķ Ţûŕǫûöîšé !!!!]</translation>
+        </message>
+        <message>
+            <source>Fuchsia</source>
+            <translation>[Ƒûçĥšîå !!!]</translation>
+        </message>
+        <message>
+            <source>Light Coral</source>
+            <translation>[Ļîĝĥţ Çöŕåļ !!!]</translation>
+        </message>
+        <message>
+            <source>Gray</source>
+            <translation>[Ĝŕåý !!!]</translation>
+        </message>
+        <message>
+            <source>Medium Blue</source>
+            <translation>[Ṁéðîûɱ Ɓļûé !!!]</translation>
+        </message>
+        <message>
+            <source>Medium Slate Blue</source>
+            <translation>[Ṁéðîûɱ Šļåţé Ɓļûé !!!!!]</translation>
+        </message>
+        <message>
+            <source>Dark Violet</source>
+            <translation>[Ðåŕķ Ṽîöļéţ !!!]</translation>
+        </message>
+        <message>
+            <source>Sienna</source>
+            <translation>[Šîéññå !!!]</translation>
+        </message>
+        <message>
+            <source>Crimson</source>
+            <translation>[Çŕîɱšöñ !!!]</translation>
+        </message>
+        <message>
+            <source>Navajo White</source>
+            <translation>[Ñåṽåĵö Ŵĥîţé !!!!]</translation>
+        </message>
+        <message>
+            <source>Light Yellow</source>
+            <translation>[Ļîĝĥţ Ýéļļöŵ !!!!]</translation>
+        </message>
+        <message>
+            <source>Light Green</source>
+            <translation>[Ļîĝĥţ Ĝŕééñ !!!]</translation>
+        </message>
+        <message>
+            <source>Olive</source>
+            <translation>[Öļîṽé !!!]</translation>
+        </message>
+        <message>
+            <source>Steel Blue</source>
+            <translation>[Šţééļ Ɓļûé !!!]</translation>
+        </message>
+        <message>
+            <source>Medium Aquamarine</source>
+            <translation>[Ṁéðîûɱ Åǫûåɱåŕîñé !!!!!]</translation>
+        </message>
+        <message>
+            <source>Magenta</source>
+            <translation>[Ṁåĝéñţå !!!]</translation>
+        </message>
+        <message>
+            <source>Dark Salmon</source>
+            <translation>[Ðåŕķ Šåļɱöñ !!!]</translation>
+        </message>
+        <message>
+            <source>Dark Gray</source>
+            <translation>[Ðåŕķ Ĝŕåý !!!]</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>[Ɓļûé !!!]</translation>
+        </message>
+        <message>
+            <source>Medium Purple</source>
+            <translation>[Ṁéðîûɱ Þûŕþļé !!!!]</translation>
+        </message>
+        <message>
+            <source>Dark Orchid</source>
+            <translation>[Ðåŕķ Öŕçĥîð !!!]</translation>
+        </message>
+        <message>
+            <source>Chocolate</source>
+            <translation>[Çĥöçöļåţé !!!]</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <translation>[Ŕéð !!!]</translation>
+        </message>
+        <message>
+            <source>Peach Puff</source>
+            <translation>[Þéåçĥ Þûƒƒ !!!]</translation>
+        </message>
+        <message>
+            <source>Light Goldenrod Yellow</source>
+            <translation>[Ļîĝĥţ Ĝöļðéñŕöð Ýéļļöŵ !!!!!!!]</translation>
+        </message>
+        <message>
+            <source>Pale Green</source>
+            <translation>[Þåļé Ĝŕééñ !!!]</translation>
+        </message>
+        <message>
+            <source>Olive Drab</source>
+            <translation>[Öļîṽé Ðŕåƀ !!!]</translation>
+        </message>
+        <message>
+            <source>Cornflower Blue</source>
+            <translation>[Çöŕñƒļöŵéŕ Ɓļûé !!!!!]</translation>
+        </message>
+        <message>
+            <source>Medium Turquoise</source>
+            <translation>[Ṁéðîûɱ Ţûŕǫûöîšé !!!!!]</translation>
+        </message>
+        <message>
+            <source>Light Pink</source>
+            <translation>[Ļîĝĥţ Þîñķ !!!]</translation>
+        </message>
+        <message>
+            <source>Tan</source>
+            <translation>[Ţåñ !!!]</translation>
+        </message>
+        <message>
+            <source>Silver</source>
+            <translation>[Šîļṽéŕ !!!]</translation>
+        </message>
+        <message>
+            <source>Royal Blue</source>
+            <translation>[Ŕöýåļ Ɓļûé !!!]</translation>
+        </message>
+        <message>
+            <source>Thistle</source>
+            <translation>[Ţĥîšţļé !!!]</translation>
+        </message>
+        <message>
+            <source>Medium Orchid</source>
+            <translation>[Ṁéðîûɱ Öŕçĥîð !!!!]</translation>
+        </message>
+        <message>
+            <source>Peru</source>
+            <translation>[Þéŕû !!!]</translation>
+        </message>
+        <message>
+            <source>Orange Red</source>
+            <translation>[Öŕåñĝé Ŕéð !!!]</translation>
+        </message>
+        <message>
+            <source>Moccasin</source>
+            <translation>[Ṁöççåšîñ !!!]</translation>
+        </message>
+        <message>
+            <source>Lemon Chiffon</source>
+            <translation>[Ļéɱöñ Çĥîƒƒöñ !!!!]</translation>
+        </message>
+        <message>
+            <source>Spring Green</source>
+            <translation>[Šþŕîñĝ Ĝŕééñ !!!!]</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>[Ĝŕééñ !!!]</translation>
+        </message>
+        <message>
+            <source>Light Steel Blue</source>
+            <translation>[Ļîĝĥţ Šţééļ Ɓļûé !!!!!]</translation>
+        </message>
+        <message>
+            <source>Turquoise</source>
+            <translation>[Ţûŕǫûöîšé !!!]</translation>
+        </message>
+        <message>
+            <source>Misty Rose</source>
+            <translation>[Ṁîšţý Ŕöšé !!!]</translation>
+        </message>
+        <message>
+            <source>Orange</source>
+            <translation>[Öŕåñĝé !!!]</translation>
+        </message>
+        <message>
+            <source>Light Gray</source>
+            <translation>[Ļîĝĥţ Ĝŕåý !!!]</translation>
+        </message>
+        <message>
+            <source>Dodger Blue</source>
+            <translation>[Ðöðĝéŕ Ɓļûé !!!]</translation>
+        </message>
+        <message>
+            <source>Lavender</source>
+            <translation>[Ļåṽéñðéŕ !!!]</translation>
+        </message>
+        <message>
+            <source>Orchid</source>
+            <translation>[Öŕçĥîð !!!]</translation>
+        </message>
+        <message>
+            <source>Dark Goldenrod</source>
+            <translation>[Ðåŕķ Ĝöļðéñŕöð !!!!]</translation>
+        </message>
+        <message>
+            <source>Tomato</source>
+            <translation>[Ţöɱåţö !!!]</translation>
+        </message>
+        <message>
+            <source>Bisque</source>
+            <translation>[Ɓîšǫûé !!!]</translation>
+        </message>
+        <message>
+            <source>Old Lace</source>
+            <translation>[Öļð Ļåçé !!!]</translation>
+        </message>
+        <message>
+            <source>Lime</source>
+            <translation>[Ļîɱé !!!]</translation>
+        </message>
+        <message>
+            <source>Forest Green</source>
+            <translation>[Ƒöŕéšţ Ĝŕééñ !!!!]</translation>
+        </message>
+        <message>
+            <source>Light Blue</source>
+            <translation>[Ļîĝĥţ Ɓļûé !!!]</translation>
+        </message>
+        <message>
+            <source>Aquamarine</source>
+            <translation>[Åǫûåɱåŕîñé !!!]</translation>
+        </message>
+        <message>
+            <source>Papaya Whip</source>
+            <translation>[Þåþåýå Ŵĥîþ !!!]</translation>
+        </message>
+        <message>
+            <source>Gold</source>
+            <translation>[Ĝöļð !!!]</translation>
+        </message>
+        <message>
+            <source>Gainsboro</source>
+            <translation>[Ĝåîñšƀöŕö !!!]</translation>
+        </message>
+        <message>
+            <source>Deep Sky Blue</source>
+            <translation>[Ðééþ Šķý Ɓļûé !!!!]</translation>
+        </message>
+        <message>
+            <source>Alice Blue</source>
+            <translation>[Åļîçé Ɓļûé !!!]</translation>
+        </message>
+        <message>
+            <source>Violet</source>
+            <translation>[Ṽîöļéţ !!!]</translation>
+        </message>
+        <message>
+            <source>Goldenrod</source>
+            <translation>[Ĝöļðéñŕöð !!!]</translation>
+        </message>
+        <message>
+            <source>Coral</source>
+            <translation>[Çöŕåļ !!!]</translation>
+        </message>
+        <message>
+            <source>Blanched Almond</source>
+            <translation>[Ɓļåñçĥéð Åļɱöñð !!!!!]</translation>
+        </message>
+        <message>
+            <source>Linen</source>
+            <translation>[Ļîñéñ !!!]</translation>
+        </message>
+        <message>
+            <source>Lawn Green</source>
+            <translation>[Ļåŵñ Ĝŕééñ !!!]</translation>
+        </message>
+        <message>
+            <source>Dark Sea Green</source>
+            <translation>[Ðåŕķ Šéå Ĝŕééñ !!!!]</translation>
+        </message>
+        <message>
+            <source>Powder Blue</source>
+            <translation>[Þöŵðéŕ Ɓļûé !!!]</translation>
+        </message>
+        <message>
+            <source>Pale Turquoise</source>
+            <translation>[Þåļé Ţûŕǫûöîšé !!!!]</translation>
+        </message>
+        <message>
+            <source>Lavender Blush</source>
+            <translation>[Ļåṽéñðéŕ Ɓļûšĥ !!!!]</translation>
+        </message>
+        <message>
+            <source>Yellow</source>
+            <translation>[Ýéļļöŵ !!!]</translation>
+        </message>
+        <message>
+            <source>White Smoke</source>
+            <translation>[Ŵĥîţé Šɱöķé !!!]</translation>
+        </message>
+        <message>
+            <source>Light Sky Blue</source>
+            <translation>[Ļîĝĥţ Šķý Ɓļûé !!!!]</translation>
+        </message>
+        <message>
+            <source>Honeydew</source>
+            <translation>[Ĥöñéýðéŵ !!!]</translation>
+        </message>
+        <message>
+            <source>Plum</source>
+            <translation>[Þļûɱ !!!]</translation>
+        </message>
+        <message>
+            <source>Dark Orange</source>
+            <translation>[Ðåŕķ Öŕåñĝé !!!]</translation>
+        </message>
+        <message>
+            <source>Salmon</source>
+            <translation>[Šåļɱöñ !!!]</translation>
+        </message>
+        <message>
+            <source>Cornsilk</source>
+            <translation>[Çöŕñšîļķ !!!]</translation>
+        </message>
+        <message>
+            <source>Snow</source>
+            <translation>[Šñöŵ !!!]</translation>
+        </message>
+        <message>
+            <source>Chartreuse</source>
+            <translation>[Çĥåŕţŕéûšé !!!]</translation>
+        </message>
+        <message>
+            <source>Yellow Green</source>
+            <translation>[Ýéļļöŵ Ĝŕééñ !!!!]</translation>
+        </message>
+        <message>
+            <source>Light Cyan</source>
+            <translation>[Ļîĝĥţ Çýåñ !!!]</translation>
+        </message>
+        <message>
+            <source>Aqua</source>
+            <translation>[Åǫûå !!!]</translation>
+        </message>
+        <message>
+            <source>Floral White</source>
+            <translation>[Ƒļöŕåļ Ŵĥîţé !!!!]</translation>
+        </message>
+        <message>
+            <source>Antique White</source>
+            <translation>[Åñţîǫûé Ŵĥîţé !!!!]</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>[Ŵĥîţé !!!]</translation>
+        </message>
+        <message>
+            <source>Sky Blue</source>
+            <translation>[Šķý Ɓļûé !!!]</translation>
+        </message>
+        <message>
+            <source>Mint Cream</source>
+            <translation>[Ṁîñţ Çŕéåɱ !!!]</translation>
+        </message>
+        <message>
+            <source>Pink</source>
+            <translation>[Þîñķ !!!]</translation>
+        </message>
+        <message>
+            <source>Sandy Brown</source>
+            <translation>[Šåñðý Ɓŕöŵñ !!!]</translation>
+        </message>
+        <message>
+            <source>Light Salmon</source>
+            <translation>[Ļîĝĥţ Šåļɱöñ !!!!]</translation>
+        </message>
+        <message>
+            <source>Beige</source>
+            <translation>[Ɓéîĝé !!!]</translation>
+        </message>
+        <message>
+            <source>Ghost White</source>
+            <translation>[Ĝĥöšţ Ŵĥîţé !!!]</translation>
+        </message>
+        <message>
+            <source>Green Yellow</source>
+            <translation>[Ĝŕééñ Ýéļļöŵ !!!!]</translation>
+        </message>
+        <message>
+            <source>Medium Spring Green</source>
+            <translation>[Ṁéðîûɱ Šþŕîñĝ Ĝŕééñ !!!!!!]</translation>
+        </message>
+        <message>
+            <source>Azure</source>
+            <translation>[Åžûŕé !!!]</translation>
+        </message>
+        <message>
+            <source>Cyan</source>
+            <translation>[Çýåñ !!!]</translation>
+        </message>
+        <message>
+            <source>Ivory</source>
+            <translation>[Îṽöŕý !!!]</translation>
+        </message>
+        <message>
+            <source>Sea Shell</source>
+            <translation>[Šéå Šĥéļļ !!!]</translation>
+        </message>
+    </context>
+    <context>
         <name>QFileDialog</name>
         <message>
             <source>Add Folder</source>
             <translation>[Åðð Ƒöļðéŕ !!!]</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Published page</source>
+            <translation>[Þûƀļîšĥéð þåĝé !!!!]</translation>
         </message>
     </context>
     <context>
@@ -442,6 +1166,42 @@
             <source>Add Tracks</source>
             <translation>[Åðð Ţŕåçķš !!!]</translation>
         </message>
+        <message>
+            <source>The tracks cannot be read: the reader is missing (%1).</source>
+            <translation>[Ţĥé ţŕåçķš çåññöţ ƀé ŕéåð: ţĥé ŕéåðéŕ îš ɱîššîñĝ (%1). !!!!!!!!!!!!!!!!!]</translation>
+        </message>
+        <message>
+            <source>Adding tracks...</source>
+            <translation>[Åððîñĝ ţŕåçķš !!!!]...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>[Çåñçéļ !!!]</translation>
+        </message>
+        <message>
+            <source>Plumora</source>
+            <translation>[Þļûɱöŕå !!!]</translation>
+        </message>
+        <message>
+            <source>This file was not added:</source>
+            <translation>[Ţĥîš ƒîļé ŵåš ñöţ åððéð !!!!!!!]:</translation>
+        </message>
+        <message>
+            <source>These %1 files were not added:</source>
+            <translation>[Ţĥéšé %1 ƒîļéš ŵéŕé ñöţ åððéð !!!!!!!!!]:</translation>
+        </message>
+        <message>
+            <source>and %1 more.</source>
+            <translation>[åñð %1 ɱöŕé. !!!]</translation>
+        </message>
+        <message>
+            <source>One track was added without its cover: %1.</source>
+            <translation>[Öñé ţŕåçķ ŵåš åððéð ŵîţĥöûţ îţš çöṽéŕ: %1. !!!!!!!!!!!!!]</translation>
+        </message>
+        <message>
+            <source>%1 tracks were added without their covers: %2.</source>
+            <translation>[%1 ţŕåçķš ŵéŕé åððéð ŵîţĥöûţ ţĥéîŕ çöṽéŕš: %2. !!!!!!!!!!!!!!]</translation>
+        </message>
     </context>
     <context>
         <name>TrackListHistory</name>
@@ -452,6 +1212,17 @@
         <message>
             <source>&amp;Redo</source>
             <translation>[&amp;Ŕéðö !!!]</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpDownControl</name>
+        <message>
+            <source>Up</source>
+            <translation>[Ûþ !!!]</translation>
+        </message>
+        <message>
+            <source>Down</source>
+            <translation>[Ðöŵñ !!!]</translation>
         </message>
     </context>
     <context>
@@ -495,6 +1266,34 @@
         <message>
             <source> (%1 %)</source>
             <translation> [(%1 %) !!!]</translation>
+        </message>
+        <message>
+            <source>Canvas</source>
+            <translation>[Çåñṽåš !!!]</translation>
+        </message>
+        <message>
+            <source>Show the widget as the design canvas draws it</source>
+            <translation>[Šĥöŵ ţĥé ŵîðĝéţ åš ţĥé ðéšîĝñ çåñṽåš ðŕåŵš îţ !!!!!!!!!!!!!!!]</translation>
+        </message>
+        <message>
+            <source>Show the canvas drawing</source>
+            <translation>[Šĥöŵ ţĥé çåñṽåš ðŕåŵîñĝ !!!!!!!]</translation>
+        </message>
+        <message>
+            <source>As published</source>
+            <translation>[Åš þûƀļîšĥéð !!!!]</translation>
+        </message>
+        <message>
+            <source>Show the published page itself, which plays</source>
+            <translation>[Šĥöŵ ţĥé þûƀļîšĥéð þåĝé îţšéļƒ, ŵĥîçĥ þļåýš !!!!!!!!!!!!!!]</translation>
+        </message>
+        <message>
+            <source>Show the published page</source>
+            <translation>[Šĥöŵ ţĥé þûƀļîšĥéð þåĝé !!!!!!!]</translation>
+        </message>
+        <message>
+            <source>The published page cannot be shown: %1</source>
+            <translation>[Ţĥé þûƀļîšĥéð þåĝé çåññöţ ƀé šĥöŵñ: %1 !!!!!!!!!!!!]</translation>
         </message>
     </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "platform/dialogs/controls.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -171,8 +172,8 @@ UpDownControl::UpDownControl(QWidget* parent) : QWidget(parent) {
   }
   m_pUp->setArrowType(Qt::UpArrow);
   m_pDown->setArrowType(Qt::DownArrow);
-  m_pUp->setAccessibleName("Up");
-  m_pDown->setAccessibleName("Down");
+  m_pUp->setAccessibleName(QCoreApplication::translate("UpDownControl", "Up"));
+  m_pDown->setAccessibleName(QCoreApplication::translate("UpDownControl", "Down"));
   // Inside an edit, the arrows point as arrows do, not as the edit's text cursor.
   setCursor(Qt::ArrowCursor);
   connect(m_pUp, &QToolButton::clicked, this, [this] { Step(1); });

@@ -1,5 +1,6 @@
 #include "platform/dialogs/dialog_base.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -11,8 +12,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTreeWidget>
-#include <algorithm>  // std::max
+#include <algorithm>  // std::max, std::stable_sort
 #include <charconv>   // std::from_chars
 #include <map>
 #include <string>
@@ -82,6 +84,9 @@ bool ShowsNoText(const DialogControl& c) {
   return c.className == "Button" && (c.style & BS_TYPEMASK) == BS_OWNERDRAW;
 }
 
+// A caption as it shows: no mnemonic markers.
+QString Shown(QString text) { return text.remove(QRegularExpression(QStringLiteral("&(?!&)"))); }
+
 // A label's text as a control's name: no mnemonic marker, no colon after it.
 QString LabelName(QString text) {
   text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
@@ -123,7 +128,57 @@ CDialogBase::~CDialogBase() = default;
 void CDialogBase::DoDataExchange(CDataExchange* /*dx*/) {}
 
 QSize CDialogBase::TemplateSize() const {
-  return MapDialogRect(m_units, 0, 0, m_template.width, m_template.height).size();
+  ControlRects();
+  return MapDialogRect(m_units, 0, 0, m_template.width, m_template.height).size() + QSize(m_nAddedWidth, 0);
+}
+
+const std::vector<QRect>& CDialogBase::ControlRects() const {
+  if (m_nAddedWidth >= 0) return m_rects;
+  m_nAddedWidth = 0;
+  m_rects.clear();
+  for (const DialogControl& c : m_template.controls)
+    m_rects.push_back(MapDialogRect(m_units, c.x, c.y, c.width, c.height));
+  const QFontMetrics metrics(DialogFont(m_template));
+  const QStyle* style = QApplication::style();
+  // The width a control's caption needs, or 0 when the control shows none.
+  auto needed = [&](const DialogControl& c) {
+    const QString text = Shown(TemplateText(c.caption));
+    if (text.isEmpty()) return 0;
+    const int width = metrics.horizontalAdvance(text);
+    if (c.className == "Static") return width;
+    if (c.className != "Button") return 0;
+    switch (c.style & BS_TYPEMASK) {
+      case BS_AUTOCHECKBOX:
+        return style->pixelMetric(QStyle::PM_IndicatorWidth) + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing) +
+               width + 2;
+      case BS_GROUPBOX:
+        return width + 2 * metrics.averageCharWidth();
+      case BS_OWNERDRAW:
+        return 0;
+      default:
+        return width +
+               2 * (style->pixelMetric(QStyle::PM_ButtonMargin) + style->pixelMetric(QStyle::PM_DefaultFrameWidth));
+    }
+  };
+  // Left to right, so that a control moved on is measured where it ends up.
+  std::vector<size_t> order(m_rects.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [this](size_t a, size_t b) { return m_rects[a].right() < m_rects[b].right(); });
+  for (size_t i : order) {
+    const int grow = needed(m_template.controls[i]) - m_rects[i].width();
+    if (grow <= 0) continue;
+    const QRect column = m_rects[i];
+    const int edge = column.left() + column.width();
+    for (QRect& rect : m_rects) {
+      if (rect.left() >= edge)
+        rect.translate(grow, 0);
+      else if (rect.left() + rect.width() > edge || (rect.left() == column.left() && rect.width() == column.width()))
+        rect.setWidth(rect.width() + grow);  // spans the edge, or stands in the same column
+    }
+    m_nAddedWidth += grow;
+  }
+  return m_rects;
 }
 
 void CDialogBase::CreateControls() {
@@ -136,10 +191,11 @@ void CDialogBase::CreateControls() {
   const QFont font = DialogFont(m_template);
   window->setFont(font);
   m_controls.clear();
+  const std::vector<QRect>& rects = ControlRects();
   for (const DialogControl& c : m_template.controls) {
     QWidget* widget = CreateControl(c, window);
     SetControlId(*widget, c.id);
-    QRect rect = MapDialogRect(m_units, c.x, c.y, c.width, c.height);
+    QRect rect = rects[m_controls.size()];
     if (c.className == "ComboBox") {
       // The template's height includes the open list; the closed box is as high as the font needs.
       auto* combo = static_cast<QComboBox*>(widget);
@@ -390,6 +446,8 @@ void AfxMessageBox(QWidget* owner, const WideString& text) {
   QWidget* window = owner != nullptr ? owner->window() : nullptr;
   QMessageBox box(QMessageBox::Warning, window != nullptr ? window->windowTitle() : QStringLiteral("Plumora"),
                   ToQString(text), QMessageBox::Ok, window);
+  // The platform's own button, in the language of its other dialogs.
+  box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("CPropertySheet", "OK"));
   box.exec();
 }
 

@@ -54,8 +54,13 @@ class PLATFORM_API CDialogBase {
 
   int TemplateId() const { return m_nTemplateId; }
   const DialogTemplate& Template() const { return m_template; }
-  // The size of the template in pixels.
+  // The size of the template in pixels, wider where a caption needs it (ControlRects).
   QSize TemplateSize() const;
+  // Where each control of the template goes, in pixels and template order: its dialog units converted,
+  // and where a caption in the user's language is wider than its control, the control made as wide as
+  // the caption needs and whatever stands right of its edge moved on by as much (what spans that edge,
+  // a group box or a list, grows with it), so that columns stay aligned and no caption is cut.
+  const std::vector<QRect>& ControlRects() const;
   BaseUnits Units() const { return m_units; }
   bool HasControls() const { return m_bControlsCreated; }
 
@@ -91,6 +96,9 @@ class PLATFORM_API CDialogBase {
   DialogTemplate m_template;
   BaseUnits m_units;
   bool m_bControlsCreated = false;
+  // ControlRects and the width it added, made on first need.
+  mutable std::vector<QRect> m_rects;
+  mutable int m_nAddedWidth = -1;
   // The controls in template order, parallel to m_template.controls.
   std::vector<QWidget*> m_controls;
 };
