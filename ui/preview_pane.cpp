@@ -8,9 +8,10 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>  // std::clamp, std::max
+#include <algorithm>  // std::clamp
 
 #include "platform/drawing/raster_device_context.h"
+#include "ui/flow_layout.h"
 #include "ui/published_view.h"
 
 namespace ui {
@@ -80,7 +81,8 @@ PreviewPane::PreviewPane(PlayerSettings settings, QSize placed, PreviewPainter p
   m_pStack = new QStackedWidget(this);
   m_pStack->addWidget(m_pScroll);
 
-  auto* footer = new QHBoxLayout;
+  // Rows of their own where a narrow pane or a long language needs them, never a cut caption.
+  auto* footer = new FlowLayout;
   footer->setContentsMargins(0, 0, 0, 0);
   if (m_publish) {
     m_pCanvasButton = new QToolButton(this);
@@ -107,7 +109,7 @@ PreviewPane::PreviewPane(PlayerSettings settings, QSize placed, PreviewPainter p
     connect(m_pPublishedButton, &QToolButton::clicked, this, [this] { SetPublished(true); });
     footer->addWidget(views);
   }
-  footer->addWidget(m_pSize, 1);
+  footer->addWidget(m_pSize);
   footer->addWidget(m_pFitButton);
   footer->addWidget(m_pActualButton);
   auto* layout = new QVBoxLayout(this);
@@ -115,9 +117,8 @@ PreviewPane::PreviewPane(PlayerSettings settings, QSize placed, PreviewPainter p
   layout->addWidget(m_pStack, 1);
   layout->addLayout(footer);
 
+  setMinimumWidth(kMinimumWidth);
   UpdateCaption();
-  // A minimum set by hand stands in for the layout's: it must not let the footer's captions be cut.
-  setMinimumWidth(std::max(kMinimumWidth, layout->minimumSize().width()));
 }
 
 PreviewPane::~PreviewPane() {
