@@ -155,6 +155,18 @@
         <source>The playlist was not saved: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Edit Selected &amp;Tracks...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove M&amp;issing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPropertySheet</name>
@@ -1147,6 +1159,21 @@
         <source>Published page</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>(mixed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrackDetails</name>
+    <message>
+        <source>The file is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TrackListEditor</name>
@@ -1200,6 +1227,30 @@
     </message>
     <message>
         <source>%1 tracks were added without their covers: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This track is in the list already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of these %2 tracks are in the list already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Only &amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Missing</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

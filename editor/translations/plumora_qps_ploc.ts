@@ -155,6 +155,18 @@
             <source>The playlist was not saved: %1</source>
             <translation>[Ţĥé þļåýļîšţ ŵåš ñöţ šåṽéð: %1 !!!!!!!!!]</translation>
         </message>
+        <message>
+            <source>Edit Selected &amp;Tracks...</source>
+            <translation>[Éðîţ Šéļéçţéð &amp;Ţŕåçķš !!!!!!!]...</translation>
+        </message>
+        <message>
+            <source>Remove M&amp;issing</source>
+            <translation>[Ŕéɱöṽé Ṁ&amp;îššîñĝ !!!!!]</translation>
+        </message>
+        <message>
+            <source>Edit Tracks</source>
+            <translation>[Éðîţ Ţŕåçķš !!!]</translation>
+        </message>
     </context>
     <context>
         <name>CPropertySheet</name>
@@ -1147,6 +1159,21 @@
             <source>Published page</source>
             <translation>[Þûƀļîšĥéð þåĝé !!!!]</translation>
         </message>
+        <message>
+            <source>(mixed)</source>
+            <translation>[(ɱîẋéð) !!!]</translation>
+        </message>
+        <message>
+            <source>The file is missing</source>
+            <translation>[Ţĥé ƒîļé îš ɱîššîñĝ !!!!!!]</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrackDetails</name>
+        <message>
+            <source>The file is missing</source>
+            <translation>[Ţĥé ƒîļé îš ɱîššîñĝ !!!!!!]</translation>
+        </message>
     </context>
     <context>
         <name>TrackListEditor</name>
@@ -1201,6 +1228,30 @@
         <message>
             <source>%1 tracks were added without their covers: %2.</source>
             <translation>[%1 ţŕåçķš ŵéŕé åððéð ŵîţĥöûţ ţĥéîŕ çöṽéŕš: %2. !!!!!!!!!!!!!!]</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>[Éðîţ !!!]</translation>
+        </message>
+        <message>
+            <source>This track is in the list already.</source>
+            <translation>[Ţĥîš ţŕåçķ îš îñ ţĥé ļîšţ åļŕéåðý. !!!!!!!!!!!]</translation>
+        </message>
+        <message>
+            <source>%1 of these %2 tracks are in the list already.</source>
+            <translation>[%1 öƒ ţĥéšé %2 ţŕåçķš åŕé îñ ţĥé ļîšţ åļŕéåðý. !!!!!!!!!!!!!!]</translation>
+        </message>
+        <message>
+            <source>Add &amp;All</source>
+            <translation>[Åðð &amp;Åļļ !!!]</translation>
+        </message>
+        <message>
+            <source>Add Only &amp;New</source>
+            <translation>[Åðð Öñļý &amp;Ñéŵ !!!!]</translation>
+        </message>
+        <message>
+            <source>Remove Missing</source>
+            <translation>[Ŕéɱöṽé Ṁîššîñĝ !!!!]</translation>
         </message>
     </context>
     <context>
