@@ -4,6 +4,7 @@
 
 #include "platform/bitmap.h"
 #include "resources/resource_ids.h"
+#include "settings/limits.h"
 #include "settings/presets.h"
 
 namespace {
@@ -35,8 +36,8 @@ void CQuorvexExtension::Move(const RECT* rect) {
 int CQuorvexExtension::UseDIV() { return 1; }
 
 void CQuorvexExtension::GetMinimumSize(int& width, int& height) {
-  width = 320;
-  height = 340;
+  width = kWidgetMinimumWidth;
+  height = kWidgetMinimumHeight;
 }
 
 WideString CQuorvexExtension::GetBkColor() { return {}; }

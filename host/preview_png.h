@@ -3,12 +3,13 @@
 #include <string>
 
 #include "core/quorvex_extension.h"
+#include "settings/limits.h"
 
 namespace host {
 
 // The size the preview command draws at unless told otherwise: the object's minimum size.
-constexpr int kDefaultPreviewWidth = 320;
-constexpr int kDefaultPreviewHeight = 340;
+constexpr int kDefaultPreviewWidth = kWidgetMinimumWidth;
+constexpr int kDefaultPreviewHeight = kWidgetMinimumHeight;
 constexpr int kDefaultPreviewDpi = 96;
 
 // Throws HostError unless a preview of width x height pixels can be drawn.

@@ -7,6 +7,7 @@
 #include "output/text_pieces.h"
 #include "output/track_sound.h"
 #include "output/track_text_files.h"
+#include "settings/limits.h"
 #include "settings/track_analysis.h"
 #include "settings/value_format.h"
 
@@ -103,7 +104,8 @@ WideString GetWidgetHtml(const PlayerSettings& s, const MediaUrlRule& rule) {
       sound.evenLoudness ? EvenLoudnessGains(playlist) : std::vector<std::optional<double>>();
   auto gainOf = [&gains](size_t i) { return i < gains.size() ? gains[i] : std::nullopt; };
 
-  TextWriter out(kReserve + (playlist.size() > 1 ? playlist.size() * kReservePerItem : 0));
+  TextWriter out(kReserve +
+                 (playlist.size() >= std::size_t{kPlaylistFromTracks} ? playlist.size() * kReservePerItem : 0));
   // "$ID$" stays in the text: the host puts each widget's own identifier in its place, on the page and
   // in the stylesheets alike. Lines end in CR LF, as the host's own page texts do.
   Emit(out, u"<div id=\"$ID$\" class=\"plumora\">\r\n   <div class=\"plm-player\">\r\n      <div class=\"plm-cover",
@@ -151,10 +153,10 @@ WideString GetWidgetHtml(const PlayerSettings& s, const MediaUrlRule& rule) {
   }
   if (s.m_bShowVolume)
     Emit(out, u"      <label class=\"plm-volume-row\"><span>", Html{s.m_strLabelVolume},
-         u"</span><input class=\"plm-volume\" type=\"range\" min=\"0\" max=\"100\" step=\"1\" value=\"",
-         Int{std::clamp(s.m_nDefaultVolume, 0, 100)}, u"\"></label>\r\n");
+         u"</span><input class=\"plm-volume\" type=\"range\" min=\"", Int{kMinVolume}, u"\" max=\"", Int{kMaxVolume},
+         u"\" step=\"1\" value=\"", Int{std::clamp(s.m_nDefaultVolume, kMinVolume, kMaxVolume)}, u"\"></label>\r\n");
 
-  if (playlist.size() >= 2) {
+  if (playlist.size() >= std::size_t{kPlaylistFromTracks}) {
     Emit(out, u"      <div class=\"plm-playlist", s.m_bShowPlaylist ? u"" : u" hide", u"\">\r\n");
     for (size_t i = 0; i < playlist.size(); ++i)
       AppendPlaylistItem(out, s, playlist[i], i == 0, addresses, sound, gainOf(i));

@@ -7,6 +7,7 @@
 
 #include "icons/icon_glyphs.h"
 #include "platform/drawing/image_list_drawing.h"
+#include "settings/limits.h"
 #include "settings/track_analysis.h"
 #include "settings/value_format.h"
 
@@ -303,10 +304,10 @@ int DrawVolume(DeviceContext& dc, const PlayerSettings& s, const Frame& f, int y
   const int q = f.width / 5;
   const RECT bar{f.content.left + q, y + 6, f.content.right - q, y + 12};
   dc.FillSolidRect(bar, s.m_clrProgressTrack);
-  const int v = std::clamp(s.m_nDefaultVolume, 0, 100);
-  dc.FillSolidRect(
-      RECT{bar.left, bar.top, bar.left + static_cast<int>(std::int64_t{bar.right - bar.left} * v / 100), bar.bottom},
-      s.m_clrProgressActive);
+  const int v = std::clamp(s.m_nDefaultVolume, kMinVolume, kMaxVolume);
+  dc.FillSolidRect(RECT{bar.left, bar.top,
+                        bar.left + static_cast<int>(std::int64_t{bar.right - bar.left} * v / kMaxVolume), bar.bottom},
+                   s.m_clrProgressActive);
   return y + 24;
 }
 
@@ -314,10 +315,10 @@ int DrawVolume(DeviceContext& dc, const PlayerSettings& s, const Frame& f, int y
 // and when there is room.
 void DrawPlaylist(DeviceContext& dc, const PlayerSettings& s, const Frame& f, int y) {
   const int entries = static_cast<int>(s.m_arrPlaylist.size());
-  if (!s.m_bShowPlaylist || entries <= 1 || y + 46 >= f.content.bottom) return;
+  if (!s.m_bShowPlaylist || entries < kPlaylistFromTracks || y + 46 >= f.content.bottom) return;
   const ColorRef bg = s.m_clrBackground;
   y += 22;
-  for (int i = 0; i < std::min(entries, 3); ++i) {
+  for (int i = 0; i < std::min(entries, kPreviewPlaylistRows); ++i) {
     const RECT row{f.content.left, y, f.content.right, y + 20};
     dc.FillSolidRect(row,
                      i == 0 ? MixColors(s.m_clrProgressActive, bg, 35) : MixColors(s.m_clrInfoBackground, bg, 120));

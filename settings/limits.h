@@ -7,8 +7,8 @@ inline constexpr int kMinVolume = 0;
 inline constexpr int kMaxVolume = 100;
 
 // The smallest size of a widget on the page, which the host keeps it at or above.
-inline constexpr int kMinimumWidth = 320;
-inline constexpr int kMinimumHeight = 340;
+inline constexpr int kWidgetMinimumWidth = 320;
+inline constexpr int kWidgetMinimumHeight = 340;
 
 // A playlist is shown, in the page and in the preview, only from this many tracks on.
 inline constexpr int kPlaylistFromTracks = 2;

@@ -16,6 +16,7 @@
 #include "platform/dialogs/file_dialog.h"
 #include "platform/files.h"
 #include "resources/resource_ids.h"
+#include "settings/limits.h"
 #include "settings/player_settings.h"
 #include "settings/playlist_entry.h"
 #include "tracks/playlist_file.h"
@@ -114,16 +115,15 @@ bool CPlumoraDlg::OnInitDialog() {
 void CPlumoraDlg::ReadPreviewValues(PlayerSettings& settings) const {
   if (!HasControls() || !m_listTracks.IsBound()) return;
   // The first selected track stands first, as the published player shows the track it plays, with the
-  // tracks after it below. The preview draws no more than three, so no more are read, however long the
-  // list.
-  constexpr int kPreviewTracks = 3;
+  // tracks after it below. The preview draws no more rows than it has, so no more are read, however long
+  // the list.
   const int count = m_listTracks.GetItemCount();
   int first = count;
   for (const QItemSelectionRange& range : m_listTracks.GetWidget()->selectionModel()->selection())
     if (!range.parent().isValid()) first = std::min(first, range.top());
   if (first >= count) first = 0;
   settings.m_arrPlaylist.clear();
-  for (int i = 0; i < std::min(count, kPreviewTracks); ++i)
+  for (int i = 0; i < std::min(count, kPreviewPlaylistRows); ++i)
     settings.m_arrPlaylist.push_back(RowEntry(*Row(m_listTracks, (first + i) % count)));
 }
 
