@@ -9,6 +9,7 @@
 #include "output/published_names.h"
 #include "output/widget_stylesheet.h"
 #include "platform/resources.h"
+#include "resources/runtime_files.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ PublishedPage CQuorvexExtension::PublishedPageOf(const PlayerSettings& settings)
   // No publish folders and no shared prefix: every local file is addressed by its published name alone.
   page.markup = ReplacingId(GetPageHtml(settings, {}, u""));
   page.css = ReplacingId(GetWidgetCss(settings) + GetBreakpointCss(settings, m_mapBreakpoints, m_nCurrentBreakpoint));
-  page.baseCss = ResourceText("CSS", "PLUMORA.CSS");
-  page.script = ResourceText("JS", "PLUMORA.MIN.JS");
+  page.baseCss = ResourceText(kRuntimeStylesheetType, kRuntimeStylesheetName);
+  page.script = ResourceText(kRuntimeScriptType, kRuntimeScriptName);
   const PublishedNames names(settings.m_arrPlaylist);
   const MediaUrlRule rule({}, u"", &names);
   for (const WideString& entry : settings.m_arrPlaylist) {

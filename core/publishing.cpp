@@ -11,6 +11,7 @@
 #include "output/published_names.h"
 #include "output/track_text_files.h"
 #include "platform/files.h"
+#include "resources/runtime_files.h"
 #include "settings/track_analysis.h"
 #if !defined(_WIN32)
 #include "tracks/track_reader.h"
@@ -99,7 +100,9 @@ void PublishTrackTexts(TargetFolders& folders, const WideString& root, const Pla
 #endif
 
 // Returns the header path of a published resource: its sub-folder and "/" when there is one.
-WideString HeaderPath(const WideString& sub, const char16_t* file) { return sub.empty() ? file : sub + u"/" + file; }
+WideString HeaderPath(const WideString& sub, const char* file) {
+  return sub.empty() ? platform::Widen(file) : sub + u"/" + platform::Widen(file);
+}
 
 }  // namespace
 
@@ -125,10 +128,10 @@ WideString CQuorvexExtension::GetHeaderHtml() {
   WideString css = EscapeHtml(GetPublishSubFolder(u"x.css"));
   WideString js = EscapeHtml(GetPublishSubFolder(u"x.js"));
   WideString html;
-  html += u"<link rel=\"stylesheet\" href=\"" + HeaderPath(css, u"plumora.css") + u"\">\r\n";
-  html += u"<script type=\"text/javascript\" src=\"" + HeaderPath(js, u"plumora.min.js") + u"\"></script>\r\n";
+  html += u"<link rel=\"stylesheet\" href=\"" + HeaderPath(css, kRuntimeStylesheetName) + u"\">\r\n";
+  html += u"<script type=\"text/javascript\" src=\"" + HeaderPath(js, kRuntimeScriptName) + u"\"></script>\r\n";
   if (m_settings.m_bShowChapters || m_settings.m_bShowLyrics)
-    html += u"<script type=\"text/javascript\" src=\"" + HeaderPath(js, u"plumora-text.min.js") + u"\"></script>\r\n";
+    html += u"<script type=\"text/javascript\" src=\"" + HeaderPath(js, kRuntimeTextScriptName) + u"\"></script>\r\n";
   html += u"<script type=\"text/javascript\">\r\n";
   html += u"document.addEventListener('DOMContentLoaded', function(event)\r\n";
   html += u"{\r\n";
@@ -148,13 +151,16 @@ int CQuorvexExtension::CopyFiles(const char16_t* outputFolder, const char16_t* /
     WideString file = GetAssetFileName(i);
     if (!file.empty() && !IsWebAddress(file)) PublishPlaylistFile(folders, root, file, names);
   }
-  WriteResourceFile(u"PLUMORA.MIN.JS", u"JS", output + folders.Prepare(output, u"x.js"));
-  WriteResourceFile(u"PLUMORA.CSS", u"CSS", output + folders.Prepare(output, u"x.css"));
+  WriteResourceFile(platform::Widen(kRuntimeScriptName), platform::Widen(kRuntimeScriptType),
+                    output + folders.Prepare(output, u"x.js"));
+  WriteResourceFile(platform::Widen(kRuntimeStylesheetName), platform::Widen(kRuntimeStylesheetType),
+                    output + folders.Prepare(output, u"x.css"));
   if (m_settings.m_bShowChapters || m_settings.m_bShowLyrics) {
 #if !defined(_WIN32)
     PublishTrackTexts(folders, root, m_settings, names);
 #endif
-    WriteResourceFile(u"PLUMORA-TEXT.MIN.JS", u"JS", output + folders.Prepare(output, u"x.js"));
+    WriteResourceFile(platform::Widen(kRuntimeTextScriptName), platform::Widen(kRuntimeScriptType),
+                      output + folders.Prepare(output, u"x.js"));
   }
   return 1;
 }

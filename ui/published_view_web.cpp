@@ -19,6 +19,7 @@
 #include <algorithm>  // std::clamp
 #include <map>
 
+#include "resources/runtime_files.h"
 #include "ui/published_view.h"
 
 // Qt's own, exported by Qt GUI: the context that the web engine shares its drawing with. Qt makes it
@@ -63,8 +64,8 @@ class PageScheme : public QWebEngineUrlSchemeHandler {
     const QString name = url.path().mid(1);
     if (url.host() != kHost) return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
     if (name == "index.html") return Reply(job, "text/html", m_document);
-    if (name == "plumora.css") return Reply(job, "text/css", m_baseCss);
-    if (name == "plumora.min.js") return Reply(job, "text/javascript", m_script);
+    if (name == QLatin1String(kRuntimeStylesheetName)) return Reply(job, "text/css", m_baseCss);
+    if (name == QLatin1String(kRuntimeScriptName)) return Reply(job, "text/javascript", m_script);
     const auto found = m_files.find(name);
     if (found == m_files.end()) return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
     auto* file = new QFile(found->second, job);
@@ -134,9 +135,10 @@ QByteArray Document(const PublishedPage& page, QSize placed) {
   const QByteArray id = QByteArray::fromStdString(page.id);
   QByteArray html =
       "<!doctype html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-      "<link rel=\"stylesheet\" href=\"plumora.css\">\n<style id=\"plumora-widget-css\"></style>\n"
-      "<script src=\"plumora.min.js\"></script>\n</head>\n<body>\n<div id=\"qx_" +
-      id + "\" style=\"width:" + QByteArray::number(placed.width()) +
+      "<link rel=\"stylesheet\" href=\"" +
+      QByteArray(kRuntimeStylesheetName) + "\">\n<style id=\"plumora-widget-css\"></style>\n<script src=\"" +
+      QByteArray(kRuntimeScriptName) + "\"></script>\n</head>\n<body>\n<div id=\"qx_" + id +
+      "\" style=\"width:" + QByteArray::number(placed.width()) +
       "px;max-width:100%;min-height:" + QByteArray::number(placed.height()) + "px\"></div>\n<script>\n";
   // Replaces the rules, and the markup when given: the old player stops, and the new one goes on with
   // the track it played, where it was, playing or not. The title changes once the new look is painted,
