@@ -21,16 +21,9 @@ WideString FormatInteger(int n) {
 }
 
 WideString FormatFontSize(int points) {
-  struct Row {
-    int upTo;
-    const char16_t* text;
-  };
-  static constexpr Row kRows[] = {{6, u"8"},   {7, u"9.3"}, {8, u"11"},  {9, u"12"},  {10, u"13"}, {11, u"15"},
-                                  {12, u"16"}, {14, u"19"}, {16, u"21"}, {18, u"24"}, {20, u"27"}, {22, u"29"},
-                                  {24, u"32"}, {26, u"35"}, {28, u"37"}, {36, u"48"}, {48, u"64"}, {72, u"96"}};
-  for (const Row& row : kRows)
-    if (points <= row.upTo) return row.text;
-  return u"12";  // sizes above 72 points fall back to the default 12
+  for (const FontSizeRow& row : kFontSizeRows)
+    if (points <= row.upTo) return row.pixels;
+  return kFallbackFontSize;  // sizes above 72 points fall back to the default 12
 }
 
 WideString FormatHexColor(ColorRef c) { return platform::ColorText<char16_t>(c); }

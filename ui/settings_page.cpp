@@ -21,6 +21,8 @@ namespace {
 
 QString Translated(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
 
+// The sizes offered, of which only those that the stylesheet writes as sizes of their own are listed:
+// 80 and 96 would be written as the fallback, not as the size chosen.
 constexpr int kFontSizes[] = {6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 18, 20,
                               22, 24, 26, 28, 32, 36, 40, 48, 56, 64, 72, 80, 96};
 
@@ -157,6 +159,7 @@ bool CSettingsPage::OnInitDialog() {
 
   int sizeIndex = -1;
   for (int size : kFontSizes) {
+    if (size > kLargestFontSize) continue;
     const int index = m_cbFontSize.AddString(FormatInteger(size));
     if (size == m_nFontSize) sizeIndex = index;
   }

@@ -155,6 +155,28 @@ TEST(SettingsPageTest, StoredValuesWithoutAnItemShowNoneOrTheFallbackAndSurviveO
   EXPECT_EQ(object.m_settings.m_bShowReserved1, 5);
 }
 
+// A size above the stylesheet's table would be written as the fallback, so none is offered: the
+// largest offered is written as itself.
+TEST(SettingsPageTest, EveryFontSizeOfferedIsWrittenAsTheSizeChosen) {
+  CQuorvexExtension object;
+  QStringList sizes;
+  OnSettingsPage(object, [&](QWidget* sheet, ModalScript&) {
+    auto* combo = Control<QComboBox>(sheet, kFontSize);
+    for (int i = 0; i < combo->count(); ++i) sizes << combo->itemText(i);
+    combo->setFocus();
+    Press(Qt::Key_End);
+    Click(Sheet(sheet)->Button(platform::IDOK));
+  });
+  EXPECT_EQ(sizes.size(), 24);
+  EXPECT_EQ(sizes.front(), "6");
+  EXPECT_EQ(sizes.back(), "72");
+  EXPECT_EQ(object.m_settings.m_nFontSize, 72);
+  EXPECT_NE(platform::ToUtf8(object.GetCSS()).find("font-size: 96px;"), std::string::npos);
+  // A stored size above them keeps the page's old rule and stays as it is.
+  object.m_settings.m_nFontSize = 80;
+  EXPECT_NE(platform::ToUtf8(object.GetCSS()).find("font-size: 12px;"), std::string::npos);
+}
+
 // These faces are installed here only as Liberation's metric-compatible ones.
 TEST(SettingsPageTest, AStoredFaceInstalledOnlyUnderAnotherNameShowsItsOwnNameAndStays) {
   for (const char16_t* name : {u"Arial", u"Times New Roman", u"Courier New"}) {
