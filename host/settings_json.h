@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/wide_string.h"
+#include "settings/limits.h"
 #include "settings/setting_table.h"
 
 namespace host {
@@ -28,12 +29,8 @@ nlohmann::ordered_json DecodeSettings(std::span<const std::uint8_t> bytes, const
 // after the last item. Passing over the texts, it decides from a small head for most junk.
 void CheckWidgetHead(std::span<const std::uint8_t> head, std::uint64_t fileSize, const std::string& source);
 
-// The most playlist entries (and pairs of the stored map), and the longest text of a one-line field
-// (any text member, playlist entry or breakpoint value) in characters, that a widget may hold for the
-// commands that make pages and pictures of it: beyond them the page would be absurd, and building it
-// would take gigabytes.
-inline constexpr std::uint32_t kMostPlaylistEntries = 100000;
-inline constexpr std::uint32_t kLongestText = 1 << 20;
+// The limits of a widget for the commands that make pages and pictures of it: kMostPlaylistEntries
+// and kLongestText (settings/limits.h).
 
 // Refuses a settings archive (one that CheckWidgetHead passed) that holds more than the limits
 // above, naming the member and the limit, without copying any text.

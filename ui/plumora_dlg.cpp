@@ -54,6 +54,16 @@ CPlumoraDlg::CPlumoraDlg() : CHelpPage(IDD_PLAYLIST_PAGE, u"playlist") {}
 void CPlumoraDlg::DoDataExchange(CDataExchange* dx) {
   CHelpPage::DoDataExchange(dx);
   platform::DDX_Control(dx, IDC_TRACK_LIST, m_listTracks);
+  // A page of more tracks would be absurd, and the commands that build pages refuse such a widget:
+  // the sheet keeps them until some are removed rather than store what cannot be published.
+  if (dx->m_bSaveAndValidate && m_listTracks.GetItemCount() > static_cast<int>(kMostPlaylistEntries)) {
+    dx->PrepareCtrl(IDC_TRACK_LIST);
+    platform::AfxMessageBox(this, platform::FromQString(tr("The playlist holds %1 tracks; a page takes at most %2. "
+                                                           "Please remove some.")
+                                                            .arg(m_listTracks.GetItemCount())
+                                                            .arg(kMostPlaylistEntries)));
+    dx->Fail();
+  }
 }
 
 bool CPlumoraDlg::OnInitDialog() {

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 #include <cstdlib>
@@ -287,6 +288,27 @@ TEST_F(TrackImportTest, RowsShowLengthsAndCoversOnceReadAndAddFilesTakesSeveral)
   ASSERT_EQ(result.size(), 4u);
   EXPECT_EQ(result[2], dir + u"/two.ogg|two||" + platform::FromQString(cover) + u"|3");  // the folder's cover
   EXPECT_EQ(result[3].substr(0, dir.size() + 25), dir + u"/song.mp3|Tagged Song One");
+}
+
+// OK with more tracks than a page takes says so and keeps the sheet and its tracks; once a track is
+// removed, OK stores them.
+TEST_F(TrackImportTest, OkKeepsTheSheetOpenWhileThePlaylistHoldsMoreTracksThanAPageTakes) {
+  QString said;
+  const auto result = RunSheet(StringList(100001, u"a.mp3|A||"), [&](ModalScript& script, QWidget* sheet) {
+    script.Then([&, sheet](QWidget* modal) {
+      auto* box = dynamic_cast<QMessageBox*>(modal);
+      ASSERT_NE(box, nullptr);
+      said = box->text();
+      QTimer::singleShot(0, sheet, [sheet] {
+        QTreeWidget* list = List(sheet);
+        delete list->takeTopLevelItem(0);
+        Click(Sheet(sheet)->Button(platform::IDOK));
+      });
+      Click(box->buttons().front());
+    });
+  });
+  EXPECT_EQ(said, "The playlist holds 100001 tracks; a page takes at most 100000. Please remove some.");
+  EXPECT_EQ(result.size(), 100000u);
 }
 
 }  // namespace
