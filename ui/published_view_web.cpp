@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLoggingCategory>
 #include <QMimeDatabase>
 #include <QOpenGLContext>
 #include <QUrl>
@@ -111,8 +112,22 @@ class StayingPage : public QWebEnginePage {
                                 const QString& /*source*/) override {}
 };
 
+QLoggingCategory::CategoryFilter g_previousFilter = nullptr;
+
+// Keeps the engine's report of its drawing set-up off the editor's terminal; other categories go on
+// as the application has them.
+void QuietEngineReport(QLoggingCategory* category) {
+  if (qstrcmp(category->categoryName(), "qt.webenginecontext") == 0) {
+    category->setEnabled(QtInfoMsg, false);
+    category->setEnabled(QtWarningMsg, false);
+  } else if (g_previousFilter != nullptr) {
+    g_previousFilter(category);
+  }
+}
+
 void PrepareEngine() {
   static const bool prepared = [] {
+    g_previousFilter = QLoggingCategory::installFilter(QuietEngineReport);
     if (qt_gl_global_share_context() == nullptr) {
       auto* context = new QOpenGLContext(QCoreApplication::instance());
       context->create();  // without a display that can draw, the engine draws in software
