@@ -25,7 +25,8 @@
     'border-radius:2px;background:currentColor;opacity:.55;cursor:pointer;pointer-events:auto}' +
     '.plm-lyrics{max-height:9em;overflow:auto;margin-top:8px;padding:4px;text-align:center;border-radius:12px}' +
     '.plm-lyrics p{margin:.25em 0;opacity:.65}' +
-    '.plm-lyrics p[aria-current]{opacity:1;font-weight:bold}' +
+    // The line being sung stands out without a change of layout, which each line change would pay for.
+    '.plm-lyrics p[aria-current]{opacity:1;text-shadow:0 0 .6px currentColor}' +
     '@media (forced-colors:active){.plm-chapter-mark{background:CanvasText;forced-color-adjust:none}' +
     '.plm-lyrics p[aria-current]{outline:1px solid Highlight}}';
 
@@ -60,6 +61,7 @@
 
   function TrackText(root, first) {
     this.root = root;
+    root.plumoraText = this;
     this.audio = root.querySelector('audio');
     this.items = Array.from(root.querySelectorAll('.plm-playlist-item'));
     this.labels = {
@@ -217,6 +219,7 @@
 
   TrackText.prototype.showLines = function () {
     this.panel.textContent = '';
+    this.tops = null;
     this.lineElements = this.lines.map((line) =>
       this.panel.appendChild(element('p', '', line.startTime === undefined ? line.text : words(line))),
     );
@@ -238,7 +241,12 @@
   TrackText.prototype.follow = function (always) {
     const line = this.lineElements[this.current];
     if (!line || this.panel.hidden || (!always && Date.now() < this.heldUntil)) return;
-    this.panel.scrollTop = line.offsetTop - this.panel.offsetTop - this.panel.clientHeight / 3;
+    // Where the lines stand is read once a panel is shown, not at every line.
+    if (always || !this.tops) {
+      const top = this.panel.offsetTop + this.panel.clientHeight / 3;
+      this.tops = this.lineElements.map((element) => element.offsetTop - top);
+    }
+    this.panel.scrollTop = this.tops[this.current];
   };
 
   TrackText.prototype.seek = function (seconds) {

@@ -30,12 +30,12 @@ void AppendFrame(const std::vector<std::string>& fields, std::string& out) {
   for (const std::string& field : fields) out += std::to_string(field.size()) + ":" + field;
 }
 
-Parse TakeFrame(std::string& buffer, std::vector<std::string>& fields) {
+Parse TakeFrame(std::string& buffer, std::vector<std::string>& fields, std::size_t mostFields) {
   std::size_t pos = 0;
   std::size_t count = 0;
   bool broken = false;
   if (!TakeNumber(buffer, pos, '#', count, broken)) return broken ? Parse::kBroken : Parse::kPartial;
-  if (count > 16) return Parse::kBroken;
+  if (count > mostFields) return Parse::kBroken;
   std::vector<std::string> taken;
   for (std::size_t n = 0; n < count; ++n) {
     std::size_t size = 0;
@@ -108,7 +108,8 @@ std::string SerialiseTrackText(const TrackText& text) {
 TrackText DeserialiseTrackText(std::string_view data) {
   std::string buffer(data);
   std::vector<std::string> fields;
-  if (TakeFrame(buffer, fields) != Parse::kWhole || fields.empty()) return {};
+  const std::size_t most = 1 + 2 * (kMostChapters + kMostLyricLines);
+  if (TakeFrame(buffer, fields, most) != Parse::kWhole || fields.empty()) return {};
   auto number = [](const std::string& field, std::int64_t& value) {
     if (field.empty() || field.size() > 15) return false;
     std::size_t i = field[0] == '-' ? 1 : 0;

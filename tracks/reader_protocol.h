@@ -30,8 +30,8 @@ void AppendFrame(const std::vector<std::string>& fields, std::string& out);
 enum class Parse { kWhole, kPartial, kBroken };
 
 // Takes the first frame of buffer into fields and removes it from buffer; kPartial while the frame is
-// not whole yet, kBroken for what no frame starts with.
-Parse TakeFrame(std::string& buffer, std::vector<std::string>& fields);
+// not whole yet, kBroken for what no frame starts with, or a frame of more than mostFields fields.
+Parse TakeFrame(std::string& buffer, std::vector<std::string>& fields, std::size_t mostFields = 16);
 
 // A request: {kind, path}. An answer: {"1" or "0" (refused), reason, audio, title, artist, cover,
 // length in seconds, warning, text kinds, serialised text}.

@@ -169,6 +169,8 @@ TEST(TrackText, HostileTextPublishesAsInertWebVtt) {
   EXPECT_EQ(many.lyrics.size(), tracks::kMostLyricLines);
   const std::vector<LyricLine> back = tracks::ParseVttCues(tracks::LyricsVtt(many.lyrics, 0));
   ASSERT_EQ(back.size(), tracks::kMostLyricLines);
+  // The readers hand over as many as a file may give.
+  EXPECT_EQ(DeserialiseTrackText(SerialiseTrackText(many)).lyrics.size(), tracks::kMostLyricLines);
   EXPECT_EQ(back[9999].text, "line 9999");
   EXPECT_EQ(back[9999].timeMs, 99990);
 }
