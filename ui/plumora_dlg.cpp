@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTreeWidget>
 #include <QUrl>
@@ -24,6 +26,7 @@
 #include "ui/track_dialog.h"
 #include "ui/track_file_dialogs.h"
 #include "ui/track_list_editor.h"
+#include "ui/track_list_filter.h"
 #include "ui/track_list_history.h"
 #include "ui/track_row.h"
 
@@ -101,6 +104,30 @@ bool CPlumoraDlg::OnInitDialog() {
   for (const auto& [id, handler] : buttons)
     connect(dynamic_cast<QAbstractButton*>(GetDlgItem(id)), &QAbstractButton::clicked, this, handler);
   m_pEditor = new TrackListEditor(m_listTracks.GetWidget(), [this] { OnRemove(); });
+  // The filter box above the list and the status line below it take their room from the list's; they
+  // come last in the tab order, and Ctrl+F reaches the box from anywhere on the page.
+  QTreeWidget* list = m_listTracks.GetWidget();
+  auto* filter = new QLineEdit(this);
+  auto* status = new QLabel(this);
+  filter->setObjectName(QStringLiteral("trackFilter"));
+  status->setObjectName(QStringLiteral("trackStatus"));
+  const QRect room = list->geometry();
+  const int boxHeight = filter->sizeHint().height();
+  const int lineHeight = status->fontMetrics().height();
+  constexpr int kGap = 4;
+  filter->setGeometry(room.x(), room.y(), room.width(), boxHeight);
+  list->setGeometry(room.x(), room.y() + boxHeight + kGap, room.width(),
+                    room.height() - boxHeight - lineHeight - 2 * kGap);
+  status->setGeometry(room.x(), list->geometry().bottom() + 1 + kGap, room.width(), lineHeight);
+  new TrackListFilter(list, filter, status);
+  auto* find = new QAction(this);
+  find->setShortcut(QKeySequence::Find);
+  find->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  connect(find, &QAction::triggered, filter, [filter] {
+    filter->setFocus(Qt::ShortcutFocusReason);
+    filter->selectAll();
+  });
+  addAction(find);
   // Undo and redo reach the list from anywhere on the page, its buttons too.
   for (QAction* action : {m_pEditor->History()->UndoAction(), m_pEditor->History()->RedoAction()}) {
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);

@@ -1,6 +1,6 @@
-// What a user waits for when editing a long playlist: a sort by a click on a heading, and the undo of
-// Remove All, each timed from the action until the list has been painted again. Goals for 20,000
-// rows: under 100 ms each.
+// What a user waits for when editing a long playlist: a sort by a click on a heading, the undo of
+// Remove All and a letter typed in the filter box, each timed from the action until the list has been
+// painted again. Goals for 20,000 rows: under 100 ms for the first two, under 30 ms for a letter.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTreeWidget>
 #include <chrono>
 #include <cstdint>
@@ -84,6 +85,19 @@ void BM_UndoRemoveAll(benchmark::State& state) {
       });
 }
 BENCHMARK(BM_UndoRemoveAll)->Apply(AsWaited);
+
+// One more letter typed in the filter box, the rows filtered and painted again.
+void BM_FilterKeystroke(benchmark::State& state) {
+  QLineEdit* box = nullptr;
+  TimeOnPage(
+      state,
+      [&](CPlumoraDlg* page) {
+        box = page->findChild<QLineEdit*>(QStringLiteral("trackFilter"));
+        box->setText(QStringLiteral("number 1"));
+      },
+      [&](CPlumoraDlg*) { box->setText(QStringLiteral("number 12")); });
+}
+BENCHMARK(BM_FilterKeystroke)->Apply(AsWaited);
 
 // The sheet needs the application object before the first run; offscreen unless a display is asked for.
 const bool kOffscreen = [] {

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -383,6 +384,50 @@ TEST(PlaylistInPlaceEditTest, F2EditsTheCellWithoutABarAndUndoTakesItBack) {
   });
   script.Run([&] { object.Properties(nullptr); });
   EXPECT_EQ(ArchiveBytes(object), before);
+}
+
+TEST(PlaylistFilterTest, TheFilterShowsMatchingRowsAndTheStatusLineCountsThem) {
+  CQuorvexExtension object;
+  object.m_settings.m_arrPlaylist = kFive;
+  ModalScript script;
+  script.Then([&](QWidget* sheet) {
+    QTreeWidget* list = List(sheet);
+    auto* status = sheet->findChild<QLabel*>("trackStatus");
+    ASSERT_NE(status, nullptr);
+    const auto statusReads = [&](const QString& text) {
+      return WaitFor([&] { return status->text() == text; }) ? text : status->text();
+    };
+    for (int i = 0; i < 5; ++i) list->topLevelItem(i)->setText(TrackRow::kLengthColumn, QString("%1:00").arg(i + 1));
+    EXPECT_EQ(statusReads("5 tracks, 15:00"), "5 tracks, 15:00");
+    ClickRows(list, {0, 1});
+    EXPECT_EQ(statusReads("5 tracks, 15:00 \u00B7 2 selected, 3:00"), "5 tracks, 15:00 \u00B7 2 selected, 3:00");
+    // Ctrl+F from the list; the text is looked for in title, artist and file, in any case.
+    Press(Qt::Key_F, Qt::ControlModifier);
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(box, nullptr);
+    Type("B");
+    std::vector<int> shown;
+    for (int i = 0; i < 5; ++i)
+      if (!list->topLevelItem(i)->isHidden()) shown.push_back(i);
+    EXPECT_THAT(shown, ElementsAre(1));
+    // The hidden first row is no longer selected: nothing unseen is removed or moved.
+    EXPECT_THAT(SelectedRows(list), ElementsAre(1));
+    EXPECT_EQ(statusReads("1 of 5 tracks match \u00B7 1 selected, 2:00"),
+              "1 of 5 tracks match \u00B7 1 selected, 2:00");
+    Type("ob");  // "Bob" is the artist
+    EXPECT_FALSE(list->topLevelItem(1)->isHidden());
+    box->clear();
+    Type(".MP3");
+    EXPECT_EQ(statusReads("5 of 5 tracks match \u00B7 1 selected, 2:00"),
+              "5 of 5 tracks match \u00B7 1 selected, 2:00");
+    // Escape empties the box rather than closing the sheet, and the selection stays.
+    Press(Qt::Key_Escape);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(box->text(), "");
+    EXPECT_THAT(SelectedRows(list), ElementsAre(1));
+    Press(Qt::Key_Escape);
+  });
+  script.Run([&] { object.Properties(nullptr); });
 }
 
 // Opens the list's menu at a row, as the menu key or a right click does, and triggers the entry whose
