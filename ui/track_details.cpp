@@ -1,5 +1,6 @@
 #include "ui/track_details.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QImageReader>
 #include <QPixmap>
@@ -105,7 +106,8 @@ void TrackDetails::Refresh() {
         item->data(m_nLengthColumn, TrackRow::kMissingRole).toBool() != missing) {
       item->setData(m_nLengthColumn, TrackRow::kMissingRole, missing);
       item->setIcon(m_nLengthColumn, missing ? m_pList->style()->standardIcon(QStyle::SP_MessageBoxWarning) : QIcon());
-      item->setToolTip(m_nLengthColumn, missing ? tr("The file is missing") : QString());
+      item->setToolTip(m_nLengthColumn,
+                       missing ? QCoreApplication::translate("TrackDetails", "The file is missing") : QString());
     }
     const QString cover = item->text(m_nCoverColumn);
     if (const QVariant key = item->data(0, kKeyRole); !key.isValid() || key.toString() != cover) {

@@ -61,7 +61,8 @@ bool CTrackDlg::OnInitDialog() {
   connect(dynamic_cast<QLineEdit*>(GetDlgItem(IDC_TRACK_FILENAME)), &QLineEdit::editingFinished, this,
           &CTrackDlg::FillFromAudioFile);
   for (int id : m_arrMixedFields)
-    if (auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(id))) edit->setPlaceholderText(QObject::tr("(mixed)"));
+    if (auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(id)))
+      edit->setPlaceholderText(QCoreApplication::translate("CTrackDlg", "(mixed)"));
   if (m_bSeveralTracks) {
     GetDlgItem(IDC_TRACK_FILENAME)->setEnabled(false);
     GetDlgItem(IDC_BROWSE_FILENAME)->setEnabled(false);

@@ -1,5 +1,6 @@
 #include "ui/track_file_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -54,7 +55,7 @@ QStringList ChooseTrackFiles(QWidget* parent, const WideString& filter) {
 }
 
 QString ChooseTrackFolder(QWidget* parent) {
-  QFileDialog dialog(parent, QFileDialog::tr("Add Folder"));
+  QFileDialog dialog(parent, QCoreApplication::translate("TrackFileDialogs", "Add Folder"));
   UseOwnDialog(dialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::Directory);

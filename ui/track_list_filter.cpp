@@ -1,5 +1,6 @@
 #include "ui/track_list_filter.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +14,10 @@
 
 namespace {
 
-QString Tracks(int count) { return count == 1 ? QObject::tr("1 track") : QObject::tr("%1 tracks").arg(count); }
+QString Tracks(int count) {
+  return count == 1 ? QCoreApplication::translate("TrackListFilter", "1 track")
+                    : QCoreApplication::translate("TrackListFilter", "%1 tracks").arg(count);
+}
 
 QString Length(int seconds) { return platform::ToQString(tracks::FormatLength(seconds)); }
 

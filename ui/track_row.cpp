@@ -1,6 +1,6 @@
 #include "ui/track_row.h"
 
-#include <QObject>
+#include <QCoreApplication>
 
 #include "settings/playlist_entry.h"
 #include "ui/track_row_delegate.h"
@@ -24,6 +24,6 @@ QVariant TrackRow::data(int column, int role) const {
   // their own text.
   if (role == Qt::AccessibleTextRole && column == kFieldAudio) return AccessibleText();
   if (role == Qt::AccessibleDescriptionRole && column == kFieldAudio && IsMissing())
-    return QObject::tr("The file is missing");
+    return QCoreApplication::translate("TrackRow", "The file is missing");
   return QTreeWidgetItem::data(column, role);
 }

@@ -233,6 +233,10 @@
         <source>The %1 field cannot contain &quot;|&quot;: it separates the parts of a track. Please remove it.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>(mixed)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ColorPreset</name>
@@ -1147,24 +1151,9 @@
     </message>
 </context>
 <context>
-    <name>QFileDialog</name>
-    <message>
-        <source>Add Folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>QObject</name>
     <message>
         <source>Published page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(mixed)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file is missing</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1172,6 +1161,13 @@
     <name>TrackDetails</name>
     <message>
         <source>The file is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrackFileDialogs</name>
+    <message>
+        <source>Add Folder</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1255,6 +1251,37 @@
     </message>
 </context>
 <context>
+    <name>TrackListFilter</name>
+    <message>
+        <source>1 track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter by title, artist or file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playlist status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TrackListHistory</name>
     <message>
         <source>&amp;Undo</source>
@@ -1262,6 +1289,13 @@
     </message>
     <message>
         <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrackRow</name>
+    <message>
+        <source>The file is missing</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -233,6 +233,10 @@
             <source>The %1 field cannot contain "|": it separates the parts of a track. Please remove it.</source>
             <translation>[Ţĥé %1 ƒîéļð çåññöţ çöñţåîñ "|": îţ šéþåŕåţéš ţĥé þåŕţš öƒ å ţŕåçķ. Þļéåšé ŕéɱöṽé îţ. !!!!!!!!!!!!!!!!!!!!!!!!!!!]</translation>
         </message>
+        <message>
+            <source>(mixed)</source>
+            <translation>[(ɱîẋéð) !!!]</translation>
+        </message>
     </context>
     <context>
         <name>ColorPreset</name>
@@ -1147,25 +1151,10 @@
         </message>
     </context>
     <context>
-        <name>QFileDialog</name>
-        <message>
-            <source>Add Folder</source>
-            <translation>[Åðð Ƒöļðéŕ !!!]</translation>
-        </message>
-    </context>
-    <context>
         <name>QObject</name>
         <message>
             <source>Published page</source>
             <translation>[Þûƀļîšĥéð þåĝé !!!!]</translation>
-        </message>
-        <message>
-            <source>(mixed)</source>
-            <translation>[(ɱîẋéð) !!!]</translation>
-        </message>
-        <message>
-            <source>The file is missing</source>
-            <translation>[Ţĥé ƒîļé îš ɱîššîñĝ !!!!!!]</translation>
         </message>
     </context>
     <context>
@@ -1173,6 +1162,13 @@
         <message>
             <source>The file is missing</source>
             <translation>[Ţĥé ƒîļé îš ɱîššîñĝ !!!!!!]</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrackFileDialogs</name>
+        <message>
+            <source>Add Folder</source>
+            <translation>[Åðð Ƒöļðéŕ !!!]</translation>
         </message>
     </context>
     <context>
@@ -1255,6 +1251,37 @@
         </message>
     </context>
     <context>
+        <name>TrackListFilter</name>
+        <message>
+            <source>1 track</source>
+            <translation>[1 ţŕåçķ !!!]</translation>
+        </message>
+        <message>
+            <source>%1 tracks</source>
+            <translation>[%1 ţŕåçķš !!!]</translation>
+        </message>
+        <message>
+            <source>Filter by title, artist or file</source>
+            <translation>[Ƒîļţéŕ ƀý ţîţļé, åŕţîšţ öŕ ƒîļé !!!!!!!!!!]</translation>
+        </message>
+        <message>
+            <source>Filter</source>
+            <translation>[Ƒîļţéŕ !!!]</translation>
+        </message>
+        <message>
+            <source>Playlist status</source>
+            <translation>[Þļåýļîšţ šţåţûš !!!!!]</translation>
+        </message>
+        <message>
+            <source>%1 of %2 match</source>
+            <translation>[%1 öƒ %2 ɱåţçĥ !!!]</translation>
+        </message>
+        <message>
+            <source>%1 selected</source>
+            <translation>[%1 šéļéçţéð !!!]</translation>
+        </message>
+    </context>
+    <context>
         <name>TrackListHistory</name>
         <message>
             <source>&amp;Undo</source>
@@ -1263,6 +1290,13 @@
         <message>
             <source>&amp;Redo</source>
             <translation>[&amp;Ŕéðö !!!]</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrackRow</name>
+        <message>
+            <source>The file is missing</source>
+            <translation>[Ţĥé ƒîļé îš ɱîššîñĝ !!!!!!]</translation>
         </message>
     </context>
     <context>
