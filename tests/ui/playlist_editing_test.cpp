@@ -687,6 +687,9 @@ TEST_F(AddFolderTest, RowsWhoseFileIsMissingAreMarkedAndRemovedTogether) {
     EXPECT_TRUE(ChooseFromMenu(list, 0, {"Remove Missing"}));
     EXPECT_THAT(Column(list), ElementsAre("Here", "Web"));
     EXPECT_FALSE(ChooseFromMenu(list, 0, {"Remove Missing"}));
+    // The window manager's part: the closed menu gives the sheet its keyboard back.
+    sheet->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return sheet->isActiveWindow(); }));
     list->setFocus();
     Press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_THAT(Column(list), ElementsAre("Here", "Gone", "Web", "Also"));
