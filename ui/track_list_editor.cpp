@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
@@ -93,6 +94,25 @@ QTreeWidgetItem* NewRow(const tracks::Track& track) { return new TrackRow(RowTex
 
 }  // namespace
 
+// A ring in the highlight colour around a list while it has the keyboard: the style's own mark of the
+// current row alone is easy to miss.
+class FocusRing : public QWidget {
+ public:
+  explicit FocusRing(QWidget* list) : QWidget(list) {
+    setObjectName(QStringLiteral("focusRing"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+  }
+};
+
 QMimeData* TrackRowsMimeData(const QTreeWidget* list) {
   auto* data = new QMimeData;
   data->setData(kRowsFormat, ListIdentity(list));
@@ -122,6 +142,7 @@ TrackListEditor::TrackListEditor(QTreeWidget* list, std::function<void()> remove
   m_pDropLine->setForegroundRole(QPalette::Highlight);
   m_pDropLine->setAttribute(Qt::WA_TransparentForMouseEvents);
   m_pDropLine->hide();
+  m_pFocusRing = new FocusRing(m_pList);
   // A click on a heading sorts by its column, a second one the other way round; the sort is one
   // more change, undone as any other.
   QHeaderView* header = m_pList->header();
@@ -470,6 +491,11 @@ void TrackListEditor::ShowDropLine(int row) {
 
 bool TrackListEditor::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_pList) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut || event->type() == QEvent::Resize) {
+      m_pFocusRing->setGeometry(m_pList->rect());
+      m_pFocusRing->setVisible(m_pList->hasFocus());
+      m_pFocusRing->raise();
+    }
     if (event->type() == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(event);
       if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {

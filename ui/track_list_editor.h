@@ -72,6 +72,7 @@ class TrackListEditor : public QObject {
   TrackDetails* m_pDetails;
   TrackListHistory* m_pHistory;
   QFrame* m_pDropLine;
+  QWidget* m_pFocusRing;
   QPoint m_ptPress;
   bool m_bPressOnSelection = false;
   int m_nProgressDelayMs = 500;

@@ -234,6 +234,27 @@ TEST(PlaylistSelectionTest, DeleteLeavesTheNextRowSelectedSoThatDeleteGoesOn) {
   script.Run([&] { object.Properties(nullptr); });
 }
 
+TEST(PlaylistSelectionTest, TheListShowsARingWhileItHasTheKeyboard) {
+  CQuorvexExtension object;
+  object.m_settings.m_arrPlaylist = kFive;
+  ModalScript script;
+  script.Then([&](QWidget* sheet) {
+    QTreeWidget* list = List(sheet);
+    auto* ring = list->findChild<QWidget*>("focusRing");
+    ASSERT_NE(ring, nullptr);
+    list->setFocus();
+    EXPECT_TRUE(ring->isVisible());
+    EXPECT_EQ(ring->geometry(), list->rect());
+    // Painted in the highlight colour, on top of the rows.
+    const QImage picture = list->grab().toImage();
+    EXPECT_EQ(picture.pixelColor(1, list->height() / 2), list->palette().color(QPalette::Highlight));
+    Press(Qt::Key_Tab);
+    EXPECT_FALSE(ring->isVisible());
+    Press(Qt::Key_Escape);
+  });
+  script.Run([&] { object.Properties(nullptr); });
+}
+
 TEST(PlaylistSelectionTest, AltUpAndDownStopAtTheEnds) {
   CQuorvexExtension object;
   object.m_settings.m_arrPlaylist = kFive;
