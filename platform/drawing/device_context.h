@@ -11,11 +11,24 @@
 // The device-context API of the drawing layer: GDI's names and rules, with only what the preview needs.
 
 #if defined(_WIN32)
-// The system's constants, of the same values. Its DrawText and CreateFontIndirect macros would rename
-// this API's functions: a unit that includes both calls the system's by their wide names.
-#include <windows.h>
-#undef DrawText
+// The system's graphics constants, of the same values; its CreateFontIndirect macro would rename this
+// API's function. <windows.h> as a whole stays out: its macros (FindResource) would rename others.
+#include <wingdi.h>
 #undef CreateFontIndirect
+// Where <winuser.h> came first, its DrawText formats are the system's, and its DrawText macro would
+// rename this API's member: a unit that includes both calls the system's by its wide name.
+#undef DrawText
+#ifndef DT_LEFT
+// DrawText formats.
+constexpr unsigned DT_LEFT = 0x0000;
+constexpr unsigned DT_CENTER = 0x0001;
+constexpr unsigned DT_RIGHT = 0x0002;
+constexpr unsigned DT_VCENTER = 0x0004;
+constexpr unsigned DT_BOTTOM = 0x0008;
+constexpr unsigned DT_SINGLELINE = 0x0020;
+constexpr unsigned DT_NOPREFIX = 0x0800;
+constexpr unsigned DT_END_ELLIPSIS = 0x8000;
+#endif
 #else
 // Pen styles.
 constexpr int PS_SOLID = 0;

@@ -7,6 +7,9 @@
 
 #include "platform/drawing/device_context.h"
 
+// <windows.h> may come after the drawing API's header, which could not take its macro away then.
+#undef DrawText
+
 // A device context over a system HDC: the host's canvas, or a memory context over a DIB section.
 // Every drawing call realises the current pen, brush and font as system objects, selects them, and
 // selects the previous ones back before it returns, so the host's context keeps its own state.
