@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/win_types.h"
+#include "settings/player_settings.h"
 #include "settings/value_format.h"  // MixColors
 
 // One colour preset; the settings page lists this table and ApplyColorPreset writes from it.
@@ -26,11 +27,9 @@ inline constexpr ColorPreset kColorPresets[kPresetCount] = {
     {u"Glass", false, 0x00FCF8F4, 0x00F6EEE6, 0x002E241C, 0x00E0D6CC, 0x00ABA43E, 0x00A6B814},
 };
 
-// Writes preset index's seven colours into target's colour members: the settings themselves, or the
-// settings page that mirrors them. "Custom" and unknown indexes change nothing; returns whether it
-// changed them.
-template <typename Target>
-bool ApplyColorPreset(int index, Target& target) {
+// Writes preset index's seven colours into the settings' colour members. "Custom" and unknown indexes
+// change nothing; returns whether it changed them.
+inline bool ApplyColorPreset(int index, PlayerSettings& target) {
   if (index < 0 || index >= kPresetCount || kColorPresets[index].custom) return false;
   const ColorPreset& preset = kColorPresets[index];
   target.m_clrBackground = preset.background;

@@ -3,29 +3,27 @@
 #include <QLineEdit>
 
 #include "resources/resource_ids.h"
+#include "ui/setting_controls.h"
 
 using platform::CDataExchange;
 
-CLabelsPage::CLabelsPage() : CHelpPage(IDD_LABELS_PAGE, u"labels") {}
+CLabelsPage::CLabelsPage(PlayerSettings& settings) : CHelpPage(IDD_LABELS_PAGE, u"labels"), m_settings(settings) {}
 
 void CLabelsPage::DoDataExchange(CDataExchange* dx) {
   CHelpPage::DoDataExchange(dx);
   platform::DDX_Control(dx, IDC_DEFAULT_VOLUME_SPIN, m_spinDefaultVolume);
-  platform::DDX_Text(dx, IDC_LABEL_VOLUME, m_strLabelVolume);
-  platform::DDX_Text(dx, IDC_LABEL_PLAY, m_strLabelPlay);
-  platform::DDX_Text(dx, IDC_LABEL_PAUSE, m_strLabelPause);
-  platform::DDX_Text(dx, IDC_LABEL_PREVIOUS, m_strLabelPrevious);
-  platform::DDX_Text(dx, IDC_LABEL_NEXT, m_strLabelNext);
-  platform::DDX_Text(dx, IDC_LABEL_REPEAT, m_strLabelRepeat);
-  platform::DDX_Text(dx, IDC_LABEL_RANDOMIZE, m_strLabelRandomize);
-  platform::DDX_Text(dx, IDC_LABEL_PROGRESS, m_strLabelProgress);
-  platform::DDX_Text(dx, IDC_DEFAULT_VOLUME, m_nDefaultVolume);
-  platform::DDV_MinMaxInt(dx, m_nDefaultVolume, 0, 100);
+  ForEachControlOf(SettingPage::kLabels, [&](const SettingDecl& s, const SettingControlIds& c) {
+    if (s.control == SettingControl::kText) platform::DDX_Text(dx, c.id, TextOf(s, m_settings));
+    if (s.control != SettingControl::kNumber) return;
+    platform::DDX_Text(dx, c.id, IntOf(s, m_settings));
+    if (s.validated) platform::DDV_MinMaxInt(dx, IntOf(s, m_settings), s.minimum, s.maximum);
+  });
 }
 
 bool CLabelsPage::OnInitDialog() {
   CHelpPage::OnInitDialog();
-  m_spinDefaultVolume.SetRange(0, 100);
+  const SettingDecl& volume = *FindSetting("m_nDefaultVolume");
+  m_spinDefaultVolume.SetRange(volume.minimum, volume.maximum);
   if (auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(IDC_DEFAULT_VOLUME)))
     connect(edit, &QLineEdit::textChanged, PreviewReceiver(), [this] { PreviewChanged(); });
   return true;

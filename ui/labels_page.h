@@ -4,20 +4,13 @@
 #include "ui/help_page.h"
 #include "ui/preview_pane.h"
 
-// The third page of the sheet: the accessible labels of the player's controls and the start volume.
+// The third page of the sheet: the accessible labels of the player's controls and the start volume. It
+// edits the settings it is given, through the controls their declarations name.
 class CLabelsPage : public CHelpPage, public ui::PreviewSource {
  public:
-  CLabelsPage();
+  explicit CLabelsPage(PlayerSettings& settings);
 
-  WideString m_strLabelVolume;
-  WideString m_strLabelPlay;
-  WideString m_strLabelPause;
-  WideString m_strLabelPrevious;
-  WideString m_strLabelNext;
-  WideString m_strLabelRepeat;
-  WideString m_strLabelRandomize;
-  WideString m_strLabelProgress;
-  int m_nDefaultVolume = 100;
+  PlayerSettings& m_settings;  // the sheet's working copy
 
   platform::CSpinButtonCtrl m_spinDefaultVolume;
 

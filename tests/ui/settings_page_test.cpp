@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <map>
 
 #include "platform/dialogs/controls.h"
 #include "resources/resource_ids.h"
@@ -13,6 +14,7 @@
 #include "tests/ui/sheet_driver.h"
 #include "ui/color_picker.h"
 #include "ui/font_combo.h"
+#include "ui/setting_controls.h"
 
 namespace {
 
@@ -153,6 +155,37 @@ TEST(SettingsPageTest, StoredValuesWithoutAnItemShowNoneOrTheFallbackAndSurviveO
   EXPECT_EQ(object.m_settings.m_nFontSize, 17);
   EXPECT_EQ(object.m_settings.m_strFontName, u"No Such Face");
   EXPECT_EQ(object.m_settings.m_bShowReserved1, 5);
+}
+
+// Every number field's arrows step within the range its setting declares.
+TEST(SettingsPageTest, NumberFieldsStepWithinTheirDeclaredRanges) {
+  CQuorvexExtension object;
+  std::map<std::string, std::pair<int, int>> ranges;
+  ModalScript script;
+  script.Then([&](QWidget* sheet) {
+    for (int page : {kSettingsPage, kSettingsPage + 1}) {
+      Sheet(sheet)->TabBar()->setCurrentIndex(page);
+      for (const SettingControlIds& c : kSettingControls) {
+        if (c.spinId == 0) continue;
+        for (auto* arrows : sheet->findChildren<platform::UpDownControl*>())
+          if (platform::ControlId(arrows) == c.spinId) ranges[std::string(c.name)] = {arrows->Lower(), arrows->Upper()};
+      }
+    }
+    Press(Qt::Key_Escape);
+  });
+  script.Run([&] { object.Properties(nullptr); });
+  int numbers = 0;
+  for (const SettingDecl& s : kSettings) {
+    if (s.control != SettingControl::kNumber) continue;
+    ++numbers;
+    ASSERT_TRUE(ranges.contains(s.name)) << s.name;
+    EXPECT_EQ(ranges[s.name], std::make_pair(s.minimum, s.maximum)) << s.name;
+  }
+  EXPECT_EQ(numbers, 15);
+  EXPECT_EQ(ranges["m_nBorderWidth"], std::make_pair(0, 999));
+  EXPECT_EQ(ranges["m_nPadding"], std::make_pair(0, 99));
+  EXPECT_EQ(ranges["m_nShadowAlpha"], std::make_pair(0, 255));
+  EXPECT_EQ(ranges["m_nDefaultVolume"], std::make_pair(0, 100));
 }
 
 // A size above the stylesheet's table would be written as the fallback, so none is offered: the
