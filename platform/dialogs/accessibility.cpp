@@ -12,8 +12,12 @@ namespace platform {
 
 namespace {
 
+// The control has no meta-object of its own, so findChild would take any child widget for it (a line
+// edit's clear button among them).
 UpDownControl* Arrows(const QLineEdit* edit) {
-  return edit->findChild<UpDownControl*>(QString(), Qt::FindDirectChildrenOnly);
+  for (QObject* child : edit->children())
+    if (auto* arrows = dynamic_cast<UpDownControl*>(child)) return arrows;
+  return nullptr;
 }
 
 }  // namespace

@@ -426,6 +426,9 @@ TEST(PlaylistFilterTest, TheFilterShowsMatchingRowsAndTheStatusLineCountsThem) {
     Press(Qt::Key_F, Qt::ControlModifier);
     auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(box, nullptr);
+    // A text field to a screen reader, its clear button notwithstanding.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->role(), QAccessible::EditableText);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), "Filter");
     Type("B");
     std::vector<int> shown;
     for (int i = 0; i < 5; ++i)
