@@ -20,8 +20,6 @@ namespace {
     QT_TRANSLATE_NOOP("ColorPreset", "Graphite"), QT_TRANSLATE_NOOP("ColorPreset", "Light"),
     QT_TRANSLATE_NOOP("ColorPreset", "Crimson"),  QT_TRANSLATE_NOOP("ColorPreset", "Glass")};
 
-QString Translated(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
-
 // The sizes offered, of which only those that the stylesheet writes as sizes of their own are listed:
 // 80 and 96 would be written as the fallback, not as the size chosen.
 constexpr int kFontSizes[] = {6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 18, 20,
@@ -76,11 +74,14 @@ void CSettingsPage::DoDataExchange(CDataExchange* dx) {
 bool CSettingsPage::OnInitDialog() {
   CHelpPage::OnInitDialog();
   // One "Offset:" label stands for both fields.
-  SetAccessibleName(IDC_SHADOW_OFFSET_X, platform::FromQString(Translated("CSettingsPage", "Shadow offset x")));
-  SetAccessibleName(IDC_SHADOW_OFFSET_Y, platform::FromQString(Translated("CSettingsPage", "Shadow offset y")));
+  SetAccessibleName(IDC_SHADOW_OFFSET_X,
+                    platform::FromQString(QCoreApplication::translate("CSettingsPage", "Shadow offset x")));
+  SetAccessibleName(IDC_SHADOW_OFFSET_Y,
+                    platform::FromQString(QCoreApplication::translate("CSettingsPage", "Shadow offset y")));
 
   for (const ColorPreset& preset : kColorPresets)
-    m_cbPreset.AddString(platform::FromQString(Translated("ColorPreset", platform::ToUtf8(preset.name).c_str())));
+    m_cbPreset.AddString(
+        platform::FromQString(QCoreApplication::translate("ColorPreset", platform::ToUtf8(preset.name).c_str())));
   if (m_settings.m_nPreset < 0 || m_settings.m_nPreset >= kPresetCount) m_settings.m_nPreset = 0;
   m_cbPreset.SetCurSel(m_settings.m_nPreset);
 

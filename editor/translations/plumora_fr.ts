@@ -192,6 +192,17 @@
     </message>
 </context>
 <context>
+    <name>CSettingsPage</name>
+    <message>
+        <source>Shadow offset x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow offset y</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CTrackDlg</name>
     <message>
         <source>Audio Files</source>

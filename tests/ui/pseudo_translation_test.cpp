@@ -85,10 +85,8 @@ void Inspect(QWidget* window, Findings& found) {
     if (!widget->isVisible()) continue;
     const QString where = Where(widget);
     found.Text(where + QStringLiteral(" tooltip"), widget->toolTip());
-    if (!HoldsData(widget)) {
-      found.Text(where + QStringLiteral(" accessible name"), widget->accessibleName());
-      found.Text(where + QStringLiteral(" accessible description"), widget->accessibleDescription());
-    }
+    found.Text(where + QStringLiteral(" accessible name"), widget->accessibleName());
+    found.Text(where + QStringLiteral(" accessible description"), widget->accessibleDescription());
     const QFontMetrics metrics = widget->fontMetrics();
     if (auto* label = qobject_cast<QLabel*>(widget); label && label->pixmap().isNull()) {
       found.Text(where, label->text());
