@@ -5,597 +5,601 @@
     <name>CColorGridPopup</name>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben</translation>
     </message>
 </context>
 <context>
     <name>CColorPicker</name>
     <message>
         <source>More Colors...</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Farben...</translation>
     </message>
 </context>
 <context>
     <name>CDataExchange</name>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine ganze Zahl ein.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
     </message>
 </context>
 <context>
     <name>CHelpPage</name>
     <message>
         <source>The manual cannot be found. It was looked for at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Handbuch wurde nicht gefunden. Gesucht wurde unter %1.</translation>
     </message>
     <message>
         <source>No program on this system opens the manual %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Programm auf diesem System öffnet das Handbuch %1.</translation>
     </message>
 </context>
 <context>
     <name>CPlumoraDlg</name>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten...</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;oben</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;unten</translation>
     </message>
     <message>
         <source>&amp;Sort By</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sortieren nach</translation>
     </message>
     <message>
         <source>&amp;Title</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Titel</translation>
     </message>
     <message>
         <source>&amp;Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Interpret</translation>
     </message>
     <message>
         <source>&amp;Length</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Länge</translation>
     </message>
     <message>
         <source>&amp;File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dateiname</translation>
     </message>
     <message>
         <source>Open Containing &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergeordneten &amp;Ordner öffnen</translation>
     </message>
     <message>
         <source>&amp;Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad &amp;kopieren</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Remove All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle entfernen</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen...</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpret</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Audio Files and Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiodateien und Wiedergabelisten</translation>
     </message>
     <message>
         <source>E&amp;xport Playlist...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeliste e&amp;xportieren...</translation>
     </message>
     <message>
         <source>M3U8 Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>M3U8-Wiedergabelisten</translation>
     </message>
     <message>
         <source>M3U Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>M3U-Wiedergabelisten</translation>
     </message>
     <message>
         <source>The playlist was not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiedergabeliste wurde nicht gespeichert: %1</translation>
     </message>
     <message>
         <source>Edit Selected &amp;Tracks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte &amp;Titel bearbeiten...</translation>
     </message>
     <message>
         <source>Remove M&amp;issing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fehlende entfernen</translation>
     </message>
     <message>
         <source>Edit Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel bearbeiten</translation>
+    </message>
+    <message>
+        <source>The playlist holds %1 tracks; a page takes at most %2. Please remove some.</source>
+        <translation>Die Wiedergabeliste enthält %1 Titel; eine Seite nimmt höchstens %2 auf. Entfernen Sie bitte einige.</translation>
     </message>
 </context>
 <context>
     <name>CPropertySheet</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;bernehmen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Resize the sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des Fensters ändern</translation>
     </message>
 </context>
 <context>
     <name>CSettingsPage</name>
     <message>
         <source>Shadow offset x</source>
-        <translation type="unfinished"></translation>
+        <translation>Schattenversatz x</translation>
     </message>
     <message>
         <source>Shadow offset y</source>
-        <translation type="unfinished"></translation>
+        <translation>Schattenversatz y</translation>
     </message>
 </context>
 <context>
     <name>CTrackDlg</name>
     <message>
         <source>Audio Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiodateien</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Browse for the audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiodatei suchen</translation>
     </message>
     <message>
         <source>Browse for the image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild suchen</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendung</translation>
     </message>
     <message>
         <source>The %1 field cannot contain &quot;|&quot;: it separates the parts of a track. Please remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „%1“ darf kein „|“ enthalten: Es trennt die Teile eines Titels. Entfernen Sie es bitte.</translation>
     </message>
     <message>
         <source>(mixed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(gemischt)</translation>
     </message>
 </context>
 <context>
     <name>ColorPreset</name>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>Midnight</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitternacht</translation>
     </message>
     <message>
         <source>Graphite</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphit</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Crimson</source>
-        <translation type="unfinished"></translation>
+        <translation>Karmesin</translation>
     </message>
     <message>
         <source>Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Glas</translation>
     </message>
 </context>
 <context>
     <name>DialogTemplate</name>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftungen</translation>
     </message>
     <message>
         <source>Interface Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftungen der Bedienelemente</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke:</translation>
     </message>
     <message>
         <source>Play:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe:</translation>
     </message>
     <message>
         <source>Pause:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause:</translation>
     </message>
     <message>
         <source>Previous:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück:</translation>
     </message>
     <message>
         <source>Next:</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter:</translation>
     </message>
     <message>
         <source>Repeat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen:</translation>
     </message>
     <message>
         <source>Randomize:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällig:</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt:</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <source>Default volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangslautstärke:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Plumora</source>
-        <translation type="unfinished"></translation>
+        <translation>Plumora</translation>
     </message>
     <message>
         <source>&amp;Set...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Festlegen...</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten...</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>Re&amp;move All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle en&amp;tfernen</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;oben</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;unten</translation>
     </message>
     <message>
         <source>Add &amp;Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dateien hinzufügen...</translation>
     </message>
     <message>
         <source>Add F&amp;older...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner hinzufügen...</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Font name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart:</translation>
     </message>
     <message>
         <source>Font size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgrad:</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage:</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund:</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund</translation>
     </message>
     <message>
         <source>Border width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmenbreite:</translation>
     </message>
     <message>
         <source>Cover size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Covergröße:</translation>
     </message>
     <message>
         <source>Cover radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coverradius:</translation>
     </message>
     <message>
         <source>Padding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Innenabstand:</translation>
     </message>
     <message>
         <source>Border radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eckenradius:</translation>
     </message>
     <message>
         <source>Progress and Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt und Lautstärke</translation>
     </message>
     <message>
         <source>Track:</source>
-        <translation type="unfinished"></translation>
+        <translation>Leiste:</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Leiste</translation>
     </message>
     <message>
         <source>Active:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv:</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Spacing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand:</translation>
     </message>
     <message>
         <source>Accent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Akzent:</translation>
     </message>
     <message>
         <source>Accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Akzent</translation>
     </message>
     <message>
         <source>Song Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelinfo</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text:</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Padding horizontal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Innenabstand horizontal:</translation>
     </message>
     <message>
         <source>Padding vertical:</source>
-        <translation type="unfinished"></translation>
+        <translation>Innenabstand vertikal:</translation>
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedienelemente</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe:</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe:</translation>
     </message>
     <message>
         <source>Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius:</translation>
     </message>
     <message>
         <source>Box Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten</translation>
     </message>
     <message>
         <source>Shadow:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten:</translation>
     </message>
     <message>
         <source>Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versatz:</translation>
     </message>
     <message>
         <source>Alpha:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft:</translation>
     </message>
     <message>
         <source>Blur:</source>
-        <translation type="unfinished"></translation>
+        <translation>Weichzeichnung:</translation>
     </message>
     <message>
         <source>Visible UI</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbare Elemente</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe/Pause</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Zeit</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpret</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Randomize</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällig</translation>
     </message>
     <message>
         <source>Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeliste</translation>
     </message>
     <message>
         <source>Filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <source>Image:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild:</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel:</translation>
     </message>
     <message>
         <source>Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendung:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>EditSettings</name>
     <message>
         <source>Plumora</source>
-        <translation type="unfinished"></translation>
+        <translation>Plumora</translation>
     </message>
 </context>
 <context>
@@ -790,7 +794,7 @@
     </message>
     <message>
         <source>Crimson</source>
-        <translation type="unfinished"></translation>
+        <translation>Karmesin</translation>
     </message>
     <message>
         <source>Navajo White</source>
@@ -1165,231 +1169,231 @@
     <name>QObject</name>
     <message>
         <source>Published page</source>
-        <translation type="unfinished"></translation>
+        <translation>Veröffentlichte Seite</translation>
     </message>
 </context>
 <context>
     <name>TrackDetails</name>
     <message>
         <source>The file is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei fehlt</translation>
     </message>
 </context>
 <context>
     <name>TrackFileDialogs</name>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>TrackListEditor</name>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortieren</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben</translation>
     </message>
     <message>
         <source>Add Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel hinzufügen</translation>
     </message>
     <message>
         <source>The tracks cannot be read: the reader is missing (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Titel können nicht gelesen werden: Das Leseprogramm fehlt (%1).</translation>
     </message>
     <message>
         <source>Adding tracks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel werden hinzugefügt...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Plumora</source>
-        <translation type="unfinished"></translation>
+        <translation>Plumora</translation>
     </message>
     <message>
         <source>This file was not added:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei wurde nicht hinzugefügt:</translation>
     </message>
     <message>
         <source>These %1 files were not added:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese %1 Dateien wurden nicht hinzugefügt:</translation>
     </message>
     <message>
         <source>and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>und %1 weitere.</translation>
     </message>
     <message>
         <source>One track was added without its cover: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Titel wurde ohne sein Cover hinzugefügt: %1.</translation>
     </message>
     <message>
         <source>%1 tracks were added without their covers: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Titel wurden ohne ihre Cover hinzugefügt: %2.</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>This track is in the list already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Titel ist bereits in der Liste.</translation>
     </message>
     <message>
         <source>%1 of these %2 tracks are in the list already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dieser %2 Titel sind bereits in der Liste.</translation>
     </message>
     <message>
         <source>Add &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle hinzufügen</translation>
     </message>
     <message>
         <source>Add Only &amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur &amp;neue hinzufügen</translation>
     </message>
     <message>
         <source>Remove Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlende entfernen</translation>
     </message>
 </context>
 <context>
     <name>TrackListFilter</name>
     <message>
         <source>1 track</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Titel</translation>
     </message>
     <message>
         <source>%1 tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Titel</translation>
     </message>
     <message>
         <source>Filter by title, artist or file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Titel, Interpret oder Datei filtern</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Playlist status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status der Wiedergabeliste</translation>
     </message>
     <message>
         <source>%1 of %2 match</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 passen</translation>
     </message>
     <message>
         <source>%1 selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ausgewählt</translation>
     </message>
 </context>
 <context>
     <name>TrackListHistory</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
 </context>
 <context>
     <name>TrackRow</name>
     <message>
         <source>The file is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei fehlt</translation>
     </message>
 </context>
 <context>
     <name>UpDownControl</name>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Höher</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedriger</translation>
     </message>
 </context>
 <context>
     <name>ui::PreviewPane</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>The player as the page will show it, with the values set now</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Player, wie ihn die Seite mit den jetzt eingestellten Werten zeigt</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einpassen</translation>
     </message>
     <message>
         <source>Scale the preview to fit the pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau an den Bereich anpassen</translation>
     </message>
     <message>
         <source>Fit the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau einpassen</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>Show the preview at its actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau in Originalgröße zeigen</translation>
     </message>
     <message>
         <source>Preview at actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau in Originalgröße</translation>
     </message>
     <message>
         <source>%1 × %2 px</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 px</translation>
     </message>
     <message>
         <source> (%1 %)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 %)</translation>
     </message>
     <message>
         <source>Canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwurf</translation>
     </message>
     <message>
         <source>Show the widget as the design canvas draws it</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Widget zeigen, wie es die Entwurfsansicht zeichnet</translation>
     </message>
     <message>
         <source>Show the canvas drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwurfszeichnung zeigen</translation>
     </message>
     <message>
         <source>As published</source>
-        <translation type="unfinished"></translation>
+        <translation>Veröffentlicht</translation>
     </message>
     <message>
         <source>Show the published page itself, which plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Die veröffentlichte Seite selbst zeigen, die auch abspielt</translation>
     </message>
     <message>
         <source>Show the published page</source>
-        <translation type="unfinished"></translation>
+        <translation>Veröffentlichte Seite zeigen</translation>
     </message>
     <message>
         <source>The published page cannot be shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die veröffentlichte Seite kann nicht gezeigt werden: %1</translation>
     </message>
 </context>
 </TS>

@@ -5,597 +5,601 @@
     <name>CColorGridPopup</name>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores</translation>
     </message>
 </context>
 <context>
     <name>CColorPicker</name>
     <message>
         <source>More Colors...</source>
-        <translation type="unfinished"></translation>
+        <translation>Más colores...</translation>
     </message>
 </context>
 <context>
     <name>CDataExchange</name>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un número entero.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un número entero entre %1 y %2.</translation>
     </message>
 </context>
 <context>
     <name>CHelpPage</name>
     <message>
         <source>The manual cannot be found. It was looked for at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el manual. Se buscó en %1.</translation>
     </message>
     <message>
         <source>No program on this system opens the manual %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún programa de este sistema abre el manual %1.</translation>
     </message>
 </context>
 <context>
     <name>CPlumoraDlg</name>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar...</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Subir</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bajar</translation>
     </message>
     <message>
         <source>&amp;Sort By</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordenar por</translation>
     </message>
     <message>
         <source>&amp;Title</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Título</translation>
     </message>
     <message>
         <source>&amp;Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Artista</translation>
     </message>
     <message>
         <source>&amp;Length</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duración</translation>
     </message>
     <message>
         <source>&amp;File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de &amp;archivo</translation>
     </message>
     <message>
         <source>Open Containing &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la &amp;carpeta contenedora</translation>
     </message>
     <message>
         <source>&amp;Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar ruta</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Remove All</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar todo</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar...</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistas</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Artista</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>Audio Files and Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de audio y listas de reproducción</translation>
     </message>
     <message>
         <source>E&amp;xport Playlist...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar lista de reproducción...</translation>
     </message>
     <message>
         <source>M3U8 Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de reproducción M3U8</translation>
     </message>
     <message>
         <source>M3U Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de reproducción M3U</translation>
     </message>
     <message>
         <source>The playlist was not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó la lista de reproducción: %1</translation>
     </message>
     <message>
         <source>Edit Selected &amp;Tracks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar las &amp;pistas seleccionadas...</translation>
     </message>
     <message>
         <source>Remove M&amp;issing</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar las &amp;que faltan</translation>
     </message>
     <message>
         <source>Edit Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar pistas</translation>
+    </message>
+    <message>
+        <source>The playlist holds %1 tracks; a page takes at most %2. Please remove some.</source>
+        <translation>La lista de reproducción tiene %1 pistas; una página admite como máximo %2. Quite algunas.</translation>
     </message>
 </context>
 <context>
     <name>CPropertySheet</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;plicar</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Resize the sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el tamaño de la ventana</translation>
     </message>
 </context>
 <context>
     <name>CSettingsPage</name>
     <message>
         <source>Shadow offset x</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento de sombra x</translation>
     </message>
     <message>
         <source>Shadow offset y</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento de sombra y</translation>
     </message>
 </context>
 <context>
     <name>CTrackDlg</name>
     <message>
         <source>Audio Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de audio</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes</translation>
     </message>
     <message>
         <source>Browse for the audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar el archivo de audio</translation>
     </message>
     <message>
         <source>Browse for the image</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar la imagen</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa</translation>
     </message>
     <message>
         <source>The %1 field cannot contain &quot;|&quot;: it separates the parts of a track. Please remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo «%1» no puede contener «|»: separa las partes de una pista. Quítelo.</translation>
     </message>
     <message>
         <source>(mixed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(varios)</translation>
     </message>
 </context>
 <context>
     <name>ColorPreset</name>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Midnight</source>
-        <translation type="unfinished"></translation>
+        <translation>Medianoche</translation>
     </message>
     <message>
         <source>Graphite</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafito</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>Crimson</source>
-        <translation type="unfinished"></translation>
+        <translation>Carmesí</translation>
     </message>
     <message>
         <source>Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Cristal</translation>
     </message>
 </context>
 <context>
     <name>DialogTemplate</name>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas</translation>
     </message>
     <message>
         <source>Interface Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas de la interfaz</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen:</translation>
     </message>
     <message>
         <source>Play:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir:</translation>
     </message>
     <message>
         <source>Pause:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa:</translation>
     </message>
     <message>
         <source>Previous:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior:</translation>
     </message>
     <message>
         <source>Next:</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente:</translation>
     </message>
     <message>
         <source>Repeat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir:</translation>
     </message>
     <message>
         <source>Randomize:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aleatorio:</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso:</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducción</translation>
     </message>
     <message>
         <source>Default volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen inicial:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Plumora</source>
-        <translation type="unfinished"></translation>
+        <translation>Plumora</translation>
     </message>
     <message>
         <source>&amp;Set...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Establecer...</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar...</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar</translation>
     </message>
     <message>
         <source>Re&amp;move All</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar &amp;todo</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Subir</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bajar</translation>
     </message>
     <message>
         <source>Add &amp;Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar &amp;archivos...</translation>
     </message>
     <message>
         <source>Add F&amp;older...</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar &amp;carpeta...</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Font name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente:</translation>
     </message>
     <message>
         <source>Font size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de fuente:</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo:</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo:</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo</translation>
     </message>
     <message>
         <source>Border width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho del borde:</translation>
     </message>
     <message>
         <source>Cover size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de portada:</translation>
     </message>
     <message>
         <source>Cover radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de portada:</translation>
     </message>
     <message>
         <source>Padding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno:</translation>
     </message>
     <message>
         <source>Border radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del borde:</translation>
     </message>
     <message>
         <source>Progress and Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso y volumen</translation>
     </message>
     <message>
         <source>Track:</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra:</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra</translation>
     </message>
     <message>
         <source>Active:</source>
-        <translation type="unfinished"></translation>
+        <translation>Activo:</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Activo</translation>
     </message>
     <message>
         <source>Spacing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaciado:</translation>
     </message>
     <message>
         <source>Accent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Acento:</translation>
     </message>
     <message>
         <source>Accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Acento</translation>
     </message>
     <message>
         <source>Song Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de la canción</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto:</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Padding horizontal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno horizontal:</translation>
     </message>
     <message>
         <source>Padding vertical:</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno vertical:</translation>
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Controles</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Color:</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño:</translation>
     </message>
     <message>
         <source>Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio:</translation>
     </message>
     <message>
         <source>Box Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombra</translation>
     </message>
     <message>
         <source>Shadow:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombra:</translation>
     </message>
     <message>
         <source>Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento:</translation>
     </message>
     <message>
         <source>Alpha:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidad:</translation>
     </message>
     <message>
         <source>Blur:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfoque:</translation>
     </message>
     <message>
         <source>Visible UI</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos visibles</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir/Pausa</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo actual</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Artista</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Randomize</source>
-        <translation type="unfinished"></translation>
+        <translation>Aleatorio</translation>
     </message>
     <message>
         <source>Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de reproducción</translation>
     </message>
     <message>
         <source>Filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <source>Image:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen:</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Título:</translation>
     </message>
     <message>
         <source>Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>EditSettings</name>
     <message>
         <source>Plumora</source>
-        <translation type="unfinished"></translation>
+        <translation>Plumora</translation>
     </message>
 </context>
 <context>
@@ -790,7 +794,7 @@
     </message>
     <message>
         <source>Crimson</source>
-        <translation type="unfinished"></translation>
+        <translation>Carmesí</translation>
     </message>
     <message>
         <source>Navajo White</source>
@@ -1165,231 +1169,231 @@
     <name>QObject</name>
     <message>
         <source>Published page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página publicada</translation>
     </message>
 </context>
 <context>
     <name>TrackDetails</name>
     <message>
         <source>The file is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el archivo</translation>
     </message>
 </context>
 <context>
     <name>TrackFileDialogs</name>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar carpeta</translation>
     </message>
 </context>
 <context>
     <name>TrackListEditor</name>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>Add Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar pistas</translation>
     </message>
     <message>
         <source>The tracks cannot be read: the reader is missing (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden leer las pistas: falta el programa lector (%1).</translation>
     </message>
     <message>
         <source>Adding tracks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregando pistas...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Plumora</source>
-        <translation type="unfinished"></translation>
+        <translation>Plumora</translation>
     </message>
     <message>
         <source>This file was not added:</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo no se agregó:</translation>
     </message>
     <message>
         <source>These %1 files were not added:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos %1 archivos no se agregaron:</translation>
     </message>
     <message>
         <source>and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>y %1 más.</translation>
     </message>
     <message>
         <source>One track was added without its cover: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agregó una pista sin su portada: %1.</translation>
     </message>
     <message>
         <source>%1 tracks were added without their covers: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agregaron %1 pistas sin sus portadas: %2.</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>This track is in the list already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pista ya está en la lista.</translation>
     </message>
     <message>
         <source>%1 of these %2 tracks are in the list already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de estas %2 pistas ya están en la lista.</translation>
     </message>
     <message>
         <source>Add &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar &amp;todas</translation>
     </message>
     <message>
         <source>Add Only &amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar solo las &amp;nuevas</translation>
     </message>
     <message>
         <source>Remove Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar las que faltan</translation>
     </message>
 </context>
 <context>
     <name>TrackListFilter</name>
     <message>
         <source>1 track</source>
-        <translation type="unfinished"></translation>
+        <translation>1 pista</translation>
     </message>
     <message>
         <source>%1 tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pistas</translation>
     </message>
     <message>
         <source>Filter by title, artist or file</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar por título, artista o archivo</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar</translation>
     </message>
     <message>
         <source>Playlist status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la lista de reproducción</translation>
     </message>
     <message>
         <source>%1 of %2 match</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 coinciden</translation>
     </message>
     <message>
         <source>%1 selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seleccionadas</translation>
     </message>
 </context>
 <context>
     <name>TrackListHistory</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
 </context>
 <context>
     <name>TrackRow</name>
     <message>
         <source>The file is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el archivo</translation>
     </message>
 </context>
 <context>
     <name>UpDownControl</name>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Disminuir</translation>
     </message>
 </context>
 <context>
     <name>ui::PreviewPane</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>The player as the page will show it, with the values set now</source>
-        <translation type="unfinished"></translation>
+        <translation>El reproductor tal como lo mostrará la página, con los valores actuales</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>Scale the preview to fit the pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar la vista previa al panel</translation>
     </message>
     <message>
         <source>Fit the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar la vista previa</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>Show the preview at its actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la vista previa a tamaño real</translation>
     </message>
     <message>
         <source>Preview at actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa a tamaño real</translation>
     </message>
     <message>
         <source>%1 × %2 px</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 px</translation>
     </message>
     <message>
         <source> (%1 %)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 %)</translation>
     </message>
     <message>
         <source>Canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Lienzo</translation>
     </message>
     <message>
         <source>Show the widget as the design canvas draws it</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el widget tal como lo dibuja el lienzo de diseño</translation>
     </message>
     <message>
         <source>Show the canvas drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el dibujo del lienzo</translation>
     </message>
     <message>
         <source>As published</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicado</translation>
     </message>
     <message>
         <source>Show the published page itself, which plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la propia página publicada, que reproduce</translation>
     </message>
     <message>
         <source>Show the published page</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la página publicada</translation>
     </message>
     <message>
         <source>The published page cannot be shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede mostrar la página publicada: %1</translation>
     </message>
 </context>
 </TS>

@@ -5,597 +5,601 @@
     <name>CColorGridPopup</name>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs</translation>
     </message>
 </context>
 <context>
     <name>CColorPicker</name>
     <message>
         <source>More Colors...</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres couleurs...</translation>
     </message>
 </context>
 <context>
     <name>CDataExchange</name>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez entrer un nombre entier.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez entrer un nombre entier compris entre %1 et %2.</translation>
     </message>
 </context>
 <context>
     <name>CHelpPage</name>
     <message>
         <source>The manual cannot be found. It was looked for at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le manuel est introuvable. Il a été cherché à l’emplacement %1.</translation>
     </message>
     <message>
         <source>No program on this system opens the manual %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme de ce système n’ouvre le manuel %1.</translation>
     </message>
 </context>
 <context>
     <name>CPlumoraDlg</name>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier...</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Monter</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descendre</translation>
     </message>
     <message>
         <source>&amp;Sort By</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trier par</translation>
     </message>
     <message>
         <source>&amp;Title</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Titre</translation>
     </message>
     <message>
         <source>&amp;Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Artiste</translation>
     </message>
     <message>
         <source>&amp;Length</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durée</translation>
     </message>
     <message>
         <source>&amp;File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du &amp;fichier</translation>
     </message>
     <message>
         <source>Open Containing &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le &amp;dossier parent</translation>
     </message>
     <message>
         <source>&amp;Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier le chemin</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Remove All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout supprimer</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter...</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistes</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Artiste</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>Audio Files and Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers audio et listes de lecture</translation>
     </message>
     <message>
         <source>E&amp;xport Playlist...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter la liste de lecture...</translation>
     </message>
     <message>
         <source>M3U8 Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes de lecture M3U8</translation>
     </message>
     <message>
         <source>M3U Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes de lecture M3U</translation>
     </message>
     <message>
         <source>The playlist was not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de lecture n’a pas été enregistrée : %1</translation>
     </message>
     <message>
         <source>Edit Selected &amp;Tracks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les &amp;pistes sélectionnées...</translation>
     </message>
     <message>
         <source>Remove M&amp;issing</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les &amp;manquantes</translation>
     </message>
     <message>
         <source>Edit Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les pistes</translation>
+    </message>
+    <message>
+        <source>The playlist holds %1 tracks; a page takes at most %2. Please remove some.</source>
+        <translation>La liste de lecture contient %1 pistes ; une page en accepte au plus %2. Veuillez en supprimer.</translation>
     </message>
 </context>
 <context>
     <name>CPropertySheet</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ppliquer</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Resize the sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionner la fenêtre</translation>
     </message>
 </context>
 <context>
     <name>CSettingsPage</name>
     <message>
         <source>Shadow offset x</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage de l’ombre x</translation>
     </message>
     <message>
         <source>Shadow offset y</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage de l’ombre y</translation>
     </message>
 </context>
 <context>
     <name>CTrackDlg</name>
     <message>
         <source>Audio Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers audio</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>Browse for the audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le fichier audio</translation>
     </message>
     <message>
         <source>Browse for the image</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher l’image</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Émission</translation>
     </message>
     <message>
         <source>The %1 field cannot contain &quot;|&quot;: it separates the parts of a track. Please remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ « %1 » ne peut pas contenir « | » : ce caractère sépare les parties d’une piste. Veuillez le supprimer.</translation>
     </message>
     <message>
         <source>(mixed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(divers)</translation>
     </message>
 </context>
 <context>
     <name>ColorPreset</name>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>Midnight</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuit</translation>
     </message>
     <message>
         <source>Graphite</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphite</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Clair</translation>
     </message>
     <message>
         <source>Crimson</source>
-        <translation type="unfinished"></translation>
+        <translation>Cramoisi</translation>
     </message>
     <message>
         <source>Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Verre</translation>
     </message>
 </context>
 <context>
     <name>DialogTemplate</name>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellés</translation>
     </message>
     <message>
         <source>Interface Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellés de l’interface</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume :</translation>
     </message>
     <message>
         <source>Play:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture :</translation>
     </message>
     <message>
         <source>Pause:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause :</translation>
     </message>
     <message>
         <source>Previous:</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent :</translation>
     </message>
     <message>
         <source>Next:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant :</translation>
     </message>
     <message>
         <source>Repeat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter :</translation>
     </message>
     <message>
         <source>Randomize:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aléatoire :</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression :</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Default volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume initial :</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Plumora</source>
-        <translation type="unfinished"></translation>
+        <translation>Plumora</translation>
     </message>
     <message>
         <source>&amp;Set...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Définir...</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier...</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Re&amp;move All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout supprimer</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Monter</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descendre</translation>
     </message>
     <message>
         <source>Add &amp;Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des &amp;fichiers...</translation>
     </message>
     <message>
         <source>Add F&amp;older...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un d&amp;ossier...</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Font name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Police :</translation>
     </message>
     <message>
         <source>Font size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de police :</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle :</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan :</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan</translation>
     </message>
     <message>
         <source>Border width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur de bordure :</translation>
     </message>
     <message>
         <source>Cover size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de la pochette :</translation>
     </message>
     <message>
         <source>Cover radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondi de la pochette :</translation>
     </message>
     <message>
         <source>Padding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge intérieure :</translation>
     </message>
     <message>
         <source>Border radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondi des coins :</translation>
     </message>
     <message>
         <source>Progress and Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression et volume</translation>
     </message>
     <message>
         <source>Track:</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre :</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre</translation>
     </message>
     <message>
         <source>Active:</source>
-        <translation type="unfinished"></translation>
+        <translation>Active :</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Active</translation>
     </message>
     <message>
         <source>Spacing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement :</translation>
     </message>
     <message>
         <source>Accent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Accent :</translation>
     </message>
     <message>
         <source>Accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Accent</translation>
     </message>
     <message>
         <source>Song Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos du morceau</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte :</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Padding horizontal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge horizontale :</translation>
     </message>
     <message>
         <source>Padding vertical:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge verticale :</translation>
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur :</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille :</translation>
     </message>
     <message>
         <source>Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondi :</translation>
     </message>
     <message>
         <source>Box Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre</translation>
     </message>
     <message>
         <source>Shadow:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre :</translation>
     </message>
     <message>
         <source>Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage :</translation>
     </message>
     <message>
         <source>Alpha:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacité :</translation>
     </message>
     <message>
         <source>Blur:</source>
-        <translation type="unfinished"></translation>
+        <translation>Flou :</translation>
     </message>
     <message>
         <source>Visible UI</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments visibles</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture/Pause</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps écoulé</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Artiste</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Randomize</source>
-        <translation type="unfinished"></translation>
+        <translation>Aléatoire</translation>
     </message>
     <message>
         <source>Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordure</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de lecture</translation>
     </message>
     <message>
         <source>Filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier :</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir...</translation>
     </message>
     <message>
         <source>Image:</source>
-        <translation type="unfinished"></translation>
+        <translation>Image :</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre :</translation>
     </message>
     <message>
         <source>Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>Émission :</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>EditSettings</name>
     <message>
         <source>Plumora</source>
-        <translation type="unfinished"></translation>
+        <translation>Plumora</translation>
     </message>
 </context>
 <context>
@@ -790,7 +794,7 @@
     </message>
     <message>
         <source>Crimson</source>
-        <translation type="unfinished"></translation>
+        <translation>Cramoisi</translation>
     </message>
     <message>
         <source>Navajo White</source>
@@ -1165,231 +1169,231 @@
     <name>QObject</name>
     <message>
         <source>Published page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page publiée</translation>
     </message>
 </context>
 <context>
     <name>TrackDetails</name>
     <message>
         <source>The file is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est introuvable</translation>
     </message>
 </context>
 <context>
     <name>TrackFileDialogs</name>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un dossier</translation>
     </message>
 </context>
 <context>
     <name>TrackListEditor</name>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer</translation>
     </message>
     <message>
         <source>Add Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des pistes</translation>
     </message>
     <message>
         <source>The tracks cannot be read: the reader is missing (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pistes ne peuvent pas être lues : le programme de lecture est absent (%1).</translation>
     </message>
     <message>
         <source>Adding tracks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout des pistes...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Plumora</source>
-        <translation type="unfinished"></translation>
+        <translation>Plumora</translation>
     </message>
     <message>
         <source>This file was not added:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n’a pas été ajouté :</translation>
     </message>
     <message>
         <source>These %1 files were not added:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces %1 fichiers n’ont pas été ajoutés :</translation>
     </message>
     <message>
         <source>and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>et %1 de plus.</translation>
     </message>
     <message>
         <source>One track was added without its cover: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une piste a été ajoutée sans sa pochette : %1.</translation>
     </message>
     <message>
         <source>%1 tracks were added without their covers: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pistes ont été ajoutées sans leur pochette : %2.</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>This track is in the list already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette piste figure déjà dans la liste.</translation>
     </message>
     <message>
         <source>%1 of these %2 tracks are in the list already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de ces %2 pistes figurent déjà dans la liste.</translation>
     </message>
     <message>
         <source>Add &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout ajouter</translation>
     </message>
     <message>
         <source>Add Only &amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les &amp;nouvelles seulement</translation>
     </message>
     <message>
         <source>Remove Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les manquantes</translation>
     </message>
 </context>
 <context>
     <name>TrackListFilter</name>
     <message>
         <source>1 track</source>
-        <translation type="unfinished"></translation>
+        <translation>1 piste</translation>
     </message>
     <message>
         <source>%1 tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pistes</translation>
     </message>
     <message>
         <source>Filter by title, artist or file</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer par titre, artiste ou fichier</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer</translation>
     </message>
     <message>
         <source>Playlist status</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la liste de lecture</translation>
     </message>
     <message>
         <source>%1 of %2 match</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 correspondent</translation>
     </message>
     <message>
         <source>%1 selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sélectionnées</translation>
     </message>
 </context>
 <context>
     <name>TrackListHistory</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
 </context>
 <context>
     <name>TrackRow</name>
     <message>
         <source>The file is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est introuvable</translation>
     </message>
 </context>
 <context>
     <name>UpDownControl</name>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuer</translation>
     </message>
 </context>
 <context>
     <name>ui::PreviewPane</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>The player as the page will show it, with the values set now</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lecteur tel que la page l’affichera, avec les valeurs actuelles</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster</translation>
     </message>
     <message>
         <source>Scale the preview to fit the pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster l’aperçu au volet</translation>
     </message>
     <message>
         <source>Fit the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster l’aperçu</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>Show the preview at its actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l’aperçu à sa taille réelle</translation>
     </message>
     <message>
         <source>Preview at actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu à la taille réelle</translation>
     </message>
     <message>
         <source>%1 × %2 px</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 px</translation>
     </message>
     <message>
         <source> (%1 %)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 %)</translation>
     </message>
     <message>
         <source>Canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Canevas</translation>
     </message>
     <message>
         <source>Show the widget as the design canvas draws it</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le widget tel que le canevas de conception le dessine</translation>
     </message>
     <message>
         <source>Show the canvas drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le dessin du canevas</translation>
     </message>
     <message>
         <source>As published</source>
-        <translation type="unfinished"></translation>
+        <translation>Tel que publié</translation>
     </message>
     <message>
         <source>Show the published page itself, which plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la page publiée elle-même, qui joue</translation>
     </message>
     <message>
         <source>Show the published page</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la page publiée</translation>
     </message>
     <message>
         <source>The published page cannot be shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La page publiée ne peut pas être affichée : %1</translation>
     </message>
 </context>
 </TS>

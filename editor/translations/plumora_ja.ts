@@ -5,597 +5,601 @@
     <name>CColorGridPopup</name>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>色</translation>
     </message>
 </context>
 <context>
     <name>CColorPicker</name>
     <message>
         <source>More Colors...</source>
-        <translation type="unfinished"></translation>
+        <translation>その他の色...</translation>
     </message>
 </context>
 <context>
     <name>CDataExchange</name>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>整数を入力してください。</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 から %2 までの整数を入力してください。</translation>
     </message>
 </context>
 <context>
     <name>CHelpPage</name>
     <message>
         <source>The manual cannot be found. It was looked for at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>マニュアルが見つかりません。%1 を探しました。</translation>
     </message>
     <message>
         <source>No program on this system opens the manual %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>マニュアル %1 を開くプログラムがこのシステムにありません。</translation>
     </message>
 </context>
 <context>
     <name>CPlumoraDlg</name>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>編集(&amp;E)...</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除(&amp;R)</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上へ(&amp;U)</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下へ(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Sort By</source>
-        <translation type="unfinished"></translation>
+        <translation>並べ替え(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Title</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>アーティスト(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Length</source>
-        <translation type="unfinished"></translation>
+        <translation>長さ(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名(&amp;F)</translation>
     </message>
     <message>
         <source>Open Containing &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先のフォルダーを開く(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>パスのコピー(&amp;C)</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>追加</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <source>Remove All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて削除</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上へ移動</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下へ移動</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>追加...</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>トラック</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>長さ</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>アーティスト</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>画像</translation>
     </message>
     <message>
         <source>Audio Files and Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ ファイルとプレイリスト</translation>
     </message>
     <message>
         <source>E&amp;xport Playlist...</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイリストのエクスポート(&amp;X)...</translation>
     </message>
     <message>
         <source>M3U8 Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>M3U8 プレイリスト</translation>
     </message>
     <message>
         <source>M3U Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>M3U プレイリスト</translation>
     </message>
     <message>
         <source>The playlist was not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイリストは保存されませんでした: %1</translation>
     </message>
     <message>
         <source>Edit Selected &amp;Tracks...</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したトラックの編集(&amp;T)...</translation>
     </message>
     <message>
         <source>Remove M&amp;issing</source>
-        <translation type="unfinished"></translation>
+        <translation>見つからないものを削除(&amp;I)</translation>
     </message>
     <message>
         <source>Edit Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>トラックの編集</translation>
+    </message>
+    <message>
+        <source>The playlist holds %1 tracks; a page takes at most %2. Please remove some.</source>
+        <translation>プレイリストには %1 個のトラックがありますが、1 ページに入るのは最大 %2 個です。いくつか削除してください。</translation>
     </message>
 </context>
 <context>
     <name>CPropertySheet</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>適用(&amp;A)</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>Resize the sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウのサイズを変更</translation>
     </message>
 </context>
 <context>
     <name>CSettingsPage</name>
     <message>
         <source>Shadow offset x</source>
-        <translation type="unfinished"></translation>
+        <translation>影のオフセット x</translation>
     </message>
     <message>
         <source>Shadow offset y</source>
-        <translation type="unfinished"></translation>
+        <translation>影のオフセット y</translation>
     </message>
 </context>
 <context>
     <name>CTrackDlg</name>
     <message>
         <source>Audio Files</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ ファイル</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>画像</translation>
     </message>
     <message>
         <source>Browse for the audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ ファイルを参照</translation>
     </message>
     <message>
         <source>Browse for the image</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を参照</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>画像</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>番組</translation>
     </message>
     <message>
         <source>The %1 field cannot contain &quot;|&quot;: it separates the parts of a track. Please remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] フィールドに「|」は使えません。トラックの各部分の区切りに使われます。削除してください。</translation>
     </message>
     <message>
         <source>(mixed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(混在)</translation>
     </message>
 </context>
 <context>
     <name>ColorPreset</name>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタム</translation>
     </message>
     <message>
         <source>Midnight</source>
-        <translation type="unfinished"></translation>
+        <translation>ミッドナイト</translation>
     </message>
     <message>
         <source>Graphite</source>
-        <translation type="unfinished"></translation>
+        <translation>グラファイト</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>ライト</translation>
     </message>
     <message>
         <source>Crimson</source>
-        <translation type="unfinished"></translation>
+        <translation>クリムゾン</translation>
     </message>
     <message>
         <source>Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>グラス</translation>
     </message>
 </context>
 <context>
     <name>DialogTemplate</name>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>ラベル</translation>
     </message>
     <message>
         <source>Interface Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>操作部のラベル</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>音量:</translation>
     </message>
     <message>
         <source>Play:</source>
-        <translation type="unfinished"></translation>
+        <translation>再生:</translation>
     </message>
     <message>
         <source>Pause:</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止:</translation>
     </message>
     <message>
         <source>Previous:</source>
-        <translation type="unfinished"></translation>
+        <translation>前へ:</translation>
     </message>
     <message>
         <source>Next:</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ:</translation>
     </message>
     <message>
         <source>Repeat:</source>
-        <translation type="unfinished"></translation>
+        <translation>リピート:</translation>
     </message>
     <message>
         <source>Randomize:</source>
-        <translation type="unfinished"></translation>
+        <translation>シャッフル:</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>再生位置:</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <source>Default volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>初期音量:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Plumora</source>
-        <translation type="unfinished"></translation>
+        <translation>Plumora</translation>
     </message>
     <message>
         <source>&amp;Set...</source>
-        <translation type="unfinished"></translation>
+        <translation>設定(&amp;S)...</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>編集(&amp;E)...</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除(&amp;R)</translation>
     </message>
     <message>
         <source>Re&amp;move All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて削除(&amp;M)</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上へ(&amp;U)</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下へ(&amp;D)</translation>
     </message>
     <message>
         <source>Add &amp;Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの追加(&amp;F)...</translation>
     </message>
     <message>
         <source>Add F&amp;older...</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーの追加(&amp;O)...</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>全般</translation>
     </message>
     <message>
         <source>Font name:</source>
-        <translation type="unfinished"></translation>
+        <translation>フォント名:</translation>
     </message>
     <message>
         <source>Font size:</source>
-        <translation type="unfinished"></translation>
+        <translation>フォント サイズ:</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセット:</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished"></translation>
+        <translation>背景:</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>背景</translation>
     </message>
     <message>
         <source>Border width:</source>
-        <translation type="unfinished"></translation>
+        <translation>枠線の幅:</translation>
     </message>
     <message>
         <source>Cover size:</source>
-        <translation type="unfinished"></translation>
+        <translation>カバーのサイズ:</translation>
     </message>
     <message>
         <source>Cover radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>カバーの角の半径:</translation>
     </message>
     <message>
         <source>Padding:</source>
-        <translation type="unfinished"></translation>
+        <translation>余白:</translation>
     </message>
     <message>
         <source>Border radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>角の半径:</translation>
     </message>
     <message>
         <source>Progress and Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>再生位置と音量</translation>
     </message>
     <message>
         <source>Track:</source>
-        <translation type="unfinished"></translation>
+        <translation>バー:</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>バー</translation>
     </message>
     <message>
         <source>Active:</source>
-        <translation type="unfinished"></translation>
+        <translation>再生済み:</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>再生済み</translation>
     </message>
     <message>
         <source>Spacing:</source>
-        <translation type="unfinished"></translation>
+        <translation>間隔:</translation>
     </message>
     <message>
         <source>Accent:</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセント:</translation>
     </message>
     <message>
         <source>Accent</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセント</translation>
     </message>
     <message>
         <source>Song Info</source>
-        <translation type="unfinished"></translation>
+        <translation>曲の情報</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>文字:</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文字</translation>
     </message>
     <message>
         <source>Padding horizontal:</source>
-        <translation type="unfinished"></translation>
+        <translation>左右の余白:</translation>
     </message>
     <message>
         <source>Padding vertical:</source>
-        <translation type="unfinished"></translation>
+        <translation>上下の余白:</translation>
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>ボタン</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>色:</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>色</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ:</translation>
     </message>
     <message>
         <source>Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>半径:</translation>
     </message>
     <message>
         <source>Box Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>影</translation>
     </message>
     <message>
         <source>Shadow:</source>
-        <translation type="unfinished"></translation>
+        <translation>影:</translation>
     </message>
     <message>
         <source>Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>オフセット:</translation>
     </message>
     <message>
         <source>Alpha:</source>
-        <translation type="unfinished"></translation>
+        <translation>不透明度:</translation>
     </message>
     <message>
         <source>Blur:</source>
-        <translation type="unfinished"></translation>
+        <translation>ぼかし:</translation>
     </message>
     <message>
         <source>Visible UI</source>
-        <translation type="unfinished"></translation>
+        <translation>表示する要素</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>再生/一時停止</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>再生位置</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>経過時間</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>再生時間</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>音量</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>アーティスト</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>リピート</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>前へ</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
     <message>
         <source>Randomize</source>
-        <translation type="unfinished"></translation>
+        <translation>シャッフル</translation>
     </message>
     <message>
         <source>Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>縁</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイリスト</translation>
     </message>
     <message>
         <source>Filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>参照...</translation>
     </message>
     <message>
         <source>Image:</source>
-        <translation type="unfinished"></translation>
+        <translation>画像:</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル:</translation>
     </message>
     <message>
         <source>Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>番組:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>EditSettings</name>
     <message>
         <source>Plumora</source>
-        <translation type="unfinished"></translation>
+        <translation>Plumora</translation>
     </message>
 </context>
 <context>
@@ -790,7 +794,7 @@
     </message>
     <message>
         <source>Crimson</source>
-        <translation type="unfinished"></translation>
+        <translation>クリムゾン</translation>
     </message>
     <message>
         <source>Navajo White</source>
@@ -1165,231 +1169,231 @@
     <name>QObject</name>
     <message>
         <source>Published page</source>
-        <translation type="unfinished"></translation>
+        <translation>公開されたページ</translation>
     </message>
 </context>
 <context>
     <name>TrackDetails</name>
     <message>
         <source>The file is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが見つかりません</translation>
     </message>
 </context>
 <context>
     <name>TrackFileDialogs</name>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーの追加</translation>
     </message>
 </context>
 <context>
     <name>TrackListEditor</name>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>並べ替え</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>移動</translation>
     </message>
     <message>
         <source>Add Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>トラックの追加</translation>
     </message>
     <message>
         <source>The tracks cannot be read: the reader is missing (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>トラックを読み込めません。読み込みプログラムが見つかりません (%1)。</translation>
     </message>
     <message>
         <source>Adding tracks...</source>
-        <translation type="unfinished"></translation>
+        <translation>トラックを追加しています...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Plumora</source>
-        <translation type="unfinished"></translation>
+        <translation>Plumora</translation>
     </message>
     <message>
         <source>This file was not added:</source>
-        <translation type="unfinished"></translation>
+        <translation>次のファイルは追加されませんでした:</translation>
     </message>
     <message>
         <source>These %1 files were not added:</source>
-        <translation type="unfinished"></translation>
+        <translation>次の %1 個のファイルは追加されませんでした:</translation>
     </message>
     <message>
         <source>and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>ほか %1 個。</translation>
     </message>
     <message>
         <source>One track was added without its cover: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 つのトラックがカバーなしで追加されました: %1。</translation>
     </message>
     <message>
         <source>%1 tracks were added without their covers: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個のトラックがカバーなしで追加されました: %2。</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <source>This track is in the list already.</source>
-        <translation type="unfinished"></translation>
+        <translation>このトラックは既にリストにあります。</translation>
     </message>
     <message>
         <source>%1 of these %2 tracks are in the list already.</source>
-        <translation type="unfinished"></translation>
+        <translation>これらの %2 個のトラックのうち %1 個は既にリストにあります。</translation>
     </message>
     <message>
         <source>Add &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて追加(&amp;A)</translation>
     </message>
     <message>
         <source>Add Only &amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいものだけ追加(&amp;N)</translation>
     </message>
     <message>
         <source>Remove Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>見つからないものを削除</translation>
     </message>
 </context>
 <context>
     <name>TrackListFilter</name>
     <message>
         <source>1 track</source>
-        <translation type="unfinished"></translation>
+        <translation>1 トラック</translation>
     </message>
     <message>
         <source>%1 tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 トラック</translation>
     </message>
     <message>
         <source>Filter by title, artist or file</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル、アーティスト、ファイルで絞り込み</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルター</translation>
     </message>
     <message>
         <source>Playlist status</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイリストの状態</translation>
     </message>
     <message>
         <source>%1 of %2 match</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 個中 %1 個が一致</translation>
     </message>
     <message>
         <source>%1 selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個を選択</translation>
     </message>
 </context>
 <context>
     <name>TrackListHistory</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直し(&amp;R)</translation>
     </message>
 </context>
 <context>
     <name>TrackRow</name>
     <message>
         <source>The file is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが見つかりません</translation>
     </message>
 </context>
 <context>
     <name>UpDownControl</name>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>増やす</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>減らす</translation>
     </message>
 </context>
 <context>
     <name>ui::PreviewPane</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <source>The player as the page will show it, with the values set now</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の設定値で、ページに表示されるとおりのプレーヤー</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>合わせる</translation>
     </message>
     <message>
         <source>Scale the preview to fit the pane</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューをウィンドウに合わせて拡大縮小</translation>
     </message>
     <message>
         <source>Fit the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューを合わせる</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>Show the preview at its actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューを実際のサイズで表示</translation>
     </message>
     <message>
         <source>Preview at actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>実際のサイズのプレビュー</translation>
     </message>
     <message>
         <source>%1 × %2 px</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 px</translation>
     </message>
     <message>
         <source> (%1 %)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 %)</translation>
     </message>
     <message>
         <source>Canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンバス</translation>
     </message>
     <message>
         <source>Show the widget as the design canvas draws it</source>
-        <translation type="unfinished"></translation>
+        <translation>デザイン キャンバスが描くとおりにウィジェットを表示</translation>
     </message>
     <message>
         <source>Show the canvas drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンバスの描画を表示</translation>
     </message>
     <message>
         <source>As published</source>
-        <translation type="unfinished"></translation>
+        <translation>公開時の表示</translation>
     </message>
     <message>
         <source>Show the published page itself, which plays</source>
-        <translation type="unfinished"></translation>
+        <translation>公開されたページそのものを表示 (再生できます)</translation>
     </message>
     <message>
         <source>Show the published page</source>
-        <translation type="unfinished"></translation>
+        <translation>公開されたページを表示</translation>
     </message>
     <message>
         <source>The published page cannot be shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>公開されたページを表示できません: %1</translation>
     </message>
 </context>
 </TS>

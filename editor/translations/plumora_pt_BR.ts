@@ -5,597 +5,601 @@
     <name>CColorGridPopup</name>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Cores</translation>
     </message>
 </context>
 <context>
     <name>CColorPicker</name>
     <message>
         <source>More Colors...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais cores...</translation>
     </message>
 </context>
 <context>
     <name>CDataExchange</name>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um número inteiro.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um número inteiro entre %1 e %2.</translation>
     </message>
 </context>
 <context>
     <name>CHelpPage</name>
     <message>
         <source>The manual cannot be found. It was looked for at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O manual não foi encontrado. Ele foi procurado em %1.</translation>
     </message>
     <message>
         <source>No program on this system opens the manual %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum programa deste sistema abre o manual %1.</translation>
     </message>
 </context>
 <context>
     <name>CPlumoraDlg</name>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar...</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remover</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para &amp;cima</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para &amp;baixo</translation>
     </message>
     <message>
         <source>&amp;Sort By</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Classificar por</translation>
     </message>
     <message>
         <source>&amp;Title</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Título</translation>
     </message>
     <message>
         <source>&amp;Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Artista</translation>
     </message>
     <message>
         <source>&amp;Length</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duração</translation>
     </message>
     <message>
         <source>&amp;File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do &amp;arquivo</translation>
     </message>
     <message>
         <source>Open Containing &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;pasta</translation>
     </message>
     <message>
         <source>&amp;Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar &amp;caminho</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Remove All</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover tudo</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para cima</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para baixo</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar...</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixas</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do arquivo</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Artista</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem</translation>
     </message>
     <message>
         <source>Audio Files and Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de áudio e playlists</translation>
     </message>
     <message>
         <source>E&amp;xport Playlist...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar playlist...</translation>
     </message>
     <message>
         <source>M3U8 Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlists M3U8</translation>
     </message>
     <message>
         <source>M3U Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlists M3U</translation>
     </message>
     <message>
         <source>The playlist was not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A playlist não foi salva: %1</translation>
     </message>
     <message>
         <source>Edit Selected &amp;Tracks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar as &amp;faixas selecionadas...</translation>
     </message>
     <message>
         <source>Remove M&amp;issing</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover as &amp;ausentes</translation>
     </message>
     <message>
         <source>Edit Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar faixas</translation>
+    </message>
+    <message>
+        <source>The playlist holds %1 tracks; a page takes at most %2. Please remove some.</source>
+        <translation>A playlist tem %1 faixas; uma página aceita no máximo %2. Remova algumas.</translation>
     </message>
 </context>
 <context>
     <name>CPropertySheet</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;plicar</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Resize the sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionar a janela</translation>
     </message>
 </context>
 <context>
     <name>CSettingsPage</name>
     <message>
         <source>Shadow offset x</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslocamento da sombra x</translation>
     </message>
     <message>
         <source>Shadow offset y</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslocamento da sombra y</translation>
     </message>
 </context>
 <context>
     <name>CTrackDlg</name>
     <message>
         <source>Audio Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de áudio</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens</translation>
     </message>
     <message>
         <source>Browse for the audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar o arquivo de áudio</translation>
     </message>
     <message>
         <source>Browse for the image</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar a imagem</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do arquivo</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa</translation>
     </message>
     <message>
         <source>The %1 field cannot contain &quot;|&quot;: it separates the parts of a track. Please remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O campo &quot;%1&quot; não pode conter &quot;|&quot;: ele separa as partes de uma faixa. Remova-o.</translation>
     </message>
     <message>
         <source>(mixed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(vários)</translation>
     </message>
 </context>
 <context>
     <name>ColorPreset</name>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Midnight</source>
-        <translation type="unfinished"></translation>
+        <translation>Meia-noite</translation>
     </message>
     <message>
         <source>Graphite</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafite</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>Crimson</source>
-        <translation type="unfinished"></translation>
+        <translation>Carmim</translation>
     </message>
     <message>
         <source>Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidro</translation>
     </message>
 </context>
 <context>
     <name>DialogTemplate</name>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulos</translation>
     </message>
     <message>
         <source>Interface Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulos da interface</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume:</translation>
     </message>
     <message>
         <source>Play:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir:</translation>
     </message>
     <message>
         <source>Pause:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar:</translation>
     </message>
     <message>
         <source>Previous:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior:</translation>
     </message>
     <message>
         <source>Next:</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima:</translation>
     </message>
     <message>
         <source>Repeat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir:</translation>
     </message>
     <message>
         <source>Randomize:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aleatório:</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso:</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprodução</translation>
     </message>
     <message>
         <source>Default volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume inicial:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Plumora</source>
-        <translation type="unfinished"></translation>
+        <translation>Plumora</translation>
     </message>
     <message>
         <source>&amp;Set...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Definir...</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar...</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remover</translation>
     </message>
     <message>
         <source>Re&amp;move All</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover &amp;tudo</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para &amp;cima</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para &amp;baixo</translation>
     </message>
     <message>
         <source>Add &amp;Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar &amp;arquivos...</translation>
     </message>
     <message>
         <source>Add F&amp;older...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar &amp;pasta...</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Font name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte:</translation>
     </message>
     <message>
         <source>Font size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho da fonte:</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição:</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo:</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo</translation>
     </message>
     <message>
         <source>Border width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura da borda:</translation>
     </message>
     <message>
         <source>Cover size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho da capa:</translation>
     </message>
     <message>
         <source>Cover radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio da capa:</translation>
     </message>
     <message>
         <source>Padding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preenchimento:</translation>
     </message>
     <message>
         <source>Border radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio da borda:</translation>
     </message>
     <message>
         <source>Progress and Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso e volume</translation>
     </message>
     <message>
         <source>Track:</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra:</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra</translation>
     </message>
     <message>
         <source>Active:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo:</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo</translation>
     </message>
     <message>
         <source>Spacing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaçamento:</translation>
     </message>
     <message>
         <source>Accent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destaque:</translation>
     </message>
     <message>
         <source>Accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Destaque</translation>
     </message>
     <message>
         <source>Song Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações da música</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto:</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Padding horizontal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preenchimento horizontal:</translation>
     </message>
     <message>
         <source>Padding vertical:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preenchimento vertical:</translation>
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Controles</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor:</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho:</translation>
     </message>
     <message>
         <source>Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio:</translation>
     </message>
     <message>
         <source>Box Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombra</translation>
     </message>
     <message>
         <source>Shadow:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombra:</translation>
     </message>
     <message>
         <source>Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslocamento:</translation>
     </message>
     <message>
         <source>Alpha:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidade:</translation>
     </message>
     <message>
         <source>Blur:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfoque:</translation>
     </message>
     <message>
         <source>Visible UI</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos visíveis</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir/Pausar</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo atual</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Artista</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima</translation>
     </message>
     <message>
         <source>Randomize</source>
-        <translation type="unfinished"></translation>
+        <translation>Aleatório</translation>
     </message>
     <message>
         <source>Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Borda</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist</translation>
     </message>
     <message>
         <source>Filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do arquivo:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar...</translation>
     </message>
     <message>
         <source>Image:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem:</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Título:</translation>
     </message>
     <message>
         <source>Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>EditSettings</name>
     <message>
         <source>Plumora</source>
-        <translation type="unfinished"></translation>
+        <translation>Plumora</translation>
     </message>
 </context>
 <context>
@@ -790,7 +794,7 @@
     </message>
     <message>
         <source>Crimson</source>
-        <translation type="unfinished"></translation>
+        <translation>Carmim</translation>
     </message>
     <message>
         <source>Navajo White</source>
@@ -1165,231 +1169,231 @@
     <name>QObject</name>
     <message>
         <source>Published page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página publicada</translation>
     </message>
 </context>
 <context>
     <name>TrackDetails</name>
     <message>
         <source>The file is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não foi encontrado</translation>
     </message>
 </context>
 <context>
     <name>TrackFileDialogs</name>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar pasta</translation>
     </message>
 </context>
 <context>
     <name>TrackListEditor</name>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Classificar</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>Add Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar faixas</translation>
     </message>
     <message>
         <source>The tracks cannot be read: the reader is missing (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>As faixas não podem ser lidas: o programa de leitura está ausente (%1).</translation>
     </message>
     <message>
         <source>Adding tracks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionando faixas...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Plumora</source>
-        <translation type="unfinished"></translation>
+        <translation>Plumora</translation>
     </message>
     <message>
         <source>This file was not added:</source>
-        <translation type="unfinished"></translation>
+        <translation>Este arquivo não foi adicionado:</translation>
     </message>
     <message>
         <source>These %1 files were not added:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estes %1 arquivos não foram adicionados:</translation>
     </message>
     <message>
         <source>and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>e mais %1.</translation>
     </message>
     <message>
         <source>One track was added without its cover: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma faixa foi adicionada sem a capa: %1.</translation>
     </message>
     <message>
         <source>%1 tracks were added without their covers: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 faixas foram adicionadas sem as capas: %2.</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>This track is in the list already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta faixa já está na lista.</translation>
     </message>
     <message>
         <source>%1 of these %2 tracks are in the list already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 destas %2 faixas já estão na lista.</translation>
     </message>
     <message>
         <source>Add &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar &amp;todas</translation>
     </message>
     <message>
         <source>Add Only &amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar só as &amp;novas</translation>
     </message>
     <message>
         <source>Remove Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover as ausentes</translation>
     </message>
 </context>
 <context>
     <name>TrackListFilter</name>
     <message>
         <source>1 track</source>
-        <translation type="unfinished"></translation>
+        <translation>1 faixa</translation>
     </message>
     <message>
         <source>%1 tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 faixas</translation>
     </message>
     <message>
         <source>Filter by title, artist or file</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar por título, artista ou arquivo</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar</translation>
     </message>
     <message>
         <source>Playlist status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status da playlist</translation>
     </message>
     <message>
         <source>%1 of %2 match</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 correspondem</translation>
     </message>
     <message>
         <source>%1 selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 selecionadas</translation>
     </message>
 </context>
 <context>
     <name>TrackListHistory</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refazer</translation>
     </message>
 </context>
 <context>
     <name>TrackRow</name>
     <message>
         <source>The file is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não foi encontrado</translation>
     </message>
 </context>
 <context>
     <name>UpDownControl</name>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuir</translation>
     </message>
 </context>
 <context>
     <name>ui::PreviewPane</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualização</translation>
     </message>
     <message>
         <source>The player as the page will show it, with the values set now</source>
-        <translation type="unfinished"></translation>
+        <translation>O player como a página o mostrará, com os valores atuais</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>Scale the preview to fit the pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a visualização ao painel</translation>
     </message>
     <message>
         <source>Fit the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a visualização</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>Show the preview at its actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a visualização no tamanho real</translation>
     </message>
     <message>
         <source>Preview at actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualização no tamanho real</translation>
     </message>
     <message>
         <source>%1 × %2 px</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 px</translation>
     </message>
     <message>
         <source> (%1 %)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 %)</translation>
     </message>
     <message>
         <source>Canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela</translation>
     </message>
     <message>
         <source>Show the widget as the design canvas draws it</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o widget como a tela de design o desenha</translation>
     </message>
     <message>
         <source>Show the canvas drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o desenho da tela</translation>
     </message>
     <message>
         <source>As published</source>
-        <translation type="unfinished"></translation>
+        <translation>Como publicado</translation>
     </message>
     <message>
         <source>Show the published page itself, which plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a própria página publicada, que reproduz</translation>
     </message>
     <message>
         <source>Show the published page</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a página publicada</translation>
     </message>
     <message>
         <source>The published page cannot be shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A página publicada não pode ser mostrada: %1</translation>
     </message>
 </context>
 </TS>

@@ -167,6 +167,10 @@
             <source>Edit Tracks</source>
             <translation>[Éðîţ Ţŕåçķš !!!]</translation>
         </message>
+        <message>
+            <source>The playlist holds %1 tracks; a page takes at most %2. Please remove some.</source>
+            <translation>[Ţĥé þļåýļîšţ ĥöļðš %1 ţŕåçķš; å þåĝé ţåķéš åţ ɱöšţ %2. Þļéåšé ŕéɱöṽé šöɱé. !!!!!!!!!!!!!!!!!!!!!!!]</translation>
+        </message>
     </context>
     <context>
         <name>CPropertySheet</name>

@@ -12,6 +12,8 @@
 #include <memory>
 #include <thread>
 
+#include "platform/ui_language.h"
+
 namespace {
 
 constexpr unsigned kWatchdogSeconds = 60;
@@ -46,6 +48,8 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" PLUMORA_SOURCE_DIR "/tests/support/two_screens.json");
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   testing::InitGoogleTest(&argc, argv);
+  // The editor's texts are compared in English, whatever language the machine's locale speaks.
+  platform::SetUiLanguage("en");
   auto application = std::make_unique<QApplication>(argc, argv);
   signal(SIGALRM, OnWatchdog);
   testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);

@@ -135,8 +135,10 @@ std::string Listed(const std::set<std::string>& lines) {
   return text;
 }
 
-TEST(PseudoTranslationTest, EveryWindowShowsOnlyTranslatedTextAndNoCaptionIsCut) {
-  platform::SetUiLanguage("qps-ploc");
+// Opens every page, dialog, menu, palette and message of the editor in the language and reads them.
+Findings VisitEveryWindow(const char* language) {
+  const std::string previous = platform::UiLanguage();
+  platform::SetUiLanguage(language);
   SetHelpFileForTesting(u"/nonexistent/plumora.pdf");
   CQuorvexExtension object;
   Findings found;
@@ -220,12 +222,33 @@ TEST(PseudoTranslationTest, EveryWindowShowsOnlyTranslatedTextAndNoCaptionIsCut)
       .Then([&](QWidget* modal) { Click(Sheet(modal)->Button(platform::IDCANCEL)); })
       .Run([&] { object.Properties(nullptr); });
   SetHelpFileForTesting({});
-  platform::SetUiLanguage("");
+  platform::SetUiLanguage(previous);
+  return found;
+}
+
+TEST(PseudoTranslationTest, EveryWindowShowsOnlyTranslatedTextAndNoCaptionIsCut) {
+  const Findings found = VisitEveryWindow("qps-ploc");
   EXPECT_GT(found.texts, 150);
   EXPECT_TRUE(found.untranslated.empty())
       << "texts that do not go through the translations (tr(), or scripts/update-translations not run):"
       << Listed(found.untranslated);
   EXPECT_TRUE(found.clipped.empty()) << "controls too narrow for their caption:" << Listed(found.clipped);
 }
+
+// Each language's own captions fit too, at the sheet's smallest size.
+class LanguageLayoutTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(LanguageLayoutTest, NoCaptionIsCut) {
+  const Findings found = VisitEveryWindow(GetParam());
+  EXPECT_GT(found.texts, 150);
+  EXPECT_TRUE(found.clipped.empty()) << "controls too narrow for their caption:" << Listed(found.clipped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageLayoutTest, testing::Values("en", "de", "fr", "es", "ja", "pt-BR"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           std::string name = info.param;
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 }  // namespace

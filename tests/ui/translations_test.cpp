@@ -1,8 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
+#include <cstdlib>  // std::getenv
+#include <ostream>
 #include <string>
 
 #include "platform/dialogs/property_sheet.h"
@@ -12,19 +19,27 @@
 
 namespace {
 
-// Runs each test with the sheet in one language, and the system's again afterwards.
+// Runs a test with the sheet in one language, and in the one before afterwards.
 class InLanguage {
  public:
-  explicit InLanguage(const char* tag) { platform::SetUiLanguage(tag); }
-  ~InLanguage() { platform::SetUiLanguage(""); }
+  explicit InLanguage(const char* tag) : m_previous(platform::UiLanguage()) { platform::SetUiLanguage(tag); }
+  ~InLanguage() { platform::SetUiLanguage(m_previous); }
   InLanguage(const InLanguage&) = delete;
   InLanguage& operator=(const InLanguage&) = delete;
+
+ private:
+  std::string m_previous;
 };
 
-// The sheet's tab captions and buttons, as the user reads them.
+// What a user reads first in the sheet: its tabs and buttons, a caption and an accessible name of the
+// labels page, the first preset, and one text of Qt's own colour dialog.
 struct SheetTexts {
   QStringList tabs;
   QString ok, cancel, help;
+  QString groupTitle;
+  QString volumeName;
+  QString firstPreset;
+  QString qtBasicColors;
 };
 
 SheetTexts OpenSheetAndRead(CQuorvexExtension& object) {
@@ -37,26 +52,129 @@ SheetTexts OpenSheetAndRead(CQuorvexExtension& object) {
         texts.ok = sheet->Button(platform::IDOK)->text();
         texts.cancel = sheet->Button(platform::IDCANCEL)->text();
         texts.help = sheet->Button(platform::CPropertySheet::kIdHelp)->text();
+        sheet->SetActivePage(1);
+        texts.firstPreset = Control<QComboBox>(modal, IDC_PRESET)->itemText(0);
+        sheet->SetActivePage(2);
+        texts.volumeName = Control(modal, IDC_LABEL_VOLUME)->accessibleName();
+        for (QWidget* child : modal->findChildren<QWidget*>())
+          if (auto* group = qobject_cast<QGroupBox*>(child); group && group->isVisible() && texts.groupTitle.isEmpty())
+            texts.groupTitle = group->title();
+        texts.qtBasicColors = QCoreApplication::translate("QColorDialog", "&Basic colors");
         Click(sheet->Button(platform::IDCANCEL));
       })
       .Run([&] { object.Properties(nullptr); });
   return texts;
 }
 
-TEST(TranslationsTest, TheChosenLanguageReachesTemplatesAndTheSheetsButtons) {
+struct LanguageCase {
+  const char* tag;
+  const char* ok;
+  const char* settingsTab;
+  const char* labelsTab;
+  const char* cancel;
+  const char* help;
+  const char* groupTitle;
+  const char* volumeName;
+  const char* firstPreset;
+  const char* qtBasicColors;
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.tag; }
+
+class LanguageTest : public testing::TestWithParam<LanguageCase> {};
+
+TEST_P(LanguageTest, ShowsItsOwnTextsAndQtsOwn) {
+  const LanguageCase& c = GetParam();
+  CQuorvexExtension object;
+  InLanguage language(c.tag);
+  const SheetTexts texts = OpenSheetAndRead(object);
+  EXPECT_THAT(texts.tabs, testing::ElementsAre("Plumora", c.settingsTab, c.labelsTab));
+  EXPECT_EQ(texts.ok, QString::fromUtf8(c.ok));
+  EXPECT_EQ(texts.cancel, QString::fromUtf8(c.cancel));
+  EXPECT_EQ(texts.help, QString::fromUtf8(c.help));
+  EXPECT_EQ(texts.groupTitle, QString::fromUtf8(c.groupTitle));
+  EXPECT_EQ(texts.volumeName, QString::fromUtf8(c.volumeName));
+  EXPECT_EQ(texts.firstPreset, QString::fromUtf8(c.firstPreset));
+  EXPECT_EQ(texts.qtBasicColors, QString::fromUtf8(c.qtBasicColors));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LanguageTest,
+    testing::Values(LanguageCase{"en", "OK", "Settings", "Labels", "Cancel", "Help", "Interface Labels", "Volume",
+                                 "Custom", "&Basic colors"},
+                    LanguageCase{"de", "OK", "Einstellungen", "Beschriftungen", "Abbrechen", "Hilfe",
+                                 "Beschriftungen der Bedienelemente", "Lautstärke", "Benutzerdefiniert",
+                                 "Grundfar&ben"},
+                    LanguageCase{"fr", "OK", "Paramètres", "Libellés", "Annuler", "Aide", "Libellés de l’interface",
+                                 "Volume", "Personnalisé", "Couleurs de &base"},
+                    LanguageCase{"es", "Aceptar", "Configuración", "Etiquetas", "Cancelar", "Ayuda",
+                                 "Etiquetas de la interfaz", "Volumen", "Personalizado", "Colores &básicos"},
+                    LanguageCase{"ja", "OK", "設定", "ラベル", "キャンセル", "ヘルプ", "操作部のラベル", "音量",
+                                 "カスタム", "基本カラー(&B)"},
+                    LanguageCase{"pt-BR", "OK", "Configurações", "Rótulos", "Cancelar", "Ajuda", "Rótulos da interface",
+                                 "Volume", "Personalizado", "Cores &básicas"}),
+    [](const testing::TestParamInfo<LanguageCase>& info) {
+      std::string name = info.param.tag;
+      std::erase(name, '-');
+      return name;
+    });
+
+TEST(TranslationsTest, AChoiceUndoneFollowsTheSystemAgainOnTheSameApplication) {
   CQuorvexExtension object;
   {
     InLanguage language("qps-ploc");
-    const SheetTexts texts = OpenSheetAndRead(object);
-    EXPECT_THAT(texts.tabs, testing::ElementsAre("[Þļûɱöŕå !!!]", "[Šéţţîñĝš !!!]", "[Ļåƀéļš !!!]"));
-    EXPECT_EQ(texts.cancel, "[Çåñçéļ !!!]");
-    EXPECT_EQ(texts.help, "[Ĥéļþ !!!]");
+    EXPECT_EQ(OpenSheetAndRead(object).cancel, "[Çåñçéļ !!!]");
   }
-  // English again once the choice is undone, on the same application object.
   InLanguage language("en");
-  const SheetTexts texts = OpenSheetAndRead(object);
-  EXPECT_THAT(texts.tabs, testing::ElementsAre("Plumora", "Settings", "Labels"));
-  EXPECT_EQ(texts.ok, "OK");
+  EXPECT_EQ(OpenSheetAndRead(object).cancel, "Cancel");
+}
+
+// The system's language, as the locale's variables say it: run in a process of its own, since the
+// application reads them once.
+TEST(TranslationsTest, FollowsTheSystemLocale) {
+  const char* expected = std::getenv("PLUMORA_TEST_SYSTEM_CANCEL");
+  if (expected != nullptr) {
+    platform::SetUiLanguage("");
+    CQuorvexExtension object;
+    EXPECT_EQ(OpenSheetAndRead(object).cancel, QString::fromUtf8(expected));
+    return;
+  }
+  struct Case {
+    const char* variable;
+    const char* value;
+    const char* cancel;
+  };
+  for (const Case& c : {Case{"LANG", "fr_FR.UTF-8", "Annuler"}, Case{"LC_ALL", "es_ES.UTF-8", "Cancelar"},
+                        Case{"LANGUAGE", "pt_BR:de", "Cancelar"}, Case{"LANG", "C.UTF-8", "Cancel"},
+                        Case{"LANG", "pt_PT.UTF-8", "Cancel"}}) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"}) environment.remove(name);
+    environment.insert(c.variable, c.value);
+    environment.insert("PLUMORA_TEST_SYSTEM_CANCEL", c.cancel);
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=TranslationsTest.FollowsTheSystemLocale"});
+    ASSERT_TRUE(child.waitForFinished(30000));
+    EXPECT_EQ(child.exitCode(), 0) << c.variable << "=" << c.value << "\n"
+                                   << child.readAllStandardOutput().toStdString();
+  }
+}
+
+TEST(TranslationsTest, OpeningInAnotherLanguageChangesNoByteOfTheWidget) {
+  InLanguage language("de");
+  for (const int button : {platform::IDCANCEL, platform::IDOK}) {
+    CQuorvexExtension object;
+    object.m_settings.m_nPreset = 0;
+    const std::vector<std::uint8_t> before = ArchiveBytes(object);
+    ModalScript()
+        .Then([button](QWidget* modal) {
+          platform::CPropertySheet* sheet = Sheet(modal);
+          for (int page = 0; page < sheet->GetPageCount(); ++page) sheet->SetActivePage(page);
+          Click(sheet->Button(button));
+        })
+        .Run([&] { object.Properties(nullptr); });
+    EXPECT_EQ(ArchiveBytes(object), before) << (button == platform::IDOK ? "OK" : "Cancel");
+  }
 }
 
 }  // namespace
