@@ -27,22 +27,27 @@ inline constexpr int kArchiveVersion = 100;
 #NAME, ArchiveKindOf(#NAME), [](CQuorvexExtension & o) -> void* { return &o.m_settings.NAME; } \
   }
 
-// The item kind of a setting declared to be stored among the archive's items; no other compiles.
+// The item kind of a setting declared to be stored among the archive's items; no other compiles. The
+// declaration is walked by reference: the undefined-behaviour sanitizer's null checks would make a
+// pointer's comparison with null no constant.
 consteval ArchiveItemKind ArchiveKindOf(std::string_view name) {
-  const SettingDecl* s = FindSetting(name);
-  if (s == nullptr || s->home != SettingHome::kArchive) throw "not a setting of the archive";
-  switch (s->kind) {
-    case SettingKind::kInt:
-    case SettingKind::kFlag:
-      return ArchiveItemKind::kInt;
-    case SettingKind::kColor:
-      return ArchiveItemKind::kColor;
-    case SettingKind::kText:
-      return ArchiveItemKind::kString;
-    case SettingKind::kPlaylist:
-      return ArchiveItemKind::kStringList;
+  for (const SettingDecl& s : kSettings) {
+    if (std::string_view(s.name) != name) continue;
+    if (s.home != SettingHome::kArchive) throw "not a setting of the archive";
+    switch (s.kind) {
+      case SettingKind::kInt:
+      case SettingKind::kFlag:
+        return ArchiveItemKind::kInt;
+      case SettingKind::kColor:
+        return ArchiveItemKind::kColor;
+      case SettingKind::kText:
+        return ArchiveItemKind::kString;
+      case SettingKind::kPlaylist:
+        return ArchiveItemKind::kStringList;
+    }
+    throw "unknown kind";
   }
-  throw "unknown kind";
+  throw "not a setting of the archive";
 }
 
 inline constexpr ArchiveItem kArchiveItems[] = {
