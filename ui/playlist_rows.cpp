@@ -39,14 +39,11 @@ void SetRowEntry(QTreeWidgetItem& row, WideStringView entry) {
 }
 
 WideString RowEntry(const QTreeWidgetItem& row) {
-  WideString entry;
-  for (int column = 0; column < kPlaylistFields; ++column) {
-    if (column > 0) entry += u'|';
-    entry += platform::FromQString(row.text(column));
-  }
-  const QString further = row.text(kFurtherFieldsColumn);
-  if (!further.isEmpty()) entry += u'|' + platform::FromQString(further);
-  return entry;
+  WideString fields[kPlaylistFields];
+  for (int column = 0; column < kPlaylistFields; ++column) fields[column] = platform::FromQString(row.text(column));
+  // The further fields as they stand, one text after the fourth separator.
+  const WideString further = platform::FromQString(row.text(kFurtherFieldsColumn));
+  return JoinPlaylistFields({fields[0], fields[1], fields[2], fields[3], further});
 }
 
 void SetRowAudio(QTreeWidgetItem& row, WideStringView audio) {
