@@ -383,6 +383,7 @@ TEST(PlaylistInPlaceEditTest, F2EditsTheCellWithoutABarAndUndoTakesItBack) {
     Press(Qt::Key_F2);
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(list->viewport()->findChild<QLineEdit*>(), editor);
     EXPECT_EQ(editor->text(), "B");
     editor->selectAll();
     Type("New|Title");
@@ -449,6 +450,31 @@ TEST(PlaylistFilterTest, TheFilterShowsMatchingRowsAndTheStatusLineCountsThem) {
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(box->text(), "");
     EXPECT_THAT(SelectedRows(list), ElementsAre(1));
+    Press(Qt::Key_Escape);
+  });
+  script.Run([&] { object.Properties(nullptr); });
+}
+
+TEST(PlaylistInPlaceEditTest, ADoubleClickOnASelectedRowOpensTheDialogAndNoEditor) {
+  CQuorvexExtension object;
+  object.m_settings.m_arrPlaylist = kFive;
+  ModalScript script;
+  script.Then([&](QWidget* sheet) {
+    QTreeWidget* list = List(sheet);
+    const QPoint title = list->visualRect(list->model()->index(1, 1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, title);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    bool opened = false;
+    script.Then([&](QWidget* dialog) {
+      opened = true;
+      // Longer than a slow second click takes to start an editor.
+      QTest::qWait(QApplication::doubleClickInterval() + 100);
+      dynamic_cast<QDialog*>(dialog)->reject();
+    });
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, title);
+    EXPECT_TRUE(opened);
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    EXPECT_EQ(list->viewport()->findChild<QLineEdit*>(), nullptr) << "an editor opened in the list";
     Press(Qt::Key_Escape);
   });
   script.Run([&] { object.Properties(nullptr); });
