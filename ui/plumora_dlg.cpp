@@ -104,6 +104,10 @@ bool CPlumoraDlg::OnInitDialog() {
   for (const auto& [id, handler] : buttons)
     connect(dynamic_cast<QAbstractButton*>(GetDlgItem(id)), &QAbstractButton::clicked, this, handler);
   m_pEditor = new TrackListEditor(m_listTracks.GetWidget(), [this] { OnRemove(); });
+  // A length the importer stored shows without reading the file again.
+  for (const WideString& entry : m_arrPlaylist)
+    if (const int seconds = PlaylistLengthSeconds(entry); seconds >= 0)
+      m_pEditor->KnowLength(platform::ToQString(PlaylistEntry(entry)[kFieldAudio]), seconds);
   // The filter box above the list and the status line below it take their room from the list's; they
   // come last in the tab order, and Ctrl+F reaches the box from anywhere on the page.
   QTreeWidget* list = m_listTracks.GetWidget();

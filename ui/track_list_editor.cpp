@@ -190,6 +190,8 @@ bool TrackListEditor::KeepDuplicatesAsAsked(QList<QTreeWidgetItem*>& rows) {
 
 int TrackListEditor::KnownLength(const QString& audio) const { return m_pDetails->KnownLength(audio); }
 
+void TrackListEditor::KnowLength(const QString& audio, int seconds) { m_pDetails->KnowLength(audio, seconds); }
+
 void TrackListEditor::SortRows(int column, Qt::SortOrder order) {
   const std::vector<int> sorted = SortedRows(m_pList, column, order);
   const std::vector<char> selected = SelectedRows(m_pList);

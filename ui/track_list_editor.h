@@ -46,6 +46,8 @@ class TrackListEditor : public QObject {
   TrackListHistory* History() const { return m_pHistory; }
   // The length of an audio file as far as it is known (-1 when not).
   int KnownLength(const QString& audio) const;
+  // Takes a file's length as known, so that its rows show it without reading the file.
+  void KnowLength(const QString& audio, int seconds);
 
   // How long an import runs before it shows its progress (half a second unless changed).
   void SetProgressDelay(int milliseconds) { m_nProgressDelayMs = milliseconds; }

@@ -147,6 +147,22 @@ TEST(PlaylistPageTest, EditAndDoubleClickChangeTheFirstSelectedRowOnly) {
   EXPECT_THAT(result, ElementsAre(u"a2.mp3|A2|Ann|a.png", u"b2.mp3|B2|Bo|b2.png", kThree[2]));
 }
 
+// The length the importer stored is shown as it stands: the file, here one that is not there, is not
+// read for it.
+TEST(PlaylistPageTest, AStoredLengthShowsWithoutTheFile) {
+  QString shown;
+  EditPlaylist({u"/nowhere/a.mp3|A|||61", u"/nowhere/b.mp3|B||"}, [&](ModalScript& script, QWidget*&) {
+    script.Then([&](QWidget* sheet) {
+      QTreeWidget* list = List(sheet);
+      EXPECT_TRUE(WaitFor([&] { return !list->topLevelItem(0)->text(4).isEmpty(); }));
+      shown = list->topLevelItem(0)->text(4);
+      EXPECT_EQ(list->topLevelItem(1)->text(4), "");
+      Press(Qt::Key_Escape);
+    });
+  });
+  EXPECT_EQ(shown, "1:01");
+}
+
 TEST(PlaylistPageTest, FieldsAfterTheFourthStayWithTheirRowAndANewAudioFileDropsItsLength) {
   const StringList further = {u"a.mp3|A|Ann|a.png|61|later", u"b.mp3|B|Bob|b.png|7", u"c.mp3|C|Cy|c.png|9"};
   auto result = EditPlaylist(further, [](ModalScript& script, QWidget*&) {
