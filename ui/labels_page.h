@@ -1,6 +1,11 @@
 #pragma once
 
 #include "platform/dialogs/controls.h"
+#include "settings/setting_table.h"
+
+class QComboBox;
+class QPushButton;
+class QUndoStack;
 #include "ui/help_page.h"
 #include "ui/preview_pane.h"
 
@@ -17,7 +22,24 @@ class CLabelsPage : public CHelpPage, public ui::PreviewSource {
   // The preview draws the default volume; the labels are not drawn.
   void ReadPreviewValues(PlayerSettings& settings) const override;
 
+  // The visitors' language that Fill In writes the labels in, and the button.
+  QComboBox* LabelLanguage() const { return m_pLabelLanguage; }
+  QPushButton* FillButton() const { return m_pFillLabels; }
+  // Sets every visitor label to its text in kVisitorLabelLanguages[language], as one step that the
+  // page's Undo takes back.
+  void FillLabels(int language);
+
  protected:
   void DoDataExchange(platform::CDataExchange* dx) override;
   bool OnInitDialog() override;
+
+ private:
+  // A visitor label as the page holds it: in its edit when the page shows one, else in the settings.
+  WideString LabelValue(const SettingDecl& label) const;
+  void SetLabelValue(const SettingDecl& label, const WideString& value);
+  void AddFillRow();
+
+  QComboBox* m_pLabelLanguage = nullptr;
+  QPushButton* m_pFillLabels = nullptr;
+  QUndoStack* m_pHistory = nullptr;
 };

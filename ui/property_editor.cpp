@@ -5,6 +5,7 @@
 
 #include "platform/drawing/gui_application.h"
 #include "settings/setting_table.h"
+#include "settings/visitor_labels.h"
 #include "ui/labels_page.h"
 #include "ui/plumora_dlg.h"
 #include "ui/preview_pane.h"
@@ -12,11 +13,12 @@
 
 namespace {
 
-// Moves what the settings and labels pages edit from one record to another; the validated ones
-// within their range.
+// Moves what the settings and labels pages edit from one record to another (the labels page fills in
+// visitor labels that it shows no field for too); the validated ones within their range.
 void CopyPageSettings(const PlayerSettings& from, PlayerSettings& to) {
   for (const SettingDecl& s : kSettings) {
-    if (s.page != SettingPage::kSettings && s.page != SettingPage::kLabels) continue;
+    if (s.page != SettingPage::kSettings && s.page != SettingPage::kLabels && VisitorLabelText(s.name, 0) == nullptr)
+      continue;
     CopySetting(s, from, to);
     if (s.validated) IntOf(s, to) = std::clamp(IntOf(s, to), s.minimum, s.maximum);
   }

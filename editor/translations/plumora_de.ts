@@ -38,6 +38,37 @@
     </message>
 </context>
 <context>
+    <name>CLabelsPage</name>
+    <message>
+        <source>Fill in labels for:</source>
+        <translation>Beschriftungen ausfüllen für:</translation>
+    </message>
+    <message>
+        <source>Visitors&apos; language</source>
+        <translation>Sprache der Besucher</translation>
+    </message>
+    <message>
+        <source>&amp;Fill In</source>
+        <translation>A&amp;usfüllen</translation>
+    </message>
+    <message>
+        <source>Sets every visitor label to its text in the language chosen</source>
+        <translation>Setzt jede Beschriftung für Besucher auf ihren Text in der gewählten Sprache</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Fill In Labels</source>
+        <translation>Beschriftungen ausfüllen</translation>
+    </message>
+</context>
+<context>
     <name>CPlumoraDlg</name>
     <message>
         <source>&amp;Edit...</source>

@@ -38,6 +38,37 @@
     </message>
 </context>
 <context>
+    <name>CLabelsPage</name>
+    <message>
+        <source>Fill in labels for:</source>
+        <translation>Rellenar etiquetas en:</translation>
+    </message>
+    <message>
+        <source>Visitors&apos; language</source>
+        <translation>Idioma de los visitantes</translation>
+    </message>
+    <message>
+        <source>&amp;Fill In</source>
+        <translation>&amp;Rellenar</translation>
+    </message>
+    <message>
+        <source>Sets every visitor label to its text in the language chosen</source>
+        <translation>Pone cada etiqueta para los visitantes en su texto en el idioma elegido</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Fill In Labels</source>
+        <translation>Rellenar etiquetas</translation>
+    </message>
+</context>
+<context>
     <name>CPlumoraDlg</name>
     <message>
         <source>&amp;Edit...</source>

@@ -38,6 +38,37 @@
     </message>
 </context>
 <context>
+    <name>CLabelsPage</name>
+    <message>
+        <source>Fill in labels for:</source>
+        <translation>Remplir les libellés en :</translation>
+    </message>
+    <message>
+        <source>Visitors&apos; language</source>
+        <translation>Langue des visiteurs</translation>
+    </message>
+    <message>
+        <source>&amp;Fill In</source>
+        <translation>&amp;Remplir</translation>
+    </message>
+    <message>
+        <source>Sets every visitor label to its text in the language chosen</source>
+        <translation>Donne à chaque libellé destiné aux visiteurs son texte dans la langue choisie</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Fill In Labels</source>
+        <translation>Remplir les libellés</translation>
+    </message>
+</context>
+<context>
     <name>CPlumoraDlg</name>
     <message>
         <source>&amp;Edit...</source>

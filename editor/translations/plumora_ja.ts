@@ -38,6 +38,37 @@
     </message>
 </context>
 <context>
+    <name>CLabelsPage</name>
+    <message>
+        <source>Fill in labels for:</source>
+        <translation>ラベルの言語:</translation>
+    </message>
+    <message>
+        <source>Visitors&apos; language</source>
+        <translation>訪問者の言語</translation>
+    </message>
+    <message>
+        <source>&amp;Fill In</source>
+        <translation>入力(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Sets every visitor label to its text in the language chosen</source>
+        <translation>訪問者向けのすべてのラベルを、選んだ言語の文字列にします</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直し(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Fill In Labels</source>
+        <translation>ラベルの入力</translation>
+    </message>
+</context>
+<context>
     <name>CPlumoraDlg</name>
     <message>
         <source>&amp;Edit...</source>

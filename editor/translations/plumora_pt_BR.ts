@@ -38,6 +38,37 @@
     </message>
 </context>
 <context>
+    <name>CLabelsPage</name>
+    <message>
+        <source>Fill in labels for:</source>
+        <translation>Preencher rótulos em:</translation>
+    </message>
+    <message>
+        <source>Visitors&apos; language</source>
+        <translation>Idioma dos visitantes</translation>
+    </message>
+    <message>
+        <source>&amp;Fill In</source>
+        <translation>&amp;Preencher</translation>
+    </message>
+    <message>
+        <source>Sets every visitor label to its text in the language chosen</source>
+        <translation>Define cada rótulo para visitantes com o texto no idioma escolhido</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>Fill In Labels</source>
+        <translation>Preencher rótulos</translation>
+    </message>
+</context>
+<context>
     <name>CPlumoraDlg</name>
     <message>
         <source>&amp;Edit...</source>

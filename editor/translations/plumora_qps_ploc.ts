@@ -38,6 +38,37 @@
         </message>
     </context>
     <context>
+        <name>CLabelsPage</name>
+        <message>
+            <source>Fill in labels for:</source>
+            <translation>[Ƒîļļ îñ ļåƀéļš ƒöŕ !!!!!!]:</translation>
+        </message>
+        <message>
+            <source>Visitors' language</source>
+            <translation>[Ṽîšîţöŕš' ļåñĝûåĝé !!!!!!]</translation>
+        </message>
+        <message>
+            <source>&amp;Fill In</source>
+            <translation>[&amp;Ƒîļļ Îñ !!!]</translation>
+        </message>
+        <message>
+            <source>Sets every visitor label to its text in the language chosen</source>
+            <translation>[Šéţš éṽéŕý ṽîšîţöŕ ļåƀéļ ţö îţš ţéẋţ îñ ţĥé ļåñĝûåĝé çĥöšéñ !!!!!!!!!!!!!!!!!!!]</translation>
+        </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>[&amp;Ûñðö !!!]</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>[&amp;Ŕéðö !!!]</translation>
+        </message>
+        <message>
+            <source>Fill In Labels</source>
+            <translation>[Ƒîļļ Îñ Ļåƀéļš !!!!]</translation>
+        </message>
+    </context>
+    <context>
         <name>CPlumoraDlg</name>
         <message>
             <source>&amp;Edit...</source>

@@ -1,6 +1,9 @@
+#include "ui/labels_page.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -100,6 +103,47 @@ TEST(LabelsPageTest, ClearedLabelStaysEmptyAndTheArrowsStopAtTheRange) {
   EXPECT_THAT(volumes, ElementsAre("100", "0"));
   EXPECT_EQ(object.m_settings.m_strLabelPlay, u"");
   EXPECT_EQ(object.m_settings.m_nDefaultVolume, 0);
+}
+
+TEST(LabelsPageTest, FillInSetsEveryVisitorLabelInOneStepThatUndoTakesBack) {
+  CQuorvexExtension object;
+  object.m_settings.m_strLabelPlay = u"Los";
+  object.m_settings.m_strLabelChapters = u"Teile";
+  static constexpr int kLabelEdits[] = {IDC_LABEL_VOLUME, IDC_LABEL_PLAY,   IDC_LABEL_PAUSE,     IDC_LABEL_PREVIOUS,
+                                        IDC_LABEL_NEXT,   IDC_LABEL_REPEAT, IDC_LABEL_RANDOMIZE, IDC_LABEL_PROGRESS};
+  auto texts = [](QWidget* modal) {
+    QStringList shown;
+    for (int id : kLabelEdits) shown << Control<QLineEdit>(modal, id)->text();
+    return shown;
+  };
+  QStringList before;
+  QStringList filled;
+  QStringList undone;
+  ModalScript()
+      .Then([&](QWidget* modal) {
+        Sheet(modal)->TabBar()->setCurrentIndex(kLabelsPage);
+        auto* page = dynamic_cast<CLabelsPage*>(Sheet(modal)->GetActivePage());
+        ASSERT_NE(page, nullptr);
+        before = texts(modal);
+        page->LabelLanguage()->setCurrentIndex(page->LabelLanguage()->findText(QStringLiteral("Deutsch")));
+        Click(page->FillButton());
+        filled = texts(modal);
+        // Undo from the button that was pressed, as the keyboard gives it.
+        page->FillButton()->setFocus();
+        Press(Qt::Key_Z, Qt::ControlModifier);
+        undone = texts(modal);
+        Press(Qt::Key_Y, Qt::ControlModifier);
+        Click(Sheet(modal)->Button(platform::IDOK));
+      })
+      .Run([&] { object.Properties(nullptr); });
+  EXPECT_THAT(filled, ElementsAre("Lautstärke", "Wiedergabe", "Pause", "Vorheriger Titel", "Nächster Titel",
+                                  "Wiederholen", "Zufallswiedergabe", "Wiedergabefortschritt"));
+  EXPECT_EQ(undone, before);
+  EXPECT_EQ(undone[1], "Los");
+  // Redone and kept by OK, the labels the page does not show among them.
+  EXPECT_EQ(object.m_settings.m_strLabelPlay, u"Wiedergabe");
+  EXPECT_EQ(object.m_settings.m_strLabelChapters, u"Kapitel");
+  EXPECT_EQ(object.m_settings.m_strLabelLyrics, u"Liedtext");
 }
 
 }  // namespace

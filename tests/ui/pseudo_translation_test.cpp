@@ -71,10 +71,12 @@ QString Where(const QWidget* widget) {
   return where;
 }
 
-// The user's data, not the editor's words: track rows, typed texts, font names and sizes.
+// The user's data, not the editor's words: track rows, typed texts, font names and sizes; and the
+// visitors' languages, each under its own name.
 bool HoldsData(const QWidget* widget) {
   const int id = platform::ControlId(widget);
-  return id == IDC_FONT_NAME || id == IDC_FONT_SIZE || qobject_cast<const QLineEdit*>(widget) != nullptr;
+  return id == IDC_FONT_NAME || id == IDC_FONT_SIZE || qobject_cast<const QLineEdit*>(widget) != nullptr ||
+         widget->objectName() == QLatin1String("LabelLanguage");
 }
 
 void Inspect(QWidget* window, Findings& found) {
