@@ -74,10 +74,17 @@ consteval bool EverySettingControlIsBound() {
     for (const SettingControlIds& c : kSettingControls) bound += c.name == s.name;
     if (bound != (s.control == SettingControl::kNone ? 0 : 1)) return false;
   }
+  // By reference: the undefined-behaviour sanitizer's null checks would make a pointer's comparison
+  // with null no constant.
   for (const SettingControlIds& c : kSettingControls) {
-    const SettingDecl* s = FindSetting(c.name);
-    if (s == nullptr || s->control == SettingControl::kNone) return false;
-    if ((s->control == SettingControl::kNumber) != (c.spinId != 0)) return false;
+    int declared = 0;
+    for (const SettingDecl& s : kSettings) {
+      if (c.name != s.name) continue;
+      ++declared;
+      if (s.control == SettingControl::kNone) return false;
+      if ((s.control == SettingControl::kNumber) != (c.spinId != 0)) return false;
+    }
+    if (declared != 1) return false;
   }
   return true;
 }
