@@ -13,12 +13,13 @@
 
 namespace {
 
-// Moves what the settings and labels pages edit from one record to another (the labels page fills in
-// visitor labels that it shows no field for too); the validated ones within their range.
+// Moves what the pages edit through the declarations (every page but the playlist's, which keeps its
+// own rows) from one record to another (the labels page fills in visitor labels that it shows no field
+// for too); the validated ones within their range.
 void CopyPageSettings(const PlayerSettings& from, PlayerSettings& to) {
   for (const SettingDecl& s : kSettings) {
-    if (s.page != SettingPage::kSettings && s.page != SettingPage::kLabels && VisitorLabelText(s.name, 0) == nullptr)
-      continue;
+    const bool edited = s.page != SettingPage::kNone && s.page != SettingPage::kPlaylist;
+    if (!edited && VisitorLabelText(s.name, 0) == nullptr) continue;
     CopySetting(s, from, to);
     if (s.validated) IntOf(s, to) = std::clamp(IntOf(s, to), s.minimum, s.maximum);
   }
