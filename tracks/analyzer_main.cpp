@@ -9,22 +9,14 @@
 #include <string>
 
 #include "tracks/audio_analysis.h"
+#include "tracks/memory_limit.h"
 
 namespace {
 
 // Limits on what a hostile file can make the decoder take: memory, processor time, and no files
 // written at all.
 void LimitSelf() {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PLUMORA_SANITIZED 1
-#endif
-#endif
-#if !defined(__SANITIZE_ADDRESS__) && !defined(PLUMORA_SANITIZED)
-  // The address sanitizer reserves terabytes of address space up front.
-  const rlimit memory{rlim_t{4} << 30, rlim_t{4} << 30};
-  setrlimit(RLIMIT_AS, &memory);
-#endif
+  tracks::LimitAddressSpace(rlim_t{4} << 30);
   const rlimit none{0, 0};
   setrlimit(RLIMIT_FSIZE, &none);
   setrlimit(RLIMIT_CORE, &none);

@@ -1,8 +1,7 @@
 // The track reader: reads the audio files a program asks for, one at a time, in a process of its own,
 // so that a file that crashes, hangs or exhausts the reader costs only that file (the program that
 // started it ends it and goes on with the next file in a fresh reader).
-#include <sys/resource.h>  // setrlimit
-#include <sys/socket.h>    // send
+#include <sys/socket.h>  // send
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tracks/memory_limit.h"
 #include "tracks/reader_protocol.h"
 #include "tracks/track_importer.h"
 #include "tracks/track_text.h"
@@ -91,16 +91,7 @@ int main(int argc, char** argv) {
            "standard output, as frames of fields (\"count#\" then \"length:bytes\" per field).\n";
     return help ? 0 : 2;
   }
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PLUMORA_SANITIZED 1
-#endif
-#endif
-#if !defined(__SANITIZE_ADDRESS__) && !defined(PLUMORA_SANITIZED)
-  // The address sanitizer reserves terabytes of address space up front.
-  const rlimit limit{kMemoryLimit, kMemoryLimit};
-  setrlimit(RLIMIT_AS, &limit);
-#endif
+  tracks::LimitAddressSpace(kMemoryLimit);
   tracks::TrackImporter importer;
   std::string buffer;
   std::vector<std::string> request;
