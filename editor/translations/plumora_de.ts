@@ -637,191 +637,191 @@
     <name>NamedColor</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>Midnight Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitternachtsblau</translation>
     </message>
     <message>
         <source>Indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>Indigo</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Lila</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kastanienbraun</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Braun</translation>
     </message>
     <message>
         <source>Rosy Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosabraun</translation>
     </message>
     <message>
         <source>Dark Khaki</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkles Khaki</translation>
     </message>
     <message>
         <source>Sea Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Meergrün</translation>
     </message>
     <message>
         <source>Dark Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelgrün</translation>
     </message>
     <message>
         <source>Slate Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Schiefergrau</translation>
     </message>
     <message>
         <source>Dark Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkles Cyan</translation>
     </message>
     <message>
         <source>Deep Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefrosa</translation>
     </message>
     <message>
         <source>Medium Violet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittleres Violettrot</translation>
     </message>
     <message>
         <source>Dark Slate Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkles Schiefergrau</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Marineblau</translation>
     </message>
     <message>
         <source>Dark Slate Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkles Schieferblau</translation>
     </message>
     <message>
         <source>Dark Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkles Magenta</translation>
     </message>
     <message>
         <source>Dark Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelrot</translation>
     </message>
     <message>
         <source>Firebrick</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziegelrot</translation>
     </message>
     <message>
         <source>Burly Wood</source>
-        <translation type="unfinished"></translation>
+        <translation>Holzbraun</translation>
     </message>
     <message>
         <source>Khaki</source>
-        <translation type="unfinished"></translation>
+        <translation>Khaki</translation>
     </message>
     <message>
         <source>Medium Sea Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittleres Meergrün</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Blaugrün</translation>
     </message>
     <message>
         <source>Light Slate Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Schiefergrau</translation>
     </message>
     <message>
         <source>Light Sea Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Meergrün</translation>
     </message>
     <message>
         <source>Hot Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchtendes Rosa</translation>
     </message>
     <message>
         <source>Pale Violet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Blasses Violettrot</translation>
     </message>
     <message>
         <source>Dim Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Trübes Grau</translation>
     </message>
     <message>
         <source>Dark Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelblau</translation>
     </message>
     <message>
         <source>Slate Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Schieferblau</translation>
     </message>
     <message>
         <source>Blue Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauviolett</translation>
     </message>
     <message>
         <source>Saddle Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sattelbraun</translation>
     </message>
     <message>
         <source>Indian Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Indischrot</translation>
     </message>
     <message>
         <source>Wheat</source>
-        <translation type="unfinished"></translation>
+        <translation>Weizen</translation>
     </message>
     <message>
         <source>Pale Goldenrod</source>
-        <translation type="unfinished"></translation>
+        <translation>Blasses Goldrutengelb</translation>
     </message>
     <message>
         <source>Lime Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Limettengrün</translation>
     </message>
     <message>
         <source>Dark Olive Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkles Olivgrün</translation>
     </message>
     <message>
         <source>Cadet Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadettenblau</translation>
     </message>
     <message>
         <source>Dark Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkles Türkis</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuchsia</translation>
     </message>
     <message>
         <source>Light Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Korallenrot</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau</translation>
     </message>
     <message>
         <source>Medium Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelblau</translation>
     </message>
     <message>
         <source>Medium Slate Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittleres Schieferblau</translation>
     </message>
     <message>
         <source>Dark Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelviolett</translation>
     </message>
     <message>
         <source>Sienna</source>
-        <translation type="unfinished"></translation>
+        <translation>Siena</translation>
     </message>
     <message>
         <source>Crimson</source>
@@ -829,371 +829,371 @@
     </message>
     <message>
         <source>Navajo White</source>
-        <translation type="unfinished"></translation>
+        <translation>Navajoweiß</translation>
     </message>
     <message>
         <source>Light Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellgelb</translation>
     </message>
     <message>
         <source>Light Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellgrün</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Oliv</translation>
     </message>
     <message>
         <source>Steel Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahlblau</translation>
     </message>
     <message>
         <source>Medium Aquamarine</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittleres Aquamarin</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Dark Salmon</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkles Lachs</translation>
     </message>
     <message>
         <source>Dark Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelgrau</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Medium Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittleres Lila</translation>
     </message>
     <message>
         <source>Dark Orchid</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkle Orchidee</translation>
     </message>
     <message>
         <source>Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>Schokolade</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Peach Puff</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfirsich</translation>
     </message>
     <message>
         <source>Light Goldenrod Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Goldrutengelb</translation>
     </message>
     <message>
         <source>Pale Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Blassgrün</translation>
     </message>
     <message>
         <source>Olive Drab</source>
-        <translation type="unfinished"></translation>
+        <translation>Oliv-Graubraun</translation>
     </message>
     <message>
         <source>Cornflower Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Kornblumenblau</translation>
     </message>
     <message>
         <source>Medium Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittleres Türkis</translation>
     </message>
     <message>
         <source>Light Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellrosa</translation>
     </message>
     <message>
         <source>Tan</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautfarben</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Silber</translation>
     </message>
     <message>
         <source>Royal Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Königsblau</translation>
     </message>
     <message>
         <source>Thistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Distel</translation>
     </message>
     <message>
         <source>Medium Orchid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Orchidee</translation>
     </message>
     <message>
         <source>Peru</source>
-        <translation type="unfinished"></translation>
+        <translation>Peru</translation>
     </message>
     <message>
         <source>Orange Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Orangerot</translation>
     </message>
     <message>
         <source>Moccasin</source>
-        <translation type="unfinished"></translation>
+        <translation>Mokassin</translation>
     </message>
     <message>
         <source>Lemon Chiffon</source>
-        <translation type="unfinished"></translation>
+        <translation>Zitronengelb</translation>
     </message>
     <message>
         <source>Spring Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Frühlingsgrün</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Light Steel Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Stahlblau</translation>
     </message>
     <message>
         <source>Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Türkis</translation>
     </message>
     <message>
         <source>Misty Rose</source>
-        <translation type="unfinished"></translation>
+        <translation>Altrosa</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellgrau</translation>
     </message>
     <message>
         <source>Dodger Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodgerblau</translation>
     </message>
     <message>
         <source>Lavender</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavendel</translation>
     </message>
     <message>
         <source>Orchid</source>
-        <translation type="unfinished"></translation>
+        <translation>Orchidee</translation>
     </message>
     <message>
         <source>Dark Goldenrod</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkles Goldrutengelb</translation>
     </message>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomatenrot</translation>
     </message>
     <message>
         <source>Bisque</source>
-        <translation type="unfinished"></translation>
+        <translation>Biskuit</translation>
     </message>
     <message>
         <source>Old Lace</source>
-        <translation type="unfinished"></translation>
+        <translation>Alte Spitze</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Limette</translation>
     </message>
     <message>
         <source>Forest Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Waldgrün</translation>
     </message>
     <message>
         <source>Light Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellblau</translation>
     </message>
     <message>
         <source>Aquamarine</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquamarin</translation>
     </message>
     <message>
         <source>Papaya Whip</source>
-        <translation type="unfinished"></translation>
+        <translation>Papayacreme</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gold</translation>
     </message>
     <message>
         <source>Gainsboro</source>
-        <translation type="unfinished"></translation>
+        <translation>Gainsboro</translation>
     </message>
     <message>
         <source>Deep Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefes Himmelblau</translation>
     </message>
     <message>
         <source>Alice Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Aliceblau</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Violett</translation>
     </message>
     <message>
         <source>Goldenrod</source>
-        <translation type="unfinished"></translation>
+        <translation>Goldrutengelb</translation>
     </message>
     <message>
         <source>Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>Koralle</translation>
     </message>
     <message>
         <source>Blanched Almond</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandelweiß</translation>
     </message>
     <message>
         <source>Linen</source>
-        <translation type="unfinished"></translation>
+        <translation>Leinen</translation>
     </message>
     <message>
         <source>Lawn Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasengrün</translation>
     </message>
     <message>
         <source>Dark Sea Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkles Meergrün</translation>
     </message>
     <message>
         <source>Powder Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Taubenblau</translation>
     </message>
     <message>
         <source>Pale Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Blasses Türkis</translation>
     </message>
     <message>
         <source>Lavender Blush</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavendelrosa</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>White Smoke</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauchweiß</translation>
     </message>
     <message>
         <source>Light Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Himmelblau</translation>
     </message>
     <message>
         <source>Honeydew</source>
-        <translation type="unfinished"></translation>
+        <translation>Honigmelone</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Pflaume</translation>
     </message>
     <message>
         <source>Dark Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelorange</translation>
     </message>
     <message>
         <source>Salmon</source>
-        <translation type="unfinished"></translation>
+        <translation>Lachs</translation>
     </message>
     <message>
         <source>Cornsilk</source>
-        <translation type="unfinished"></translation>
+        <translation>Maisseide</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneeweiß</translation>
     </message>
     <message>
         <source>Chartreuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellgrün-Gelb</translation>
     </message>
     <message>
         <source>Yellow Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelbgrün</translation>
     </message>
     <message>
         <source>Light Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Cyan</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Aqua</translation>
     </message>
     <message>
         <source>Floral White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blütenweiß</translation>
     </message>
     <message>
         <source>Antique White</source>
-        <translation type="unfinished"></translation>
+        <translation>Antikweiß</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmelblau</translation>
     </message>
     <message>
         <source>Mint Cream</source>
-        <translation type="unfinished"></translation>
+        <translation>Minzcreme</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <source>Sandy Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sandbraun</translation>
     </message>
     <message>
         <source>Light Salmon</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Lachs</translation>
     </message>
     <message>
         <source>Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Beige</translation>
     </message>
     <message>
         <source>Ghost White</source>
-        <translation type="unfinished"></translation>
+        <translation>Geisterweiß</translation>
     </message>
     <message>
         <source>Green Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Grüngelb</translation>
     </message>
     <message>
         <source>Medium Spring Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittleres Frühlingsgrün</translation>
     </message>
     <message>
         <source>Azure</source>
-        <translation type="unfinished"></translation>
+        <translation>Azurblau</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Ivory</source>
-        <translation type="unfinished"></translation>
+        <translation>Elfenbein</translation>
     </message>
     <message>
         <source>Sea Shell</source>
-        <translation type="unfinished"></translation>
+        <translation>Muschelweiß</translation>
     </message>
 </context>
 <context>

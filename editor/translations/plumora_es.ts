@@ -637,191 +637,191 @@
     <name>NamedColor</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Negro</translation>
     </message>
     <message>
         <source>Midnight Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul medianoche</translation>
     </message>
     <message>
         <source>Indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>Índigo</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Púrpura</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Granate</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrón</translation>
     </message>
     <message>
         <source>Rosy Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrón rosado</translation>
     </message>
     <message>
         <source>Dark Khaki</source>
-        <translation type="unfinished"></translation>
+        <translation>Caqui oscuro</translation>
     </message>
     <message>
         <source>Sea Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde mar</translation>
     </message>
     <message>
         <source>Dark Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde oscuro</translation>
     </message>
     <message>
         <source>Slate Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris pizarra</translation>
     </message>
     <message>
         <source>Dark Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cian oscuro</translation>
     </message>
     <message>
         <source>Deep Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa intenso</translation>
     </message>
     <message>
         <source>Medium Violet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo violáceo medio</translation>
     </message>
     <message>
         <source>Dark Slate Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris pizarra oscuro</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul marino</translation>
     </message>
     <message>
         <source>Dark Slate Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul pizarra oscuro</translation>
     </message>
     <message>
         <source>Dark Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta oscuro</translation>
     </message>
     <message>
         <source>Dark Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo oscuro</translation>
     </message>
     <message>
         <source>Firebrick</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo ladrillo</translation>
     </message>
     <message>
         <source>Burly Wood</source>
-        <translation type="unfinished"></translation>
+        <translation>Madera</translation>
     </message>
     <message>
         <source>Khaki</source>
-        <translation type="unfinished"></translation>
+        <translation>Caqui</translation>
     </message>
     <message>
         <source>Medium Sea Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde mar medio</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde azulado</translation>
     </message>
     <message>
         <source>Light Slate Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris pizarra claro</translation>
     </message>
     <message>
         <source>Light Sea Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde mar claro</translation>
     </message>
     <message>
         <source>Hot Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa fuerte</translation>
     </message>
     <message>
         <source>Pale Violet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo violáceo pálido</translation>
     </message>
     <message>
         <source>Dim Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris oscuro</translation>
     </message>
     <message>
         <source>Dark Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul oscuro</translation>
     </message>
     <message>
         <source>Slate Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul pizarra</translation>
     </message>
     <message>
         <source>Blue Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul violáceo</translation>
     </message>
     <message>
         <source>Saddle Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrón cuero</translation>
     </message>
     <message>
         <source>Indian Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo indio</translation>
     </message>
     <message>
         <source>Wheat</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigo</translation>
     </message>
     <message>
         <source>Pale Goldenrod</source>
-        <translation type="unfinished"></translation>
+        <translation>Vara de oro pálido</translation>
     </message>
     <message>
         <source>Lime Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde lima</translation>
     </message>
     <message>
         <source>Dark Olive Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde oliva oscuro</translation>
     </message>
     <message>
         <source>Cadet Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul cadete</translation>
     </message>
     <message>
         <source>Dark Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquesa oscuro</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Fucsia</translation>
     </message>
     <message>
         <source>Light Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>Coral claro</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>Medium Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul medio</translation>
     </message>
     <message>
         <source>Medium Slate Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul pizarra medio</translation>
     </message>
     <message>
         <source>Dark Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Violeta oscuro</translation>
     </message>
     <message>
         <source>Sienna</source>
-        <translation type="unfinished"></translation>
+        <translation>Siena</translation>
     </message>
     <message>
         <source>Crimson</source>
@@ -829,371 +829,371 @@
     </message>
     <message>
         <source>Navajo White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco navajo</translation>
     </message>
     <message>
         <source>Light Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo claro</translation>
     </message>
     <message>
         <source>Light Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde claro</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Oliva</translation>
     </message>
     <message>
         <source>Steel Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul acero</translation>
     </message>
     <message>
         <source>Medium Aquamarine</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguamarina medio</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Dark Salmon</source>
-        <translation type="unfinished"></translation>
+        <translation>Salmón oscuro</translation>
     </message>
     <message>
         <source>Dark Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris oscuro</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Medium Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Púrpura medio</translation>
     </message>
     <message>
         <source>Dark Orchid</source>
-        <translation type="unfinished"></translation>
+        <translation>Orquídea oscuro</translation>
     </message>
     <message>
         <source>Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>Chocolate</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Peach Puff</source>
-        <translation type="unfinished"></translation>
+        <translation>Melocotón</translation>
     </message>
     <message>
         <source>Light Goldenrod Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Vara de oro claro</translation>
     </message>
     <message>
         <source>Pale Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde pálido</translation>
     </message>
     <message>
         <source>Olive Drab</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde oliva apagado</translation>
     </message>
     <message>
         <source>Cornflower Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul aciano</translation>
     </message>
     <message>
         <source>Medium Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquesa medio</translation>
     </message>
     <message>
         <source>Light Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa claro</translation>
     </message>
     <message>
         <source>Tan</source>
-        <translation type="unfinished"></translation>
+        <translation>Canela</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Plata</translation>
     </message>
     <message>
         <source>Royal Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul real</translation>
     </message>
     <message>
         <source>Thistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cardo</translation>
     </message>
     <message>
         <source>Medium Orchid</source>
-        <translation type="unfinished"></translation>
+        <translation>Orquídea medio</translation>
     </message>
     <message>
         <source>Peru</source>
-        <translation type="unfinished"></translation>
+        <translation>Perú</translation>
     </message>
     <message>
         <source>Orange Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo anaranjado</translation>
     </message>
     <message>
         <source>Moccasin</source>
-        <translation type="unfinished"></translation>
+        <translation>Mocasín</translation>
     </message>
     <message>
         <source>Lemon Chiffon</source>
-        <translation type="unfinished"></translation>
+        <translation>Chifón limón</translation>
     </message>
     <message>
         <source>Spring Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde primavera</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Light Steel Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul acero claro</translation>
     </message>
     <message>
         <source>Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquesa</translation>
     </message>
     <message>
         <source>Misty Rose</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa brumoso</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Naranja</translation>
     </message>
     <message>
         <source>Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris claro</translation>
     </message>
     <message>
         <source>Dodger Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul Dodger</translation>
     </message>
     <message>
         <source>Lavender</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavanda</translation>
     </message>
     <message>
         <source>Orchid</source>
-        <translation type="unfinished"></translation>
+        <translation>Orquídea</translation>
     </message>
     <message>
         <source>Dark Goldenrod</source>
-        <translation type="unfinished"></translation>
+        <translation>Vara de oro oscuro</translation>
     </message>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomate</translation>
     </message>
     <message>
         <source>Bisque</source>
-        <translation type="unfinished"></translation>
+        <translation>Bizcocho</translation>
     </message>
     <message>
         <source>Old Lace</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaje antiguo</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Lima</translation>
     </message>
     <message>
         <source>Forest Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde bosque</translation>
     </message>
     <message>
         <source>Light Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul claro</translation>
     </message>
     <message>
         <source>Aquamarine</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguamarina</translation>
     </message>
     <message>
         <source>Papaya Whip</source>
-        <translation type="unfinished"></translation>
+        <translation>Papaya</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Oro</translation>
     </message>
     <message>
         <source>Gainsboro</source>
-        <translation type="unfinished"></translation>
+        <translation>Gainsboro</translation>
     </message>
     <message>
         <source>Deep Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul cielo intenso</translation>
     </message>
     <message>
         <source>Alice Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul Alicia</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Violeta</translation>
     </message>
     <message>
         <source>Goldenrod</source>
-        <translation type="unfinished"></translation>
+        <translation>Vara de oro</translation>
     </message>
     <message>
         <source>Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>Coral</translation>
     </message>
     <message>
         <source>Blanched Almond</source>
-        <translation type="unfinished"></translation>
+        <translation>Almendra blanqueada</translation>
     </message>
     <message>
         <source>Linen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lino</translation>
     </message>
     <message>
         <source>Lawn Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde césped</translation>
     </message>
     <message>
         <source>Dark Sea Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde mar oscuro</translation>
     </message>
     <message>
         <source>Powder Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul pólvora</translation>
     </message>
     <message>
         <source>Pale Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquesa pálido</translation>
     </message>
     <message>
         <source>Lavender Blush</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavanda rosado</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo</translation>
     </message>
     <message>
         <source>White Smoke</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco humo</translation>
     </message>
     <message>
         <source>Light Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul cielo claro</translation>
     </message>
     <message>
         <source>Honeydew</source>
-        <translation type="unfinished"></translation>
+        <translation>Melón</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciruela</translation>
     </message>
     <message>
         <source>Dark Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Naranja oscuro</translation>
     </message>
     <message>
         <source>Salmon</source>
-        <translation type="unfinished"></translation>
+        <translation>Salmón</translation>
     </message>
     <message>
         <source>Cornsilk</source>
-        <translation type="unfinished"></translation>
+        <translation>Seda de maíz</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieve</translation>
     </message>
     <message>
         <source>Chartreuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Chartreuse</translation>
     </message>
     <message>
         <source>Yellow Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde amarillento</translation>
     </message>
     <message>
         <source>Light Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cian claro</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua</translation>
     </message>
     <message>
         <source>Floral White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco floral</translation>
     </message>
     <message>
         <source>Antique White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco antiguo</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco</translation>
     </message>
     <message>
         <source>Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul cielo</translation>
     </message>
     <message>
         <source>Mint Cream</source>
-        <translation type="unfinished"></translation>
+        <translation>Crema de menta</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <source>Sandy Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrón arena</translation>
     </message>
     <message>
         <source>Light Salmon</source>
-        <translation type="unfinished"></translation>
+        <translation>Salmón claro</translation>
     </message>
     <message>
         <source>Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Beis</translation>
     </message>
     <message>
         <source>Ghost White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco fantasma</translation>
     </message>
     <message>
         <source>Green Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo verdoso</translation>
     </message>
     <message>
         <source>Medium Spring Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde primavera medio</translation>
     </message>
     <message>
         <source>Azure</source>
-        <translation type="unfinished"></translation>
+        <translation>Azur</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cian</translation>
     </message>
     <message>
         <source>Ivory</source>
-        <translation type="unfinished"></translation>
+        <translation>Marfil</translation>
     </message>
     <message>
         <source>Sea Shell</source>
-        <translation type="unfinished"></translation>
+        <translation>Concha</translation>
     </message>
 </context>
 <context>

@@ -637,191 +637,191 @@
     <name>NamedColor</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir</translation>
     </message>
     <message>
         <source>Midnight Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu nuit</translation>
     </message>
     <message>
         <source>Indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>Indigo</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet pourpre</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Marron</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Brun</translation>
     </message>
     <message>
         <source>Rosy Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Brun rosé</translation>
     </message>
     <message>
         <source>Dark Khaki</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaki foncé</translation>
     </message>
     <message>
         <source>Sea Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert marin</translation>
     </message>
     <message>
         <source>Dark Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert foncé</translation>
     </message>
     <message>
         <source>Slate Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris ardoise</translation>
     </message>
     <message>
         <source>Dark Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan foncé</translation>
     </message>
     <message>
         <source>Deep Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rose profond</translation>
     </message>
     <message>
         <source>Medium Violet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge violet moyen</translation>
     </message>
     <message>
         <source>Dark Slate Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris ardoise foncé</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu marine</translation>
     </message>
     <message>
         <source>Dark Slate Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu ardoise foncé</translation>
     </message>
     <message>
         <source>Dark Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta foncé</translation>
     </message>
     <message>
         <source>Dark Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge foncé</translation>
     </message>
     <message>
         <source>Firebrick</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge brique</translation>
     </message>
     <message>
         <source>Burly Wood</source>
-        <translation type="unfinished"></translation>
+        <translation>Bois dur</translation>
     </message>
     <message>
         <source>Khaki</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaki</translation>
     </message>
     <message>
         <source>Medium Sea Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert marin moyen</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarcelle</translation>
     </message>
     <message>
         <source>Light Slate Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris ardoise clair</translation>
     </message>
     <message>
         <source>Light Sea Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert marin clair</translation>
     </message>
     <message>
         <source>Hot Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rose vif</translation>
     </message>
     <message>
         <source>Pale Violet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge violet pâle</translation>
     </message>
     <message>
         <source>Dim Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris mat</translation>
     </message>
     <message>
         <source>Dark Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu foncé</translation>
     </message>
     <message>
         <source>Slate Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu ardoise</translation>
     </message>
     <message>
         <source>Blue Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu violet</translation>
     </message>
     <message>
         <source>Saddle Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Brun cuir</translation>
     </message>
     <message>
         <source>Indian Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge indien</translation>
     </message>
     <message>
         <source>Wheat</source>
-        <translation type="unfinished"></translation>
+        <translation>Blé</translation>
     </message>
     <message>
         <source>Pale Goldenrod</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune paille pâle</translation>
     </message>
     <message>
         <source>Lime Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert citron</translation>
     </message>
     <message>
         <source>Dark Olive Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert olive foncé</translation>
     </message>
     <message>
         <source>Cadet Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu pétrole</translation>
     </message>
     <message>
         <source>Dark Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquoise foncé</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuchsia</translation>
     </message>
     <message>
         <source>Light Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>Corail clair</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>Medium Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu moyen</translation>
     </message>
     <message>
         <source>Medium Slate Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu ardoise moyen</translation>
     </message>
     <message>
         <source>Dark Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet foncé</translation>
     </message>
     <message>
         <source>Sienna</source>
-        <translation type="unfinished"></translation>
+        <translation>Terre de Sienne</translation>
     </message>
     <message>
         <source>Crimson</source>
@@ -829,371 +829,371 @@
     </message>
     <message>
         <source>Navajo White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc navajo</translation>
     </message>
     <message>
         <source>Light Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune clair</translation>
     </message>
     <message>
         <source>Light Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert clair</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Olive</translation>
     </message>
     <message>
         <source>Steel Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu acier</translation>
     </message>
     <message>
         <source>Medium Aquamarine</source>
-        <translation type="unfinished"></translation>
+        <translation>Aigue-marine moyen</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Dark Salmon</source>
-        <translation type="unfinished"></translation>
+        <translation>Saumon foncé</translation>
     </message>
     <message>
         <source>Dark Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris foncé</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Medium Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourpre moyen</translation>
     </message>
     <message>
         <source>Dark Orchid</source>
-        <translation type="unfinished"></translation>
+        <translation>Orchidée foncé</translation>
     </message>
     <message>
         <source>Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>Chocolat</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Peach Puff</source>
-        <translation type="unfinished"></translation>
+        <translation>Pêche</translation>
     </message>
     <message>
         <source>Light Goldenrod Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune paille clair</translation>
     </message>
     <message>
         <source>Pale Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert pâle</translation>
     </message>
     <message>
         <source>Olive Drab</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert olive terne</translation>
     </message>
     <message>
         <source>Cornflower Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu bleuet</translation>
     </message>
     <message>
         <source>Medium Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquoise moyen</translation>
     </message>
     <message>
         <source>Light Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rose clair</translation>
     </message>
     <message>
         <source>Tan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanné</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Argent</translation>
     </message>
     <message>
         <source>Royal Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu roi</translation>
     </message>
     <message>
         <source>Thistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Chardon</translation>
     </message>
     <message>
         <source>Medium Orchid</source>
-        <translation type="unfinished"></translation>
+        <translation>Orchidée moyen</translation>
     </message>
     <message>
         <source>Peru</source>
-        <translation type="unfinished"></translation>
+        <translation>Pérou</translation>
     </message>
     <message>
         <source>Orange Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge orangé</translation>
     </message>
     <message>
         <source>Moccasin</source>
-        <translation type="unfinished"></translation>
+        <translation>Mocassin</translation>
     </message>
     <message>
         <source>Lemon Chiffon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mousseline citron</translation>
     </message>
     <message>
         <source>Spring Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert printemps</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Light Steel Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu acier clair</translation>
     </message>
     <message>
         <source>Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquoise</translation>
     </message>
     <message>
         <source>Misty Rose</source>
-        <translation type="unfinished"></translation>
+        <translation>Rose brumeux</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris clair</translation>
     </message>
     <message>
         <source>Dodger Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu toile</translation>
     </message>
     <message>
         <source>Lavender</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavande</translation>
     </message>
     <message>
         <source>Orchid</source>
-        <translation type="unfinished"></translation>
+        <translation>Orchidée</translation>
     </message>
     <message>
         <source>Dark Goldenrod</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune paille foncé</translation>
     </message>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomate</translation>
     </message>
     <message>
         <source>Bisque</source>
-        <translation type="unfinished"></translation>
+        <translation>Bisque</translation>
     </message>
     <message>
         <source>Old Lace</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentelle ancienne</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Citron vert</translation>
     </message>
     <message>
         <source>Forest Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert forêt</translation>
     </message>
     <message>
         <source>Light Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu clair</translation>
     </message>
     <message>
         <source>Aquamarine</source>
-        <translation type="unfinished"></translation>
+        <translation>Aigue-marine</translation>
     </message>
     <message>
         <source>Papaya Whip</source>
-        <translation type="unfinished"></translation>
+        <translation>Crème de papaye</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Or</translation>
     </message>
     <message>
         <source>Gainsboro</source>
-        <translation type="unfinished"></translation>
+        <translation>Gainsboro</translation>
     </message>
     <message>
         <source>Deep Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu ciel profond</translation>
     </message>
     <message>
         <source>Alice Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu Alice</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet</translation>
     </message>
     <message>
         <source>Goldenrod</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune paille</translation>
     </message>
     <message>
         <source>Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>Corail</translation>
     </message>
     <message>
         <source>Blanched Almond</source>
-        <translation type="unfinished"></translation>
+        <translation>Amande blanchie</translation>
     </message>
     <message>
         <source>Linen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lin</translation>
     </message>
     <message>
         <source>Lawn Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert prairie</translation>
     </message>
     <message>
         <source>Dark Sea Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert marin foncé</translation>
     </message>
     <message>
         <source>Powder Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu poudre</translation>
     </message>
     <message>
         <source>Pale Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquoise pâle</translation>
     </message>
     <message>
         <source>Lavender Blush</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavande rosée</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>White Smoke</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc fumée</translation>
     </message>
     <message>
         <source>Light Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu ciel clair</translation>
     </message>
     <message>
         <source>Honeydew</source>
-        <translation type="unfinished"></translation>
+        <translation>Miellat</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Prune</translation>
     </message>
     <message>
         <source>Dark Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange foncé</translation>
     </message>
     <message>
         <source>Salmon</source>
-        <translation type="unfinished"></translation>
+        <translation>Saumon</translation>
     </message>
     <message>
         <source>Cornsilk</source>
-        <translation type="unfinished"></translation>
+        <translation>Soie de maïs</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation type="unfinished"></translation>
+        <translation>Neige</translation>
     </message>
     <message>
         <source>Chartreuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Chartreuse</translation>
     </message>
     <message>
         <source>Yellow Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert jaune</translation>
     </message>
     <message>
         <source>Light Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan clair</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Aqua</translation>
     </message>
     <message>
         <source>Floral White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc floral</translation>
     </message>
     <message>
         <source>Antique White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc antique</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc</translation>
     </message>
     <message>
         <source>Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu ciel</translation>
     </message>
     <message>
         <source>Mint Cream</source>
-        <translation type="unfinished"></translation>
+        <translation>Crème de menthe</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rose</translation>
     </message>
     <message>
         <source>Sandy Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Brun sable</translation>
     </message>
     <message>
         <source>Light Salmon</source>
-        <translation type="unfinished"></translation>
+        <translation>Saumon clair</translation>
     </message>
     <message>
         <source>Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Beige</translation>
     </message>
     <message>
         <source>Ghost White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc spectral</translation>
     </message>
     <message>
         <source>Green Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune vert</translation>
     </message>
     <message>
         <source>Medium Spring Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert printemps moyen</translation>
     </message>
     <message>
         <source>Azure</source>
-        <translation type="unfinished"></translation>
+        <translation>Azur</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Ivory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ivoire</translation>
     </message>
     <message>
         <source>Sea Shell</source>
-        <translation type="unfinished"></translation>
+        <translation>Coquillage</translation>
     </message>
 </context>
 <context>

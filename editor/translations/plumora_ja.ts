@@ -637,191 +637,191 @@
     <name>NamedColor</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>黒</translation>
     </message>
     <message>
         <source>Midnight Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>ミッドナイトブルー</translation>
     </message>
     <message>
         <source>Indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>インディゴ</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>紫</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>マルーン</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>茶</translation>
     </message>
     <message>
         <source>Rosy Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>ロージーブラウン</translation>
     </message>
     <message>
         <source>Dark Khaki</source>
-        <translation type="unfinished"></translation>
+        <translation>ダークカーキ</translation>
     </message>
     <message>
         <source>Sea Green</source>
-        <translation type="unfinished"></translation>
+        <translation>シーグリーン</translation>
     </message>
     <message>
         <source>Dark Green</source>
-        <translation type="unfinished"></translation>
+        <translation>ダークグリーン</translation>
     </message>
     <message>
         <source>Slate Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>スレートグレー</translation>
     </message>
     <message>
         <source>Dark Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>ダークシアン</translation>
     </message>
     <message>
         <source>Deep Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>ディープピンク</translation>
     </message>
     <message>
         <source>Medium Violet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>ミディアムバイオレットレッド</translation>
     </message>
     <message>
         <source>Dark Slate Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>ダークスレートグレー</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>ネイビー</translation>
     </message>
     <message>
         <source>Dark Slate Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>ダークスレートブルー</translation>
     </message>
     <message>
         <source>Dark Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>ダークマゼンタ</translation>
     </message>
     <message>
         <source>Dark Red</source>
-        <translation type="unfinished"></translation>
+        <translation>ダークレッド</translation>
     </message>
     <message>
         <source>Firebrick</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイアブリック</translation>
     </message>
     <message>
         <source>Burly Wood</source>
-        <translation type="unfinished"></translation>
+        <translation>バーリーウッド</translation>
     </message>
     <message>
         <source>Khaki</source>
-        <translation type="unfinished"></translation>
+        <translation>カーキ</translation>
     </message>
     <message>
         <source>Medium Sea Green</source>
-        <translation type="unfinished"></translation>
+        <translation>ミディアムシーグリーン</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>ティール</translation>
     </message>
     <message>
         <source>Light Slate Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>ライトスレートグレー</translation>
     </message>
     <message>
         <source>Light Sea Green</source>
-        <translation type="unfinished"></translation>
+        <translation>ライトシーグリーン</translation>
     </message>
     <message>
         <source>Hot Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>ホットピンク</translation>
     </message>
     <message>
         <source>Pale Violet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>ペールバイオレットレッド</translation>
     </message>
     <message>
         <source>Dim Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>ディムグレー</translation>
     </message>
     <message>
         <source>Dark Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>ダークブルー</translation>
     </message>
     <message>
         <source>Slate Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>スレートブルー</translation>
     </message>
     <message>
         <source>Blue Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>ブルーバイオレット</translation>
     </message>
     <message>
         <source>Saddle Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>サドルブラウン</translation>
     </message>
     <message>
         <source>Indian Red</source>
-        <translation type="unfinished"></translation>
+        <translation>インディアンレッド</translation>
     </message>
     <message>
         <source>Wheat</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィート</translation>
     </message>
     <message>
         <source>Pale Goldenrod</source>
-        <translation type="unfinished"></translation>
+        <translation>ペールゴールデンロッド</translation>
     </message>
     <message>
         <source>Lime Green</source>
-        <translation type="unfinished"></translation>
+        <translation>ライムグリーン</translation>
     </message>
     <message>
         <source>Dark Olive Green</source>
-        <translation type="unfinished"></translation>
+        <translation>ダークオリーブグリーン</translation>
     </message>
     <message>
         <source>Cadet Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>カデットブルー</translation>
     </message>
     <message>
         <source>Dark Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>ダークターコイズ</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>フクシア</translation>
     </message>
     <message>
         <source>Light Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>ライトコーラル</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>グレー</translation>
     </message>
     <message>
         <source>Medium Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>ミディアムブルー</translation>
     </message>
     <message>
         <source>Medium Slate Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>ミディアムスレートブルー</translation>
     </message>
     <message>
         <source>Dark Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>ダークバイオレット</translation>
     </message>
     <message>
         <source>Sienna</source>
-        <translation type="unfinished"></translation>
+        <translation>シエナ</translation>
     </message>
     <message>
         <source>Crimson</source>
@@ -829,371 +829,371 @@
     </message>
     <message>
         <source>Navajo White</source>
-        <translation type="unfinished"></translation>
+        <translation>ナバホホワイト</translation>
     </message>
     <message>
         <source>Light Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>ライトイエロー</translation>
     </message>
     <message>
         <source>Light Green</source>
-        <translation type="unfinished"></translation>
+        <translation>ライトグリーン</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>オリーブ</translation>
     </message>
     <message>
         <source>Steel Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>スチールブルー</translation>
     </message>
     <message>
         <source>Medium Aquamarine</source>
-        <translation type="unfinished"></translation>
+        <translation>ミディアムアクアマリン</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>マゼンタ</translation>
     </message>
     <message>
         <source>Dark Salmon</source>
-        <translation type="unfinished"></translation>
+        <translation>ダークサーモン</translation>
     </message>
     <message>
         <source>Dark Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>ダークグレー</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>青</translation>
     </message>
     <message>
         <source>Medium Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>ミディアムパープル</translation>
     </message>
     <message>
         <source>Dark Orchid</source>
-        <translation type="unfinished"></translation>
+        <translation>ダークオーキッド</translation>
     </message>
     <message>
         <source>Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>チョコレート</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>赤</translation>
     </message>
     <message>
         <source>Peach Puff</source>
-        <translation type="unfinished"></translation>
+        <translation>ピーチパフ</translation>
     </message>
     <message>
         <source>Light Goldenrod Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>ライトゴールデンロッドイエロー</translation>
     </message>
     <message>
         <source>Pale Green</source>
-        <translation type="unfinished"></translation>
+        <translation>ペールグリーン</translation>
     </message>
     <message>
         <source>Olive Drab</source>
-        <translation type="unfinished"></translation>
+        <translation>オリーブドラブ</translation>
     </message>
     <message>
         <source>Cornflower Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>コーンフラワーブルー</translation>
     </message>
     <message>
         <source>Medium Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>ミディアムターコイズ</translation>
     </message>
     <message>
         <source>Light Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>ライトピンク</translation>
     </message>
     <message>
         <source>Tan</source>
-        <translation type="unfinished"></translation>
+        <translation>タン</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>シルバー</translation>
     </message>
     <message>
         <source>Royal Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>ロイヤルブルー</translation>
     </message>
     <message>
         <source>Thistle</source>
-        <translation type="unfinished"></translation>
+        <translation>シスル</translation>
     </message>
     <message>
         <source>Medium Orchid</source>
-        <translation type="unfinished"></translation>
+        <translation>ミディアムオーキッド</translation>
     </message>
     <message>
         <source>Peru</source>
-        <translation type="unfinished"></translation>
+        <translation>ペルー</translation>
     </message>
     <message>
         <source>Orange Red</source>
-        <translation type="unfinished"></translation>
+        <translation>オレンジレッド</translation>
     </message>
     <message>
         <source>Moccasin</source>
-        <translation type="unfinished"></translation>
+        <translation>モカシン</translation>
     </message>
     <message>
         <source>Lemon Chiffon</source>
-        <translation type="unfinished"></translation>
+        <translation>レモンシフォン</translation>
     </message>
     <message>
         <source>Spring Green</source>
-        <translation type="unfinished"></translation>
+        <translation>スプリンググリーン</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>緑</translation>
     </message>
     <message>
         <source>Light Steel Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>ライトスチールブルー</translation>
     </message>
     <message>
         <source>Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>ターコイズ</translation>
     </message>
     <message>
         <source>Misty Rose</source>
-        <translation type="unfinished"></translation>
+        <translation>ミスティローズ</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>オレンジ</translation>
     </message>
     <message>
         <source>Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>ライトグレー</translation>
     </message>
     <message>
         <source>Dodger Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>ドジャーブルー</translation>
     </message>
     <message>
         <source>Lavender</source>
-        <translation type="unfinished"></translation>
+        <translation>ラベンダー</translation>
     </message>
     <message>
         <source>Orchid</source>
-        <translation type="unfinished"></translation>
+        <translation>オーキッド</translation>
     </message>
     <message>
         <source>Dark Goldenrod</source>
-        <translation type="unfinished"></translation>
+        <translation>ダークゴールデンロッド</translation>
     </message>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished"></translation>
+        <translation>トマト</translation>
     </message>
     <message>
         <source>Bisque</source>
-        <translation type="unfinished"></translation>
+        <translation>ビスク</translation>
     </message>
     <message>
         <source>Old Lace</source>
-        <translation type="unfinished"></translation>
+        <translation>オールドレース</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>ライム</translation>
     </message>
     <message>
         <source>Forest Green</source>
-        <translation type="unfinished"></translation>
+        <translation>フォレストグリーン</translation>
     </message>
     <message>
         <source>Light Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>ライトブルー</translation>
     </message>
     <message>
         <source>Aquamarine</source>
-        <translation type="unfinished"></translation>
+        <translation>アクアマリン</translation>
     </message>
     <message>
         <source>Papaya Whip</source>
-        <translation type="unfinished"></translation>
+        <translation>パパイヤホイップ</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴールド</translation>
     </message>
     <message>
         <source>Gainsboro</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲインズボロ</translation>
     </message>
     <message>
         <source>Deep Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>ディープスカイブルー</translation>
     </message>
     <message>
         <source>Alice Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>アリスブルー</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>バイオレット</translation>
     </message>
     <message>
         <source>Goldenrod</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴールデンロッド</translation>
     </message>
     <message>
         <source>Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>コーラル</translation>
     </message>
     <message>
         <source>Blanched Almond</source>
-        <translation type="unfinished"></translation>
+        <translation>ブランチドアーモンド</translation>
     </message>
     <message>
         <source>Linen</source>
-        <translation type="unfinished"></translation>
+        <translation>リネン</translation>
     </message>
     <message>
         <source>Lawn Green</source>
-        <translation type="unfinished"></translation>
+        <translation>ローングリーン</translation>
     </message>
     <message>
         <source>Dark Sea Green</source>
-        <translation type="unfinished"></translation>
+        <translation>ダークシーグリーン</translation>
     </message>
     <message>
         <source>Powder Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>パウダーブルー</translation>
     </message>
     <message>
         <source>Pale Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>ペールターコイズ</translation>
     </message>
     <message>
         <source>Lavender Blush</source>
-        <translation type="unfinished"></translation>
+        <translation>ラベンダーブラッシュ</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>黄</translation>
     </message>
     <message>
         <source>White Smoke</source>
-        <translation type="unfinished"></translation>
+        <translation>ホワイトスモーク</translation>
     </message>
     <message>
         <source>Light Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>ライトスカイブルー</translation>
     </message>
     <message>
         <source>Honeydew</source>
-        <translation type="unfinished"></translation>
+        <translation>ハニーデュー</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>プラム</translation>
     </message>
     <message>
         <source>Dark Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>ダークオレンジ</translation>
     </message>
     <message>
         <source>Salmon</source>
-        <translation type="unfinished"></translation>
+        <translation>サーモン</translation>
     </message>
     <message>
         <source>Cornsilk</source>
-        <translation type="unfinished"></translation>
+        <translation>コーンシルク</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation type="unfinished"></translation>
+        <translation>スノー</translation>
     </message>
     <message>
         <source>Chartreuse</source>
-        <translation type="unfinished"></translation>
+        <translation>シャルトルーズ</translation>
     </message>
     <message>
         <source>Yellow Green</source>
-        <translation type="unfinished"></translation>
+        <translation>イエローグリーン</translation>
     </message>
     <message>
         <source>Light Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>ライトシアン</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>アクア</translation>
     </message>
     <message>
         <source>Floral White</source>
-        <translation type="unfinished"></translation>
+        <translation>フローラルホワイト</translation>
     </message>
     <message>
         <source>Antique White</source>
-        <translation type="unfinished"></translation>
+        <translation>アンティークホワイト</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>白</translation>
     </message>
     <message>
         <source>Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>スカイブルー</translation>
     </message>
     <message>
         <source>Mint Cream</source>
-        <translation type="unfinished"></translation>
+        <translation>ミントクリーム</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>ピンク</translation>
     </message>
     <message>
         <source>Sandy Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>サンディブラウン</translation>
     </message>
     <message>
         <source>Light Salmon</source>
-        <translation type="unfinished"></translation>
+        <translation>ライトサーモン</translation>
     </message>
     <message>
         <source>Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>ベージュ</translation>
     </message>
     <message>
         <source>Ghost White</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴーストホワイト</translation>
     </message>
     <message>
         <source>Green Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>グリーンイエロー</translation>
     </message>
     <message>
         <source>Medium Spring Green</source>
-        <translation type="unfinished"></translation>
+        <translation>ミディアムスプリンググリーン</translation>
     </message>
     <message>
         <source>Azure</source>
-        <translation type="unfinished"></translation>
+        <translation>アジュール</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>シアン</translation>
     </message>
     <message>
         <source>Ivory</source>
-        <translation type="unfinished"></translation>
+        <translation>アイボリー</translation>
     </message>
     <message>
         <source>Sea Shell</source>
-        <translation type="unfinished"></translation>
+        <translation>シーシェル</translation>
     </message>
 </context>
 <context>

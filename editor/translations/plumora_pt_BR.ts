@@ -637,191 +637,191 @@
     <name>NamedColor</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Preto</translation>
     </message>
     <message>
         <source>Midnight Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul meia-noite</translation>
     </message>
     <message>
         <source>Indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>Índigo</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Roxo</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Castanho</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrom</translation>
     </message>
     <message>
         <source>Rosy Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrom rosado</translation>
     </message>
     <message>
         <source>Dark Khaki</source>
-        <translation type="unfinished"></translation>
+        <translation>Cáqui escuro</translation>
     </message>
     <message>
         <source>Sea Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde-mar</translation>
     </message>
     <message>
         <source>Dark Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde-escuro</translation>
     </message>
     <message>
         <source>Slate Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinza-ardósia</translation>
     </message>
     <message>
         <source>Dark Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciano-escuro</translation>
     </message>
     <message>
         <source>Deep Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa-intenso</translation>
     </message>
     <message>
         <source>Medium Violet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelho-violeta médio</translation>
     </message>
     <message>
         <source>Dark Slate Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinza-ardósia escuro</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-marinho</translation>
     </message>
     <message>
         <source>Dark Slate Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-ardósia escuro</translation>
     </message>
     <message>
         <source>Dark Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta-escuro</translation>
     </message>
     <message>
         <source>Dark Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelho-escuro</translation>
     </message>
     <message>
         <source>Firebrick</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijolo</translation>
     </message>
     <message>
         <source>Burly Wood</source>
-        <translation type="unfinished"></translation>
+        <translation>Madeira</translation>
     </message>
     <message>
         <source>Khaki</source>
-        <translation type="unfinished"></translation>
+        <translation>Cáqui</translation>
     </message>
     <message>
         <source>Medium Sea Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde-mar médio</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde-azulado</translation>
     </message>
     <message>
         <source>Light Slate Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinza-ardósia claro</translation>
     </message>
     <message>
         <source>Light Sea Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde-mar claro</translation>
     </message>
     <message>
         <source>Hot Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa-choque</translation>
     </message>
     <message>
         <source>Pale Violet Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelho-violeta pálido</translation>
     </message>
     <message>
         <source>Dim Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinza-fosco</translation>
     </message>
     <message>
         <source>Dark Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-escuro</translation>
     </message>
     <message>
         <source>Slate Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-ardósia</translation>
     </message>
     <message>
         <source>Blue Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-violeta</translation>
     </message>
     <message>
         <source>Saddle Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrom-sela</translation>
     </message>
     <message>
         <source>Indian Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelho-indiano</translation>
     </message>
     <message>
         <source>Wheat</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigo</translation>
     </message>
     <message>
         <source>Pale Goldenrod</source>
-        <translation type="unfinished"></translation>
+        <translation>Dourado pálido</translation>
     </message>
     <message>
         <source>Lime Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde-limão</translation>
     </message>
     <message>
         <source>Dark Olive Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde-oliva escuro</translation>
     </message>
     <message>
         <source>Cadet Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-cadete</translation>
     </message>
     <message>
         <source>Dark Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquesa-escuro</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Fúcsia</translation>
     </message>
     <message>
         <source>Light Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>Coral-claro</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinza</translation>
     </message>
     <message>
         <source>Medium Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul médio</translation>
     </message>
     <message>
         <source>Medium Slate Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-ardósia médio</translation>
     </message>
     <message>
         <source>Dark Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Violeta-escuro</translation>
     </message>
     <message>
         <source>Sienna</source>
-        <translation type="unfinished"></translation>
+        <translation>Siena</translation>
     </message>
     <message>
         <source>Crimson</source>
@@ -829,371 +829,371 @@
     </message>
     <message>
         <source>Navajo White</source>
-        <translation type="unfinished"></translation>
+        <translation>Branco-navajo</translation>
     </message>
     <message>
         <source>Light Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarelo-claro</translation>
     </message>
     <message>
         <source>Light Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde-claro</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Oliva</translation>
     </message>
     <message>
         <source>Steel Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-aço</translation>
     </message>
     <message>
         <source>Medium Aquamarine</source>
-        <translation type="unfinished"></translation>
+        <translation>Água-marinha média</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Dark Salmon</source>
-        <translation type="unfinished"></translation>
+        <translation>Salmão-escuro</translation>
     </message>
     <message>
         <source>Dark Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinza-escuro</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Medium Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Roxo médio</translation>
     </message>
     <message>
         <source>Dark Orchid</source>
-        <translation type="unfinished"></translation>
+        <translation>Orquídea-escuro</translation>
     </message>
     <message>
         <source>Chocolate</source>
-        <translation type="unfinished"></translation>
+        <translation>Chocolate</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelho</translation>
     </message>
     <message>
         <source>Peach Puff</source>
-        <translation type="unfinished"></translation>
+        <translation>Pêssego</translation>
     </message>
     <message>
         <source>Light Goldenrod Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarelo-dourado claro</translation>
     </message>
     <message>
         <source>Pale Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde-pálido</translation>
     </message>
     <message>
         <source>Olive Drab</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde-oliva fosco</translation>
     </message>
     <message>
         <source>Cornflower Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-centáurea</translation>
     </message>
     <message>
         <source>Medium Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquesa médio</translation>
     </message>
     <message>
         <source>Light Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa-claro</translation>
     </message>
     <message>
         <source>Tan</source>
-        <translation type="unfinished"></translation>
+        <translation>Bronzeado</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Prata</translation>
     </message>
     <message>
         <source>Royal Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-royal</translation>
     </message>
     <message>
         <source>Thistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cardo</translation>
     </message>
     <message>
         <source>Medium Orchid</source>
-        <translation type="unfinished"></translation>
+        <translation>Orquídea médio</translation>
     </message>
     <message>
         <source>Peru</source>
-        <translation type="unfinished"></translation>
+        <translation>Peru</translation>
     </message>
     <message>
         <source>Orange Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelho-alaranjado</translation>
     </message>
     <message>
         <source>Moccasin</source>
-        <translation type="unfinished"></translation>
+        <translation>Mocassim</translation>
     </message>
     <message>
         <source>Lemon Chiffon</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffon-limão</translation>
     </message>
     <message>
         <source>Spring Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde-primavera</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Light Steel Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-aço claro</translation>
     </message>
     <message>
         <source>Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquesa</translation>
     </message>
     <message>
         <source>Misty Rose</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa-névoa</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Laranja</translation>
     </message>
     <message>
         <source>Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinza-claro</translation>
     </message>
     <message>
         <source>Dodger Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-Dodger</translation>
     </message>
     <message>
         <source>Lavender</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavanda</translation>
     </message>
     <message>
         <source>Orchid</source>
-        <translation type="unfinished"></translation>
+        <translation>Orquídea</translation>
     </message>
     <message>
         <source>Dark Goldenrod</source>
-        <translation type="unfinished"></translation>
+        <translation>Dourado-escuro</translation>
     </message>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomate</translation>
     </message>
     <message>
         <source>Bisque</source>
-        <translation type="unfinished"></translation>
+        <translation>Biscoito</translation>
     </message>
     <message>
         <source>Old Lace</source>
-        <translation type="unfinished"></translation>
+        <translation>Renda antiga</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Lima</translation>
     </message>
     <message>
         <source>Forest Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde-floresta</translation>
     </message>
     <message>
         <source>Light Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-claro</translation>
     </message>
     <message>
         <source>Aquamarine</source>
-        <translation type="unfinished"></translation>
+        <translation>Água-marinha</translation>
     </message>
     <message>
         <source>Papaya Whip</source>
-        <translation type="unfinished"></translation>
+        <translation>Creme de papaia</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouro</translation>
     </message>
     <message>
         <source>Gainsboro</source>
-        <translation type="unfinished"></translation>
+        <translation>Gainsboro</translation>
     </message>
     <message>
         <source>Deep Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-celeste intenso</translation>
     </message>
     <message>
         <source>Alice Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-Alice</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Violeta</translation>
     </message>
     <message>
         <source>Goldenrod</source>
-        <translation type="unfinished"></translation>
+        <translation>Dourado</translation>
     </message>
     <message>
         <source>Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>Coral</translation>
     </message>
     <message>
         <source>Blanched Almond</source>
-        <translation type="unfinished"></translation>
+        <translation>Amêndoa</translation>
     </message>
     <message>
         <source>Linen</source>
-        <translation type="unfinished"></translation>
+        <translation>Linho</translation>
     </message>
     <message>
         <source>Lawn Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde-grama</translation>
     </message>
     <message>
         <source>Dark Sea Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde-mar escuro</translation>
     </message>
     <message>
         <source>Powder Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-pó</translation>
     </message>
     <message>
         <source>Pale Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquesa-pálido</translation>
     </message>
     <message>
         <source>Lavender Blush</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavanda-rosado</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarelo</translation>
     </message>
     <message>
         <source>White Smoke</source>
-        <translation type="unfinished"></translation>
+        <translation>Branco-fumaça</translation>
     </message>
     <message>
         <source>Light Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-celeste claro</translation>
     </message>
     <message>
         <source>Honeydew</source>
-        <translation type="unfinished"></translation>
+        <translation>Melão</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Ameixa</translation>
     </message>
     <message>
         <source>Dark Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Laranja-escuro</translation>
     </message>
     <message>
         <source>Salmon</source>
-        <translation type="unfinished"></translation>
+        <translation>Salmão</translation>
     </message>
     <message>
         <source>Cornsilk</source>
-        <translation type="unfinished"></translation>
+        <translation>Seda de milho</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation type="unfinished"></translation>
+        <translation>Neve</translation>
     </message>
     <message>
         <source>Chartreuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Chartreuse</translation>
     </message>
     <message>
         <source>Yellow Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde-amarelado</translation>
     </message>
     <message>
         <source>Light Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciano-claro</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Água</translation>
     </message>
     <message>
         <source>Floral White</source>
-        <translation type="unfinished"></translation>
+        <translation>Branco-floral</translation>
     </message>
     <message>
         <source>Antique White</source>
-        <translation type="unfinished"></translation>
+        <translation>Branco-antigo</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Branco</translation>
     </message>
     <message>
         <source>Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-celeste</translation>
     </message>
     <message>
         <source>Mint Cream</source>
-        <translation type="unfinished"></translation>
+        <translation>Creme de menta</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <source>Sandy Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrom-areia</translation>
     </message>
     <message>
         <source>Light Salmon</source>
-        <translation type="unfinished"></translation>
+        <translation>Salmão-claro</translation>
     </message>
     <message>
         <source>Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Bege</translation>
     </message>
     <message>
         <source>Ghost White</source>
-        <translation type="unfinished"></translation>
+        <translation>Branco-fantasma</translation>
     </message>
     <message>
         <source>Green Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarelo-esverdeado</translation>
     </message>
     <message>
         <source>Medium Spring Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde-primavera médio</translation>
     </message>
     <message>
         <source>Azure</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-celeste pálido</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciano</translation>
     </message>
     <message>
         <source>Ivory</source>
-        <translation type="unfinished"></translation>
+        <translation>Marfim</translation>
     </message>
     <message>
         <source>Sea Shell</source>
-        <translation type="unfinished"></translation>
+        <translation>Concha</translation>
     </message>
 </context>
 <context>
