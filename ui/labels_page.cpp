@@ -1,6 +1,7 @@
 #include "ui/labels_page.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -66,6 +67,7 @@ void CLabelsPage::DoDataExchange(CDataExchange* dx) {
   platform::DDX_Control(dx, IDC_DEFAULT_VOLUME_SPIN, m_spinDefaultVolume);
   ForEachControlOf(SettingPage::kLabels, [&](const SettingDecl& s, const SettingControlIds& c) {
     if (s.control == SettingControl::kText) platform::DDX_Text(dx, c.id, TextOf(s, m_settings));
+    if (s.control == SettingControl::kCheck) platform::DDX_Check(dx, c.id, IntOf(s, m_settings));
     if (s.control != SettingControl::kNumber) return;
     platform::DDX_Text(dx, c.id, IntOf(s, m_settings));
     if (s.validated) platform::DDV_MinMaxInt(dx, IntOf(s, m_settings), s.minimum, s.maximum);
@@ -78,6 +80,8 @@ bool CLabelsPage::OnInitDialog() {
   m_spinDefaultVolume.SetRange(volume.minimum, volume.maximum);
   if (auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(IDC_DEFAULT_VOLUME)))
     connect(edit, &QLineEdit::textChanged, PreviewReceiver(), [this] { PreviewChanged(); });
+  if (auto* check = dynamic_cast<QCheckBox*>(GetDlgItem(IDC_WAVEFORM_PROGRESS)))
+    connect(check, &QCheckBox::stateChanged, PreviewReceiver(), [this] { PreviewChanged(); });
   AddFillRow();
   return true;
 }
@@ -167,4 +171,6 @@ void CLabelsPage::ReadPreviewValues(PlayerSettings& settings) const {
   if (!HasControls()) return;
   if (auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(IDC_DEFAULT_VOLUME)))
     platform::ParseDialogInteger(edit->text(), settings.m_nDefaultVolume);
+  if (auto* check = dynamic_cast<QCheckBox*>(GetDlgItem(IDC_WAVEFORM_PROGRESS)))
+    settings.m_bWaveformProgress = check->isChecked() ? 1 : 0;
 }

@@ -19,7 +19,7 @@ class CLabelsPage : public CHelpPage, public ui::PreviewSource {
 
   platform::CSpinButtonCtrl m_spinDefaultVolume;
 
-  // The preview draws the default volume; the labels are not drawn.
+  // The preview draws the default volume and the waveform; the labels are not drawn.
   void ReadPreviewValues(PlayerSettings& settings) const override;
 
   // The visitors' language that Fill In writes the labels in, and the button.

@@ -63,6 +63,8 @@ inline constexpr SettingControlIds kSettingControls[] = {
     {"m_strLabelRandomize", IDC_LABEL_RANDOMIZE},
     {"m_strLabelProgress", IDC_LABEL_PROGRESS},
     {"m_nDefaultVolume", IDC_DEFAULT_VOLUME, IDC_DEFAULT_VOLUME_SPIN},
+    {"m_bWaveformProgress", IDC_WAVEFORM_PROGRESS},
+    {"m_bEvenLoudness", IDC_EVEN_LOUDNESS},
     {"m_arrPlaylist", IDC_TRACK_LIST},
 };
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -144,6 +145,33 @@ TEST(LabelsPageTest, FillInSetsEveryVisitorLabelInOneStepThatUndoTakesBack) {
   EXPECT_EQ(object.m_settings.m_strLabelPlay, u"Wiedergabe");
   EXPECT_EQ(object.m_settings.m_strLabelChapters, u"Kapitel");
   EXPECT_EQ(object.m_settings.m_strLabelLyrics, u"Liedtext");
+}
+
+}  // namespace
+
+namespace {
+
+// The Playback group's two switches reach the settings on OK, and their state comes back next time.
+TEST(LabelsPageTest, ThePlaybackSwitchesTurnTheWaveformAndEvenLoudnessOnAndOff) {
+  CQuorvexExtension object;
+  object.m_settings.m_bEvenLoudness = 1;
+  bool shownOn = false;
+  ModalScript script;
+  script.Then([&](QWidget* modal) {
+    Sheet(modal)->TabBar()->setCurrentIndex(kLabelsPage);
+    shownOn = Control<QCheckBox>(modal, IDC_EVEN_LOUDNESS)->isChecked() &&
+              !Control<QCheckBox>(modal, IDC_WAVEFORM_PROGRESS)->isChecked();
+    // On the box itself: the control is wider than its text.
+    for (int id : {IDC_WAVEFORM_PROGRESS, IDC_EVEN_LOUDNESS}) {
+      auto* box = Control<QCheckBox>(modal, id);
+      QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    }
+    Click(Sheet(modal)->Button(platform::IDOK));
+  });
+  script.Run([&] { object.Properties(nullptr); });
+  EXPECT_TRUE(shownOn);
+  EXPECT_EQ(object.m_settings.m_bWaveformProgress, 1);
+  EXPECT_EQ(object.m_settings.m_bEvenLoudness, 0);
 }
 
 }  // namespace
