@@ -41,12 +41,11 @@ std::vector<std::string> LocalTracks(const nlohmann::ordered_json& playlist) {
 // The entry with what was read from its sound: the length where it has none, the waveform and the
 // loudness (or no loudness, for a silent track).
 WideString WithAnalysis(WideStringView entry, const tracks::AudioAnalysis& analysis) {
-  constexpr int kFieldLength = 4;
   WideString text(entry);
   if (TrackField(text, kFieldLength).empty())
-    text = WithTrackField(text, kFieldLength, platform::Widen(std::to_string(static_cast<long>(analysis.seconds))));
-  text = WithTrackField(text, kFieldWaveform, analysis.WaveformField());
-  return WithTrackField(text, kFieldLoudness, analysis.LoudnessField());
+    text = WithPlaylistField(text, kFieldLength, platform::Widen(std::to_string(static_cast<long>(analysis.seconds))));
+  text = WithPlaylistField(text, kFieldWaveform, analysis.WaveformField());
+  return WithPlaylistField(text, kFieldLoudness, analysis.LoudnessField());
 }
 
 }  // namespace

@@ -8,13 +8,22 @@
 // that an older module's readers pass over: field 4 is the track's length in whole seconds, as the
 // importer read it (empty when unknown). A later field is appended after the last one here, with its
 // name in kPlaylistFieldNames. Fields past the last separator are empty.
-enum PlaylistField { kFieldAudio = 0, kFieldTitle = 1, kFieldArtist = 2, kFieldCover = 3, kFieldLength = 4 };
+// Fields 5 and 6 hold what was read from the track's sound (settings/track_analysis.h).
+enum PlaylistField {
+  kFieldAudio = 0,
+  kFieldTitle = 1,
+  kFieldArtist = 2,
+  kFieldCover = 3,
+  kFieldLength = 4,
+  kFieldWaveform = 5,
+  kFieldLoudness = 6
+};
 // The four fields every entry is written with.
 inline constexpr int kPlaylistFields = 4;
 // Every field this module knows.
-inline constexpr int kKnownPlaylistFields = 5;
-inline constexpr const char* kPlaylistFieldNames[kKnownPlaylistFields] = {"audio", "title", "artist", "cover",
-                                                                          "length"};
+inline constexpr int kKnownPlaylistFields = 7;
+inline constexpr const char* kPlaylistFieldNames[kKnownPlaylistFields] = {"audio",  "title",    "artist",  "cover",
+                                                                          "length", "waveform", "loudness"};
 
 // What a player shows for its first track without title or artist, and for a list item without title.
 inline constexpr WideStringView kFallbackTitle = u"Soft Relief";

@@ -5,14 +5,13 @@
 #include <optional>
 
 #include "platform/wide_string.h"
+#include "settings/playlist_entry.h"
 
-// What is read from a track's sound, kept in its playlist entry after the length (field 4):
-//   field 5, the waveform: kWaveformPoints peaks (0 silence, 255 full scale), base64 without padding;
-//   field 6, the loudness: integrated loudness in LUFS and true peak in dBTP, one decimal each, joined
-//            by "/" ("-14.2/-0.8").
+// What is read from a track's sound, kept in its playlist entry after the length (settings/playlist_entry.h):
+//   kFieldWaveform: kWaveformPoints peaks (0 silence, 255 full scale), base64 without padding;
+//   kFieldLoudness: integrated loudness in LUFS and true peak in dBTP, one decimal each, joined by "/"
+//                   ("-14.2/-0.8").
 // Either is empty when the track was not read or could not be decoded.
-inline constexpr int kFieldWaveform = 5;
-inline constexpr int kFieldLoudness = 6;
 // Field 7: which chapters and lyrics the track carries ("c", "t" timed or "l" untimed lyrics, as
 // tracks::TextKinds writes them), read at import; the text itself is read again when publishing.
 inline constexpr int kFieldTextKinds = 7;
@@ -29,10 +28,8 @@ WideString FormatWaveformField(const WaveformPoints& points);
 // The points of a waveform field; empty unless it is one exactly as written above.
 std::optional<WaveformPoints> ParseWaveformField(WideStringView field);
 
-// Returns field n of an entry, and the entry with field n set to value, every other field kept as it
-// stands and empty ones added before it where the entry has fewer.
+// Returns field n of an entry, known to this module or not.
 WideString TrackField(WideStringView entry, int field);
-WideString WithTrackField(WideStringView entry, int field, WideStringView value);
 
 // A loudness field as written above; values outside -99.9 to 99.9 are clamped to them.
 WideString FormatLoudnessField(const TrackLoudness& loudness);
