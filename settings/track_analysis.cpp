@@ -83,6 +83,18 @@ std::optional<WaveformPoints> ParseWaveformField(WideStringView field) {
 
 WideString TrackField(WideStringView entry, int field) { return platform::SplitField(entry, u'|', field); }
 
+WideString WithTrackField(WideStringView entry, int field, WideStringView value) {
+  WideString text;
+  std::size_t start = 0;
+  int i = 0;
+  for (; start <= entry.size() || i <= field; ++i) {
+    if (i > 0) text += u'|';
+    const WideStringView current = start <= entry.size() ? platform::NextField(entry, u'|', start) : WideStringView();
+    text += i == field ? value : current;
+  }
+  return text;
+}
+
 WideString FormatLoudnessField(const TrackLoudness& loudness) {
   WideString out;
   AppendTenths(out, loudness.lufs);

@@ -28,8 +28,10 @@ WideString FormatWaveformField(const WaveformPoints& points);
 // The points of a waveform field; empty unless it is one exactly as written above.
 std::optional<WaveformPoints> ParseWaveformField(WideStringView field);
 
-// Returns field n of an entry, known to this module or not.
+// Returns field n of an entry, known to this module or not, and the entry with field n set to value,
+// every other field kept as it stands and empty ones added before it where the entry has fewer.
 WideString TrackField(WideStringView entry, int field);
+WideString WithTrackField(WideStringView entry, int field, WideStringView value);
 
 // A loudness field as written above; values outside -99.9 to 99.9 are clamped to them.
 WideString FormatLoudnessField(const TrackLoudness& loudness);

@@ -166,6 +166,12 @@ TEST(AnalysisFields, AnythingElseReadsAsNoField) {
     EXPECT_FALSE(ParseWaveformField(text)) << platform::ToUtf8(text);
 }
 
+TEST(AnalysisFields, AFieldIsSetWithEveryOtherKept) {
+  EXPECT_EQ(WithTrackField(u"a.mp3|T|A|c.png", 5, u"W"), u"a.mp3|T|A|c.png||W");
+  EXPECT_EQ(WithTrackField(u"a.mp3|T|A|c.png|61|W|L|later", 6, u"M"), u"a.mp3|T|A|c.png|61|W|M|later");
+  EXPECT_EQ(WithTrackField(u"", 2, u"x"), u"||x");
+}
+
 TEST(AnalysisFields, AFieldIsReadWhereverItStands) {
   EXPECT_EQ(TrackField(u"a|b|c|d|61|W|L", kFieldLoudness), u"L");
   EXPECT_EQ(TrackField(u"a|b", kFieldWaveform), u"");
