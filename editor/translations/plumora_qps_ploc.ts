@@ -625,6 +625,14 @@
             <source>Cancel</source>
             <translation>[Çåñçéļ !!!]</translation>
         </message>
+        <message>
+            <source>Waveform progress: the bar drawn as the track's sound</source>
+            <translation>[Ŵåṽéƒöŕɱ þŕöĝŕéšš: ţĥé ƀåŕ ðŕåŵñ åš ţĥé ţŕåçķ'š šöûñð !!!!!!!!!!!!!!!!!]</translation>
+        </message>
+        <message>
+            <source>Even loudness: every track as loud as the quietest</source>
+            <translation>[Éṽéñ ļöûðñéšš: éṽéŕý ţŕåçķ åš ļöûð åš ţĥé ǫûîéţéšţ !!!!!!!!!!!!!!!!]</translation>
+        </message>
     </context>
     <context>
         <name>EditSettings</name>
