@@ -88,7 +88,7 @@ bool CLabelsPage::OnInitDialog() {
 
 void CLabelsPage::AddFillRow() {
   // Below the Playback group, in the page's dialog units.
-  const QRect row = platform::MapDialogRect(Units(), 14, 216, 320, 14);
+  const QRect row = platform::MapDialogRect(Units(), 14, 244, 320, 14);
   auto* label = new QLabel(QCoreApplication::translate("CLabelsPage", "Fill in labels for:"), this);
   m_pLabelLanguage = new QComboBox(this);
   m_pLabelLanguage->setObjectName(QStringLiteral("LabelLanguage"));
@@ -113,7 +113,7 @@ void CLabelsPage::AddFillRow() {
   for (QWidget* widget :
        {static_cast<QWidget*>(label), static_cast<QWidget*>(m_pLabelLanguage), static_cast<QWidget*>(m_pFillLabels)})
     widget->show();
-  if (QWidget* volume = GetDlgItem(IDC_DEFAULT_VOLUME)) QWidget::setTabOrder(volume, m_pLabelLanguage);
+  if (QWidget* last = GetDlgItem(IDC_EVEN_LOUDNESS)) QWidget::setTabOrder(last, m_pLabelLanguage);
   QWidget::setTabOrder(m_pLabelLanguage, m_pFillLabels);
   connect(m_pFillLabels, &QPushButton::clicked, this, [this] { FillLabels(m_pLabelLanguage->currentIndex()); });
 
