@@ -48,5 +48,8 @@ WideString RowEntry(const QTreeWidgetItem& row) {
 
 void SetRowAudio(QTreeWidgetItem& row, WideStringView audio) {
   if (platform::FromQString(row.text(kFieldAudio)) == audio) return;
-  SetRowEntry(row, WithPlaylistField(WithPlaylistField(RowEntry(row), kFieldAudio, audio), kFieldLength, u""));
+  // What was read from the old file (its length, waveform and loudness) does not hold for the new one.
+  WideString entry = WithPlaylistField(RowEntry(row), kFieldAudio, audio);
+  for (int field : {kFieldLength, kFieldWaveform, kFieldLoudness}) entry = WithPlaylistField(entry, field, u"");
+  SetRowEntry(row, entry);
 }

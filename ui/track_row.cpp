@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 
+#include "platform/dialogs/controls.h"
 #include "settings/playlist_entry.h"
+#include "settings/track_analysis.h"
+#include "ui/playlist_rows.h"
 #include "ui/track_row_delegate.h"
 
 TrackRow::TrackRow(const QStringList& texts) {
@@ -12,9 +15,13 @@ TrackRow::TrackRow(const QStringList& texts) {
 }
 
 QString TrackRow::AccessibleText() const {
+  // The loudness read from the track's sound, where it was: "−14.2 LUFS".
+  QString loudness;
+  if (const auto read = ParseLoudnessField(PlaylistEntry(RowEntry(*this))[kFieldLoudness]))
+    loudness = platform::ToQString(LoudnessLabel(read->lufs));
   QStringList parts;
-  for (const QString& part :
-       {text(kFieldTitle), text(kFieldArtist), text(kLengthColumn), TrackRowDelegate::FileName(text(kFieldAudio))})
+  for (const QString& part : {text(kFieldTitle), text(kFieldArtist), text(kLengthColumn), loudness,
+                              TrackRowDelegate::FileName(text(kFieldAudio))})
     if (!part.isEmpty()) parts << part;
   return parts.join(QLatin1String(", "));
 }

@@ -31,6 +31,7 @@
 #include "tests/support/run_command.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/ui/sheet_driver.h"
+#include "ui/playlist_rows.h"
 #include "ui/track_list_editor.h"
 #include "ui/track_row.h"
 
@@ -311,7 +312,8 @@ TEST(PlaylistLookTest, RowsHaveRoomForACoverAndColumnsStayBesideTheScrollBar) {
 TEST(PlaylistAccessibilityTest, ARowReadsTitleArtistLengthThenTheFileName) {
   CQuorvexExtension object;
   object.m_settings.m_arrPlaylist = {u"/music/Album/03 Song.mp3|Song|Ann|/music/Album/cover.jpg",
-                                     u"https://x.example/b.mp3|||"};
+                                     u"https://x.example/b.mp3|||", u"/music/c.mp3|Loud|||||-14.24/0.0",
+                                     u"/music/d.mp3|Read||||AAAA|-9.0/-1.0"};
   ModalScript script;
   script.Then([&](QWidget* sheet) {
     QTreeWidget* list = List(sheet);
@@ -324,6 +326,9 @@ TEST(PlaylistAccessibilityTest, ARowReadsTitleArtistLengthThenTheFileName) {
         names << cell->text(QAccessible::Name);
     EXPECT_TRUE(names.contains("Song, Ann, 3:12, 03 Song.mp3")) << names.join(" / ").toStdString();
     EXPECT_TRUE(names.contains("b.mp3")) << names.join(" / ").toStdString();
+    // The loudness read from the sound, as text; a field that is not one reads as nothing.
+    EXPECT_TRUE(names.contains("Read, \u22129.0 LUFS, d.mp3")) << names.join(" / ").toStdString();
+    EXPECT_TRUE(names.contains("Loud, c.mp3")) << names.join(" / ").toStdString();
     EXPECT_FALSE(names.contains("/music/Album/03 Song.mp3"));
     Press(Qt::Key_Escape);
   });
@@ -747,6 +752,21 @@ TEST_F(AddFolderTest, RowsWhoseFileIsMissingAreMarkedAndRemovedTogether) {
     Press(Qt::Key_Escape);
   });
   script.Run([&] { object.Properties(nullptr); });
+}
+
+}  // namespace
+
+namespace {
+
+// A row given another file forgets what was read from the old one's sound, and keeps what it does not know.
+TEST(PlaylistRowsTest, AnotherFileDropsTheOldFilesLengthWaveformAndLoudness) {
+  TrackRow row;
+  SetRowEntry(row, u"a.mp3|T|A|c.png|61|AAAA|-9.0/-1.0|later");
+  SetRowAudio(row, u"b.mp3");
+  EXPECT_EQ(platform::ToUtf8(RowEntry(row)), "b.mp3|T|A|c.png||||later");
+  SetRowEntry(row, u"a.mp3|T|A|c.png|61|AAAA|-9.0/-1.0");
+  SetRowAudio(row, u"a.mp3");  // the same file: all of it still holds
+  EXPECT_EQ(platform::ToUtf8(RowEntry(row)), "a.mp3|T|A|c.png|61|AAAA|-9.0/-1.0");
 }
 
 }  // namespace

@@ -164,7 +164,10 @@ TEST(PlaylistPageTest, AStoredLengthShowsWithoutTheFile) {
 }
 
 TEST(PlaylistPageTest, FieldsAfterTheFourthStayWithTheirRowAndANewAudioFileDropsItsLength) {
-  const StringList further = {u"a.mp3|A|Ann|a.png|61|later", u"b.mp3|B|Bob|b.png|7", u"c.mp3|C|Cy|c.png|9"};
+  // Fields 5 and 6 hold what was read from the file's sound, which goes with its length; field 7 on
+  // is kept.
+  const StringList further = {u"a.mp3|A|Ann|a.png|61|AAAA|-9.0/-1.0|later", u"b.mp3|B|Bob|b.png|7",
+                              u"c.mp3|C|Cy|c.png|9"};
   auto result = EditPlaylist(further, [](ModalScript& script, QWidget*&) {
     script.Then([&script](QWidget* sheet) {
       Select(sheet, {0});
@@ -183,7 +186,7 @@ TEST(PlaylistPageTest, FieldsAfterTheFourthStayWithTheirRowAndANewAudioFileDrops
       Click(Sheet(sheet)->Button(platform::IDOK));
     });
   });
-  EXPECT_THAT(result, ElementsAre(u"a2.mp3|A|Ann|a.png||later", u"b.mp3|B2|Bob|b.png|7", u"c.mp3|C|Cy|c.png|9"));
+  EXPECT_THAT(result, ElementsAre(u"a2.mp3|A|Ann|a.png||||later", u"b.mp3|B2|Bob|b.png|7", u"c.mp3|C|Cy|c.png|9"));
 }
 
 struct RowCase {
