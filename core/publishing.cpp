@@ -7,6 +7,7 @@
 #include "core/publish_folders.h"
 #include "core/quorvex_extension.h"
 #include "output/html_escape.h"
+#include "output/listening_controls.h"
 #include "output/playlist_path.h"
 #include "output/published_names.h"
 #include "output/track_text_files.h"
@@ -135,7 +136,7 @@ WideString CQuorvexExtension::GetHeaderHtml() {
   html += u"<script type=\"text/javascript\">\r\n";
   html += u"document.addEventListener('DOMContentLoaded', function(event)\r\n";
   html += u"{\r\n";
-  html += u"   var $ID$ = new Plumora('#$ID$');\r\n";
+  html += u"   var $ID$ = new Plumora('#$ID$'" + StartupOptions(m_settings) + u");\r\n";
   html += u"});\r\n";
   html += u"</script>\r\n";
   return html;

@@ -2,6 +2,7 @@
 
 #include <algorithm>  // std::clamp
 
+#include "output/listening_controls.h"
 #include "output/playlist_path.h"
 #include "output/published_names.h"
 #include "output/text_pieces.h"
@@ -73,18 +74,24 @@ void AppendTrackText(TextWriter& out, const PlayerSettings& s, WideStringView en
 }
 
 void AppendPlaylistItem(TextWriter& out, const PlayerSettings& s, WideStringView entry, bool active,
-                        Addresses& addresses, const SoundFeatures& sound, std::optional<double> gain) {
+                        Addresses& addresses, const SoundFeatures& sound, std::optional<double> gain,
+                        const ListExtras& extras) {
   const PlaylistEntry fields(entry);
   WideStringView title = fields[kFieldTitle];
   if (title.empty()) title = kFallbackItemTitle;
   const WideString address(addresses.Of(fields[kFieldAudio]));
   Emit(out, u"         <button type=\"button\" class=\"plm-playlist-item", active ? u" active" : u"", u"\" data-src=\"",
        Html{address});
-  Emit(out, u"\" data-cover=\"", Html{addresses.OfCover(fields[kFieldCover])}, u"\"");
+  Emit(out, u"\" data-cover=\"", Html{addresses.OfCover(fields[kFieldCover])});
+  AppendItemLengthAttribute(out, entry, extras);
+  Emit(out, u"\"");
   if (sound.Any()) AppendTrackSound(out, entry, sound, gain);
   AppendTrackText(out, s, entry, address);
   Emit(out, u"><span class=\"plm-track-title\">", Html{title}, u"</span><span class=\"plm-track-artist\">",
-       Html{fields[kFieldArtist]}, u"</span></button>\r\n");
+       Html{fields[kFieldArtist]}, u"</span>");
+  AppendItemLength(out, entry, extras);
+  Emit(out, u"</button>\r\n");
+  AppendDownloadLink(out, s, address, title, extras);
 }
 
 }  // namespace
@@ -128,10 +135,13 @@ WideString GetWidgetHtml(const PlayerSettings& s, const MediaUrlRule& rule) {
     Emit(out,
          u"         <button type=\"button\" class=\"plm-button plm-round plm-pressable plm-previous\" aria-label=\"",
          Html{s.m_strLabelPrevious}, kPreviousTail);
-  if (s.m_bShowPlayPause)
+  if (s.m_bShowPlayPause) {
     Emit(out, u"         <button type=\"button\" class=\"plm-button plm-play plm-pressable\" aria-label=\"",
          Html{s.m_strLabelPlay}, u"\" data-label-play=\"", Html{s.m_strLabelPlay}, u"\" data-label-pause=\"",
-         Html{s.m_strLabelPause}, kPlayTail);
+         Html{s.m_strLabelPause});
+    AppendResumeLabel(out, s);
+    Emit(out, kPlayTail);
+  }
   if (s.m_bShowNext)
     Emit(out, u"         <button type=\"button\" class=\"plm-button plm-round plm-pressable plm-next\" aria-label=\"",
          Html{s.m_strLabelNext}, kNextTail);
@@ -151,15 +161,23 @@ WideString GetWidgetHtml(const PlayerSettings& s, const MediaUrlRule& rule) {
     if (s.m_bShowDuration) Emit(out, u"<div class=\"plm-duration\">00:00</div>");
     Emit(out, u"</div>\r\n");
   }
-  if (s.m_bShowVolume)
+  AppendListeningRow(out, s);
+  if (s.m_bShowVolume) {
     Emit(out, u"      <label class=\"plm-volume-row\"><span>", Html{s.m_strLabelVolume},
          u"</span><input class=\"plm-volume\" type=\"range\" min=\"", Int{kMinVolume}, u"\" max=\"", Int{kMaxVolume},
-         u"\" step=\"1\" value=\"", Int{std::clamp(s.m_nDefaultVolume, kMinVolume, kMaxVolume)}, u"\"></label>\r\n");
+         u"\" step=\"1\" value=\"", Int{std::clamp(s.m_nDefaultVolume, kMinVolume, kMaxVolume)}, u"\"");
+    AppendMuteLabel(out, s);
+    Emit(out, u"></label>\r\n");
+  }
 
+  const ListExtras extras = GetListExtras(s);
   if (playlist.size() >= std::size_t{kPlaylistFromTracks}) {
-    Emit(out, u"      <div class=\"plm-playlist", s.m_bShowPlaylist ? u"" : u" hide", u"\">\r\n");
+    AppendListHeading(out, s, extras);
+    Emit(out, u"      <div class=\"plm-playlist", s.m_bShowPlaylist ? u"" : u" hide");
+    AppendListClasses(out, extras);
+    Emit(out, u"\">\r\n");
     for (size_t i = 0; i < playlist.size(); ++i)
-      AppendPlaylistItem(out, s, playlist[i], i == 0, addresses, sound, gainOf(i));
+      AppendPlaylistItem(out, s, playlist[i], i == 0, addresses, sound, gainOf(i), extras);
     Emit(out, u"      </div>\r\n");
   }
   if (s.m_bShowEdge) Emit(out, u"      <div class=\"plm-edge\"></div>\r\n");
@@ -171,6 +189,7 @@ WideString GetWidgetHtml(const PlayerSettings& s, const MediaUrlRule& rule) {
     Emit(out, u" data-label-chapters=\"", Html{s.m_strLabelChapters}, u"\"");
   if (s.m_bShowLyrics && s.m_strLabelLyrics != u"Lyrics")
     Emit(out, u" data-label-lyrics=\"", Html{s.m_strLabelLyrics}, u"\"");
+  AppendAudioLength(out, s, extras);
   Emit(out, u"></audio>\r\n   </div>\r\n</div>\r\n");
   return out.Take();
 }

@@ -298,6 +298,29 @@ int DrawTimes(DeviceContext& dc, const PlayerSettings& s, const Frame& f, int y)
   return y + 36;
 }
 
+// The skip buttons with their seconds and the speed pill, in the font selected, only when one of them
+// is on and there is room; returns the next free line.
+int DrawListening(DeviceContext& dc, const PlayerSettings& s, const Frame& f, int y) {
+  if ((!s.m_bShowSkip && !s.m_bShowSpeed) || y + 24 >= f.content.bottom) return y;
+  const int middle = (f.content.left + f.content.right) / 2;
+  const RECT pill{middle - 24, y, middle + 24, y + 24};
+  if (s.m_bShowSpeed) {
+    Owned<HPEN> outline(platform::CreatePen(PS_SOLID, 1, s.m_clrControl));
+    Owned<HBRUSH> fill(platform::CreateSolidBrush(MixColors(s.m_clrInfoBackground, s.m_clrBackground, 120)));
+    Selected<HPEN> pen(dc, outline);
+    Selected<HBRUSH> brush(dc, fill);
+    DrawRoundRect(dc, pill, 24);
+    dc.DrawText(u"1\u00d7", pill, kTextLine | DT_CENTER);
+  }
+  if (s.m_bShowSkip) {
+    const RECT back{pill.left - 64, y, pill.left - 16, y + 24};
+    const RECT forward{pill.right + 16, y, pill.right + 64, y + 24};
+    dc.DrawText(u"\u2212" + FormatInteger(s.m_nSkipBack), back, kTextLine | DT_CENTER);
+    dc.DrawText(u"+" + FormatInteger(s.m_nSkipForward), forward, kTextLine | DT_CENTER);
+  }
+  return y + 32;
+}
+
 // The volume slider at the start volume, only when there is room for it; returns the next free line.
 int DrawVolume(DeviceContext& dc, const PlayerSettings& s, const Frame& f, int y) {
   if (!s.m_bShowVolume || y + 18 >= f.content.bottom) return y;
@@ -392,6 +415,7 @@ void DrawPreview(DeviceContext& dc, RECT rect, const PlayerSettings& s, const Im
     dc.SelectObject(smallFont);
     dc.SetTextColor(s.m_clrInfoText);
     y = DrawTimes(dc, s, f, y);
+    y = DrawListening(dc, s, f, y);
     y = DrawVolume(dc, s, f, y);
     DrawPlaylist(dc, s, f, y);
     DrawEdge(dc, s, f);

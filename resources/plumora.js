@@ -311,6 +311,7 @@
       if (lastStarted !== player) lastStarted?.audio.pause();
       lastStarted = player;
       player.resumeAt = null;
+      handOver(player);
       claimSession(player);
     });
     on(audio, 'pause', () => {

@@ -75,9 +75,35 @@ struct PlayerSettings {
   int m_bShowLyrics = 0;
   WideString m_strLabelChapters = u"Chapters";
   WideString m_strLabelLyrics = u"Lyrics";
+  // Beyond the stored items: what a listener gets beyond the buttons. Shown when on: the speed control,
+  // the skip buttons with their seconds, download links, the list's track lengths (from field 4).
+  int m_bShowSpeed = 0;
+  int m_bShowSkip = 0;
+  int m_nSkipBack = 15;
+  int m_nSkipForward = 30;
+  int m_bShowDownload = 0;
+  int m_bShowLengths = 0;
+  // What the published player does in the visitor's browser: remember the volume, mute and speed, the
+  // place in long tracks, play a track on across the site's pages, and answer keys when focused.
+  int m_bRememberVolume = 1;
+  int m_bRememberPosition = 1;
+  int m_bContinuePlaying = 1;
+  int m_bKeys = 1;
+  // Their labels; "%d" stands for the seconds of a skip and for the count of tracks.
+  WideString m_strLabelSpeed = u"Speed";
+  WideString m_strLabelSkipBack = u"Back %d seconds";
+  WideString m_strLabelSkipForward = u"Forward %d seconds";
+  WideString m_strLabelResume = u"Resume";
+  WideString m_strLabelMute = u"Mute";
+  WideString m_strLabelDownload = u"Download";
+  WideString m_strLabelTracks = u"%d tracks";
 
   bool operator==(const PlayerSettings&) const = default;
 };
+
+// The seconds a skip button may move by.
+inline constexpr int kSkipSecondsMin = 1;
+inline constexpr int kSkipSecondsMax = 600;
 
 // Gives every setting its default and appends the sample tracks to the playlist. The defaults are
 // those of the declarations; it is defined beside them, in settings/setting_table.cpp.

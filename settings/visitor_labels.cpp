@@ -28,6 +28,17 @@ constexpr LabelTexts kLabelTexts[] = {
       u"再生位置", u"Progresso da reprodução"}},
     {"m_strLabelChapters", {u"Chapters", u"Kapitel", u"Chapitres", u"Capítulos", u"チャプター", u"Capítulos"}},
     {"m_strLabelLyrics", {u"Lyrics", u"Liedtext", u"Paroles", u"Letra", u"歌詞", u"Letra"}},
+    {"m_strLabelSpeed", {u"Speed", u"Geschwindigkeit", u"Vitesse", u"Velocidad", u"再生速度", u"Velocidade"}},
+    {"m_strLabelSkipBack",
+     {u"Back %d seconds", u"%d Sekunden zurück", u"Reculer de %d secondes", u"Retroceder %d segundos", u"%d秒戻る",
+      u"Voltar %d segundos"}},
+    {"m_strLabelSkipForward",
+     {u"Forward %d seconds", u"%d Sekunden vor", u"Avancer de %d secondes", u"Avanzar %d segundos", u"%d秒進む",
+      u"Avançar %d segundos"}},
+    {"m_strLabelResume", {u"Resume", u"Fortsetzen", u"Reprendre", u"Reanudar", u"再開", u"Retomar"}},
+    {"m_strLabelMute", {u"Mute", u"Stumm", u"Couper le son", u"Silenciar", u"ミュート", u"Silenciar"}},
+    {"m_strLabelDownload", {u"Download", u"Herunterladen", u"Télécharger", u"Descargar", u"ダウンロード", u"Baixar"}},
+    {"m_strLabelTracks", {u"%d tracks", u"%d Titel", u"%d pistes", u"%d pistas", u"%d曲", u"%d faixas"}},
 };
 
 }  // namespace

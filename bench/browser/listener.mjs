@@ -29,10 +29,13 @@ const kUsage = `usage: node bench/browser/listener.mjs [--runs N] [--sizes 1,100
 const kTrack = 'tone.wav';
 const kTalk = 'talk.wav';
 
-// The variants of a widget, as `plumora set` arguments beside its one-track playlist; those
-// the build does not know yet are left out.
+// The variants of a widget, as `plumora set` arguments beside its one-track playlist.
 const kVariants = [
   { name: 'default', settings: [] },
+  { name: 'every new setting off', settings: ['m_bKeys=0', 'm_bRememberVolume=0', 'm_bRememberPosition=0',
+    'm_bContinuePlaying=0'] },
+  { name: 'every new control on', settings: ['m_bShowSpeed=1', 'm_bShowSkip=1', 'm_bShowDownload=1',
+    `m_arrPlaylist=${JSON.stringify([`${kTrack}|Tone|Bench||1`])}`] },
 ];
 
 function BeforeArgument(args, i, options) {

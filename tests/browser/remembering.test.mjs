@@ -84,6 +84,8 @@ for (const browserKind of browserKinds) {
       await player.until((x) => !x.paused, 'playback');
       await player.button('Pause').click();
       await player.until((x) => x.paused, 'the pause');
+      // Kept by the pause event, which follows the paused state by a moment.
+      await view.page.waitForFunction(() => JSON.parse(localStorage.getItem('plumora') || '{}').p);
       await reload(view);
       player = view.player();
       let s = await player.until((x) => Math.abs(x.time - 95) < 1.5, 'the place, five seconds back');

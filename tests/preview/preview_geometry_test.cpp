@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -464,6 +465,34 @@ TEST(PreviewGeometry, TheWaveformStyleDrawsTheFirstTracksWaveform) {
                                 }),
                           "FillSolidRect (51,194");
   EXPECT_THAT(plain, ElementsAre("FillSolidRect (51,194,269,201) #C7DCEC", "FillSolidRect (51,194,123,201) #5C87FE"));
+}
+
+}  // namespace
+
+namespace {
+
+// The speed pill and the skip buttons' seconds sit in a row of their own under the times, and push
+// the volume slider down; with both off nothing of them is drawn.
+TEST(PreviewGeometry, TheSpeedControlAndTheSkipsGetARowOfTheirOwn) {
+  const auto after = [](const std::vector<std::string>& lines) {
+    const auto times = std::find_if(lines.begin(), lines.end(),
+                                    [](const std::string& line) { return line.rfind("DrawText \"03:57\"", 0) == 0; });
+    return std::vector<std::string>(times + 1, std::min(times + 11, lines.end()));
+  };
+  const std::string text = " center vcenter singleline noprefix font \"Arial\" -15 400 text #858B90 bk transparent";
+  EXPECT_THAT(after(Paint(kTall,
+                          [](PlayerSettings& s) {
+                            s.m_bShowSpeed = 1;
+                            s.m_bShowSkip = 1;
+                            s.m_nSkipBack = 10;
+                          })),
+              ElementsAre("SelectObject pen solid 1 #5C87FE", "SelectObject brush #DAEBF8",
+                          "RoundRect (176,438,224,462) corner 24x24 pen solid 1 #5C87FE brush #DAEBF8",
+                          "DrawText \"1×\" (176,438,224,462)" + text, "SelectObject brush #FFFFFF",
+                          "SelectObject pen solid 1 #000000", "DrawText \"−10\" (112,438,160,462)" + text,
+                          "DrawText \"+30\" (240,438,288,462)" + text, "FillSolidRect (110,476,290,482) #C7DCEC",
+                          "FillSolidRect (110,476,290,482) #5C87FE"));
+  EXPECT_THAT(after(Paint(kTall)), testing::Contains("FillSolidRect (110,444,290,450) #C7DCEC"));
 }
 
 }  // namespace

@@ -45,6 +45,13 @@ TEST(VisitorLabelsTest, FillingSetsEveryLabelAndNothingElse) {
   expected.m_strLabelProgress = u"再生位置";
   expected.m_strLabelChapters = u"チャプター";
   expected.m_strLabelLyrics = u"歌詞";
+  expected.m_strLabelSpeed = u"再生速度";
+  expected.m_strLabelSkipBack = u"%d秒戻る";
+  expected.m_strLabelSkipForward = u"%d秒進む";
+  expected.m_strLabelResume = u"再開";
+  expected.m_strLabelMute = u"ミュート";
+  expected.m_strLabelDownload = u"ダウンロード";
+  expected.m_strLabelTracks = u"%d曲";
   EXPECT_TRUE(settings == expected);
 }
 
