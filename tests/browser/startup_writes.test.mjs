@@ -12,9 +12,19 @@ function recordStartupWrites() {
     const observer = new MutationObserver((records) => seen.push(...records));
     // Registered before the players' listeners, so it runs first: what the parser built is
     // left out, what the players write is in.
-    document.addEventListener('DOMContentLoaded', () => observer.observe(document, { subtree: true, childList: true,
-      attributes: true, attributeOldValue: true, characterData: true, characterDataOldValue: true }));
-    document.addEventListener('DOMContentLoaded', () => setTimeout(() => requestAnimationFrame(() => {
+    let observing = false;
+    document.addEventListener('DOMContentLoaded', () => {
+      observing = true;
+      observer.observe(document, { subtree: true, childList: true, attributes: true, attributeOldValue: true,
+        characterData: true, characterDataOldValue: true });
+    });
+    // Start-up ends at the first frame after the listeners, or at the first news from the media after
+    // them, which a loaded machine may bring sooner and which rightly writes the times again; these
+    // capturing listeners hear it before the players do.
+    let done = false;
+    const finish = () => {
+      if (done) return;
+      done = true;
       seen.push(...observer.takeRecords());
       observer.disconnect();
       const elementOf = (node) => (node.nodeType === 1 ? node : node.parentElement);
@@ -31,7 +41,10 @@ function recordStartupWrites() {
         }
         return { root, write: `${name(r.target)} ${r.type}`, same: r.type === 'characterData' && r.oldValue === r.target.data };
       }));
-    })));
+    };
+    for (const event of ['loadedmetadata', 'durationchange', 'timeupdate'])
+      document.addEventListener(event, () => observing && finish(), true);
+    document.addEventListener('DOMContentLoaded', () => setTimeout(() => requestAnimationFrame(finish)));
   });
 }
 
