@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "tracks/track_importer.h"
 
 extern char** environ;
 
@@ -162,17 +163,7 @@ RunResult RunAnalyzer(const std::string& program, int fd, std::chrono::milliseco
 
 }  // namespace
 
-std::string DefaultAnalysisFolder() {
-  const char* data = std::getenv("XDG_DATA_HOME");
-  std::string base;
-  if (data != nullptr && data[0] == '/') {
-    base = data;
-  } else {
-    const char* home = std::getenv("HOME");
-    base = std::string(home != nullptr ? home : "") + "/.local/share";
-  }
-  return base + "/plumora/analysis";
-}
+std::string DefaultAnalysisFolder() { return PlumoraDataFolder("analysis"); }
 
 AnalysisRunner::AnalysisRunner(std::string cacheFolder)
     : m_strCacheFolder(std::move(cacheFolder)), m_strProgram(ProgramBesideThisCode()) {}
@@ -194,7 +185,8 @@ std::optional<AudioAnalysis> AnalysisRunner::Analyze(const std::string& path, st
   const std::string cached = m_strCacheFolder + "/" + digest;
 
   std::uint64_t cachedSize = 0;
-  if (const auto bytes = platform::ReadFileHead(cached, 4096, cachedSize); bytes && cachedSize < 4096) {
+  if (const auto bytes = m_strCacheFolder.empty() ? std::nullopt : platform::ReadFileHead(cached, 4096, cachedSize);
+      bytes && cachedSize < 4096) {
     const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
     if (std::optional<AudioAnalysis> analysis = ParseAnalysisLine(text)) return analysis;
     if (text.substr(0, kRefusedTag.size()) == kRefusedTag && text.size() > kRefusedTag.size() + 1)
@@ -217,9 +209,11 @@ std::optional<AudioAnalysis> AnalysisRunner::Analyze(const std::string& path, st
     store = std::string(kRefusedTag) + why + "\n";
     if (reason != nullptr) *reason = why;
   }
-  // A cache that cannot be written costs only a second decoding.
-  platform::CreateFolders(m_strCacheFolder);
-  platform::WriteFileAtomic(cached, store.data(), store.size(), nullptr, platform::Durability::kCached);
+  // A cache that cannot be written, or has no folder, costs only a second decoding.
+  if (!m_strCacheFolder.empty()) {
+    platform::CreateFolders(m_strCacheFolder);
+    platform::WriteFileAtomic(cached, store.data(), store.size(), nullptr, platform::Durability::kCached);
+  }
   return analysis;
 }
 

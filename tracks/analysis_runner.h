@@ -12,7 +12,8 @@
 
 namespace tracks {
 
-// The per-user folder of analyses: $XDG_DATA_HOME/plumora/analysis, by default below ~/.local/share.
+// The per-user folder of analyses: $XDG_DATA_HOME/plumora/analysis, by default below ~/.local/share;
+// empty without a home, where nothing is kept.
 std::string DefaultAnalysisFolder();
 
 // The analyzer program, which decodes one file in a process of its own, beside the code that runs it.

@@ -16,19 +16,21 @@ WideString Track::Entry() const {
   return textKinds.empty() ? entry : WithTrackField(entry, kFieldTextKinds, platform::FromUtf8(textKinds));
 }
 
-std::string DefaultCoverFolder() {
+std::string PlumoraDataFolder(std::string_view name) {
   const char* data = std::getenv("XDG_DATA_HOME");
   std::string base;
   if (data != nullptr && data[0] == '/') {
     base = data;
   } else {
-    // Without a home the covers would go to /.local at the root.
+    // Without a home the files would go to /.local at the root.
     const char* home = std::getenv("HOME");
     if (home == nullptr || home[0] != '/') return {};
     base = std::string(home) + "/.local/share";
   }
-  return base + "/plumora/covers";
+  return base + "/plumora/" + std::string(name);
 }
+
+std::string DefaultCoverFolder() { return PlumoraDataFolder("covers"); }
 
 WideString TitleFromFileName(const std::string& path) {
   std::string name = fs::path(path).filename().string();

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -25,6 +26,10 @@ struct Track {
   // The entry "audio|title|artist|cover|length", without the length when it is unknown.
   WideString Entry() const;
 };
+
+// The per-user folder name below $XDG_DATA_HOME/plumora, by default below ~/.local/share; empty when
+// neither names a folder (HOME unset or empty).
+std::string PlumoraDataFolder(std::string_view name);
 
 // The per-user folder of covers taken out of audio files: $XDG_DATA_HOME/plumora/covers, by default
 // below ~/.local/share; empty when neither names a folder (HOME unset or empty), where no cover is

@@ -15,20 +15,9 @@
 // API's function. <windows.h> as a whole stays out: its macros (FindResource) would rename others.
 #include <wingdi.h>
 #undef CreateFontIndirect
-// Where <winuser.h> came first, its DrawText formats are the system's, and its DrawText macro would
-// rename this API's member: a unit that includes both calls the system's by its wide name.
+// Where <winuser.h> came first, its DrawText macro would rename this API's member: a unit that
+// includes both calls the system's by its wide name.
 #undef DrawText
-#ifndef DT_LEFT
-// DrawText formats.
-constexpr unsigned DT_LEFT = 0x0000;
-constexpr unsigned DT_CENTER = 0x0001;
-constexpr unsigned DT_RIGHT = 0x0002;
-constexpr unsigned DT_VCENTER = 0x0004;
-constexpr unsigned DT_BOTTOM = 0x0008;
-constexpr unsigned DT_SINGLELINE = 0x0020;
-constexpr unsigned DT_NOPREFIX = 0x0800;
-constexpr unsigned DT_END_ELLIPSIS = 0x8000;
-#endif
 #else
 // Pen styles.
 constexpr int PS_SOLID = 0;
@@ -38,16 +27,6 @@ constexpr int PS_INSIDEFRAME = 6;
 // Background modes.
 constexpr int TRANSPARENT = 1;
 constexpr int OPAQUE = 2;
-
-// DrawText formats.
-constexpr unsigned DT_LEFT = 0x0000;
-constexpr unsigned DT_CENTER = 0x0001;
-constexpr unsigned DT_RIGHT = 0x0002;
-constexpr unsigned DT_VCENTER = 0x0004;
-constexpr unsigned DT_BOTTOM = 0x0008;
-constexpr unsigned DT_SINGLELINE = 0x0020;
-constexpr unsigned DT_NOPREFIX = 0x0800;
-constexpr unsigned DT_END_ELLIPSIS = 0x8000;
 
 // GetDeviceCaps indexes.
 constexpr int LOGPIXELSX = 88;
@@ -62,6 +41,19 @@ constexpr int FW_BOLD = 700;
 
 // The longest face name a font request keeps, in characters.
 constexpr int LF_FACESIZE = 32;
+#endif
+
+// Where <winuser.h> came first, the DrawText formats are the system's, of the same values.
+#ifndef DT_LEFT
+// DrawText formats.
+constexpr unsigned DT_LEFT = 0x0000;
+constexpr unsigned DT_CENTER = 0x0001;
+constexpr unsigned DT_RIGHT = 0x0002;
+constexpr unsigned DT_VCENTER = 0x0004;
+constexpr unsigned DT_BOTTOM = 0x0008;
+constexpr unsigned DT_SINGLELINE = 0x0020;
+constexpr unsigned DT_NOPREFIX = 0x0800;
+constexpr unsigned DT_END_ELLIPSIS = 0x8000;
 #endif
 
 // A font request. A negative height asks for that character height (em size) in pixels, a positive one

@@ -178,3 +178,18 @@ TEST(AnalysisFields, AFieldIsReadWhereverItStands) {
 }
 
 }  // namespace
+
+// Without a home the analyses would go to /.local at the root: they are not kept, and a file is
+// still analysed.
+TEST(AnalysisFolder, FollowsTheDataHomeAndIsNoneWithoutAHome) {
+  const char* savedData = std::getenv("XDG_DATA_HOME");
+  const char* savedHome = std::getenv("HOME");
+  const std::string data = savedData ? savedData : "", home = savedHome ? savedHome : "";
+  setenv("XDG_DATA_HOME", "/srv/data", 1);
+  EXPECT_EQ(tracks::DefaultAnalysisFolder(), "/srv/data/plumora/analysis");
+  unsetenv("XDG_DATA_HOME");
+  unsetenv("HOME");
+  EXPECT_EQ(tracks::DefaultAnalysisFolder(), "");
+  if (savedData) setenv("XDG_DATA_HOME", data.c_str(), 1);
+  if (savedHome) setenv("HOME", home.c_str(), 1);
+}
