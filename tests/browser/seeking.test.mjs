@@ -11,9 +11,18 @@ const kPointers = {
     move: (page, x, y) => page.mouse.move(x, y, { steps: 4 }),
     end: (page) => page.mouse.up(),
   },
+  // A finger moves in small steps, as the mouse does here, rather than in one jump.
   touch: {
-    start: (page, x, y) => page.touchscreen.touchStart(x, y),
-    move: (page, x, y) => page.touchscreen.touchMove(x, y),
+    start(page, x, y) {
+      this.at = { x, y };
+      return page.touchscreen.touchStart(x, y);
+    },
+    async move(page, x, y) {
+      const from = this.at;
+      for (let step = 1; step <= 4; step++)
+        await page.touchscreen.touchMove(from.x + ((x - from.x) * step) / 4, from.y + ((y - from.y) * step) / 4);
+      this.at = { x, y };
+    },
     end: (page) => page.touchscreen.touchEnd(),
   },
 };
