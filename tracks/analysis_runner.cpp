@@ -2,7 +2,6 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <nettle/sha2.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -13,13 +12,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>  // std::getenv
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include "platform/files.h"
+#include "tracks/digest.h"
+#include "tracks/in_order.h"
 #include "tracks/track_importer.h"
 
 extern char** environ;
@@ -42,31 +40,6 @@ struct Descriptor {
     if (fd >= 0) close(fd);
   }
 };
-
-// The SHA-256 of what the descriptor reads, as 64 hex digits; empty on a read error.
-std::string HexDigestOf(int fd) {
-  sha256_ctx context;
-  sha256_init(&context);
-  std::vector<std::uint8_t> buffer(1 << 20);
-  for (;;) {
-    const ssize_t n = read(fd, buffer.data(), buffer.size());
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return {};
-    }
-    sha256_update(&context, static_cast<std::size_t>(n), buffer.data());
-  }
-  std::uint8_t digest[SHA256_DIGEST_SIZE];
-  sha256_digest(&context, sizeof digest, digest);
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string hex;
-  for (std::uint8_t byte : digest) {
-    hex += kHex[byte >> 4];
-    hex += kHex[byte & 15];
-  }
-  return hex;
-}
 
 std::string ProgramBesideThisCode() {
   Dl_info info{};
@@ -221,48 +194,16 @@ void AnalysisRunner::AnalyzeInOrder(const std::vector<std::string>& files, const
   struct Slot {
     std::optional<AudioAnalysis> analysis;
     std::string reason;
-    bool done = false;
   };
-  if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-  const std::size_t workerCount = std::min<std::size_t>(threads, files.size());
-  // Workers take the next file in turn and leave its result in its slot; this thread hands the slots
-  // on in order, so a slow file holds back only what comes after it.
-  std::vector<Slot> slots(files.size());
-  std::mutex mutex;
-  std::condition_variable filled;
-  std::atomic<std::size_t> next{0};
-  std::atomic<bool> stop{false};
-  auto work = [&] {
-    for (std::size_t i = 0; !stop && (i = next++) < files.size();) {
-      Slot result;
-      result.analysis = Analyze(files[i], &result.reason, &stop);
-      result.done = true;
-      {
-        const std::lock_guard<std::mutex> lock(mutex);
-        slots[i] = std::move(result);
-      }
-      filled.notify_one();
-    }
-  };
-  struct Workers {
-    std::atomic<bool>& stop;
-    std::vector<std::thread> threads;
-    ~Workers() {  // also when receive throws: no worker outlives what it reads from
-      stop = true;
-      for (std::thread& thread : threads) thread.join();
-    }
-  } workers{stop, {}};
-  workers.threads.reserve(workerCount);
-  for (std::size_t n = 0; n < workerCount; ++n) workers.threads.emplace_back(work);
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    Slot result;
-    {
-      std::unique_lock<std::mutex> lock(mutex);
-      filled.wait(lock, [&] { return slots[i].done; });
-      result = std::move(slots[i]);
-    }
-    if (!receive(i, std::move(result.analysis), std::move(result.reason))) return;
-  }
+  RunInOrder(
+      files.size(),
+      [&](std::size_t i, const std::atomic<bool>& stop) {
+        Slot result;
+        result.analysis = Analyze(files[i], &result.reason, &stop);
+        return result;
+      },
+      [&](std::size_t i, Slot&& result) { return receive(i, std::move(result.analysis), std::move(result.reason)); },
+      threads == 0 ? DefaultImportThreads() : threads);
 }
 
 }  // namespace tracks

@@ -1,6 +1,5 @@
 #include "tracks/track_importer.h"
 
-#include <nettle/sha2.h>
 #include <sys/stat.h>
 #include <taglib/aifffile.h>
 #include <taglib/attachedpictureframe.h>
@@ -27,6 +26,7 @@
 #include "platform/files.h"
 #include "settings/playlist_entry.h"
 #include "tracks/audio_paths.h"
+#include "tracks/digest.h"
 #include "tracks/mp4_atoms.h"
 #include "tracks/track_text_tags.h"
 
@@ -97,21 +97,6 @@ const char* ImageExtension(const std::string& bytes) {
   if (starts("RIFF") && starts("WEBP", 8)) return "webp";
   if (starts("BM")) return "bmp";
   return "";
-}
-
-std::string HexDigest(const std::string& bytes) {
-  sha256_ctx context;
-  sha256_init(&context);
-  sha256_update(&context, bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()));
-  std::uint8_t digest[SHA256_DIGEST_SIZE];
-  sha256_digest(&context, sizeof digest, digest);
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string hex;
-  for (std::uint8_t byte : digest) {
-    hex += kHex[byte >> 4];
-    hex += kHex[byte & 15];
-  }
-  return hex;
 }
 
 bool IsRegularFile(const std::string& path, off_t* size = nullptr) {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace tracks {
+
+// The SHA-256 of bytes, as 64 lower-case hex digits: the name a stored file is kept under.
+std::string HexDigest(const std::string& bytes);
+
+// The same for all that a descriptor reads from where it stands; empty on a read error.
+std::string HexDigestOf(int fd);
+
+}  // namespace tracks
