@@ -244,6 +244,9 @@ TEST_F(PublishCommand, SameNamesFromDifferentFoldersStayApart) {
             std::string::npos);
   EXPECT_NE(page.find("<audio preload=\"metadata\" src=\"media/song.wav\">"), std::string::npos);
 
+  // Of another size, so that the copy of the second is never taken for an up-to-date copy of the
+  // first: two files written within one clock tick have the same time.
+  Write("b/song.wav", "RIFF b, longer");
   ASSERT_EQ(Plumora("new a.plumora").status, 0);
   ASSERT_EQ(Plumora("new b.plumora").status, 0);
   ASSERT_EQ(Plumora(R"(set a.plumora 'm_arrPlaylist=["a/song.wav|A"]')").status, 0);
@@ -254,7 +257,7 @@ TEST_F(PublishCommand, SameNamesFromDifferentFoldersStayApart) {
             "plumora publish: warning: widget 1 (a/song.wav) and widget 2 (b/song.wav) both publish across/song.wav; "
             "it holds only one of them\n"
             "plumora publish: 1 of 5 files were not published: a/song.wav\n");
-  EXPECT_EQ(Read("across/song.wav"), "RIFF b");
+  EXPECT_EQ(Read("across/song.wav"), "RIFF b, longer");
 }
 
 // A received widget file may name any file on the disk: only audio and image files are copied.
