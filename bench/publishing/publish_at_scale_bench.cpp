@@ -8,9 +8,6 @@
 // PLUMORA_BASELINE=/path/to/other/build/plumora measures that harness too, side by side in the same
 // run. Scratch files go below PLUMORA_BENCH_DIR (default: the system's temporary folder).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,11 +22,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/run_program.h"
 #include "core/quorvex_extension.h"
 #include "platform/settings_archive.h"
 #include "platform/wide_string.h"
-
-extern char** environ;
 
 namespace {
 
@@ -87,26 +83,6 @@ Scratch& TheScratch() {
   return scratch;
 }
 
-// Runs a program with its output in a log file; seconds taken, or a negative value on failure.
-double Run(const std::vector<std::string>& argv, const std::string& log) {
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  auto start = std::chrono::steady_clock::now();
-  pid_t child = 0;
-  int rc = posix_spawnp(&child, args[0], &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return -1;
-  int status = 0;
-  waitpid(child, &status, 0);
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
-}
-
 std::string ReadText(const std::string& path) {
   std::ifstream in(path);
   std::stringstream s;
@@ -131,7 +107,7 @@ double Median(std::vector<double> v) {
 // Times one run with the dirty pages of earlier runs written back first, so that no run pays for another.
 double Timed(benchmark::State& state, const std::vector<std::string>& argv, const std::string& log) {
   sync();
-  double seconds = Run(argv, log);
+  double seconds = RunTimed(argv, log);
   if (seconds < 0) state.SkipWithError((argv[0] + " failed: " + ReadText(log)).c_str());
   return seconds;
 }
@@ -145,7 +121,7 @@ struct Calls {
 Calls CountCalls(benchmark::State& state, std::vector<std::string> argv, const std::string& log) {
   std::string summary = log + ".calls";
   argv.insert(argv.begin(), {"strace", "-f", "-c", "-o", summary});
-  if (Run(argv, log) < 0) state.SkipWithError(("strace failed: " + ReadText(log)).c_str());
+  if (RunTimed(argv, log) < 0) state.SkipWithError(("strace failed: " + ReadText(log)).c_str());
   Calls c;
   std::istringstream lines(ReadText(summary));
   for (std::string line; std::getline(lines, line);) {
@@ -173,7 +149,7 @@ Written CountWritten(benchmark::State& state, std::vector<std::string> argv, con
   std::string trace = log + ".trace";
   argv.insert(argv.begin(), {"strace", "-f", "-y", "-qq", "-e", "signal=none", "-e",
                              "trace=write,pwrite64,writev,pwritev,sendfile,copy_file_range", "-o", trace});
-  if (Run(argv, log) < 0) state.SkipWithError(("strace failed: " + ReadText(log)).c_str());
+  if (RunTimed(argv, log) < 0) state.SkipWithError(("strace failed: " + ReadText(log)).c_str());
   // The written file is the first descriptor of a write and the third one of copy_file_range.
   static const std::regex kCall(R"(^(?:\d+ +)?(\w+)\((.*)\) += (\d+))");
   static const std::regex kPath(R"(\d+<([^>]*)>)");
@@ -243,7 +219,7 @@ void SharedTrackPublishAgain(benchmark::State& state, const std::string& harness
   std::string log = s.dir + "/shared-again.log";
   fs::remove_all(out);
   std::vector<std::string> argv = Publish(harness, s.sharedWidget, kWidgets, out);
-  if (Run(argv, log) < 0) state.SkipWithError(("first publish failed: " + ReadText(log)).c_str());
+  if (RunTimed(argv, log) < 0) state.SkipWithError(("first publish failed: " + ReadText(log)).c_str());
   std::vector<double> times;
   for (auto _ : state) {
     times.push_back(Timed(state, argv, log));

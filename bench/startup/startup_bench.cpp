@@ -5,9 +5,6 @@
 //
 // PLUMORA_BASELINE=/path/to/other/build/plumora measures that harness too, in the same iterations.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -16,40 +13,18 @@
 #include <string>
 #include <vector>
 
+#include "bench/run_program.h"
 #include "bench/spread.h"
 
-extern char** environ;
-
 namespace {
-
-// Runs a program with its output discarded; seconds from spawn to exit, or a negative value on failure.
-double Run(const std::vector<std::string>& argv) {
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t child = 0;
-  const int rc = posix_spawn(&child, args[0], &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return -1;
-  int status = 0;
-  waitpid(child, &status, 0);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
-}
 
 // A widget file made by the harness under test, in the temporary folder.
 const std::string& WidgetFile() {
   static const std::string path = [] {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string folder = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/plumora-startup-XXXXXX";
-    if (mkdtemp(folder.data()) == nullptr) return std::string();
+    const std::string folder = MakeScratchFolder("plumora-startup");
+    if (folder.empty()) return std::string();
     const std::string file = folder + "/w.plumora";
-    return Run({PLUMORA_HARNESS_PATH, "new", file}) >= 0 ? file : std::string();
+    return RunTimed({PLUMORA_HARNESS_PATH, "new", file}) >= 0 ? file : std::string();
   }();
   return path;
 }
@@ -58,8 +33,8 @@ void Startup(benchmark::State& state, const std::vector<std::string>& command) {
   double floor = 0;
   double total = 0;
   for (auto _ : state) {
-    const double t = Run({"/bin/true"});
-    const double s = Run(command);
+    const double t = RunTimed({"/bin/true"});
+    const double s = RunTimed(command);
     if (t < 0 || s < 0) {
       state.SkipWithError("a command failed");
       return;
