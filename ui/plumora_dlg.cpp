@@ -21,6 +21,7 @@
 #include "settings/limits.h"
 #include "settings/player_settings.h"
 #include "settings/playlist_entry.h"
+#include "settings/track_analysis.h"
 #include "tracks/playlist_file.h"
 #include "ui/playlist_rows.h"
 #include "ui/track_dialog.h"
@@ -243,10 +244,11 @@ void CPlumoraDlg::OnExportPlaylist() {
 void CPlumoraDlg::OnAdd() {
   CTrackDlg dialog;
   if (dialog.DoModal() != platform::IDOK) return;
-  m_pEditor->History()->Record(tr("Add"), [&] {
-    InsertRow(m_listTracks, m_listTracks.GetItemCount(),
-              MakePlaylistEntry(dialog.m_strFilename, dialog.m_strTitle, dialog.m_strArtist, dialog.m_strImage));
-  });
+  WideString entry = MakePlaylistEntry(dialog.m_strFilename, dialog.m_strTitle, dialog.m_strArtist, dialog.m_strImage);
+  // The chapters and lyrics the dialog found are noted as the importer notes them, for publishing.
+  if (dialog.m_bTextKindsRead)
+    entry = WithPlaylistField(entry, kFieldTextKinds, platform::FromUtf8(dialog.m_strTextKinds));
+  m_pEditor->History()->Record(tr("Add"), [&] { InsertRow(m_listTracks, m_listTracks.GetItemCount(), entry); });
 }
 
 void CPlumoraDlg::OnEdit() {
@@ -259,7 +261,10 @@ void CPlumoraDlg::OnEdit() {
   dialog.m_strImage = m_listTracks.GetItemText(index, kFieldCover);
   if (dialog.DoModal() != platform::IDOK) return;
   m_pEditor->History()->Record(tr("Edit"), [&] {
-    SetRowAudio(*Row(m_listTracks, index), dialog.m_strFilename);
+    QTreeWidgetItem& row = *Row(m_listTracks, index);
+    SetRowAudio(row, dialog.m_strFilename);
+    if (dialog.m_bTextKindsRead)
+      SetRowEntry(row, WithPlaylistField(RowEntry(row), kFieldTextKinds, platform::FromUtf8(dialog.m_strTextKinds)));
     m_listTracks.SetItemText(index, kFieldTitle, dialog.m_strTitle);
     m_listTracks.SetItemText(index, kFieldArtist, dialog.m_strArtist);
     m_listTracks.SetItemText(index, kFieldCover, dialog.m_strImage);

@@ -4,7 +4,8 @@
 #include <QTreeWidgetItem>
 
 // A row of a list of tracks: columns 0 to 3 hold the entry's fields, column 4 the length shown.
-// A screen reader reads it as a person would say it: title, artist, length, then the file's name.
+// A screen reader reads it as a person would say it: title, artist, length, then the file's name and
+// the chapters and lyrics the track carries, which the title's cell shows as a picture after its text.
 class TrackRow : public QTreeWidgetItem {
  public:
   static constexpr int kLengthColumn = 4;
@@ -21,4 +22,7 @@ class TrackRow : public QTreeWidgetItem {
 
   // What the row reads as.
   QString AccessibleText() const;
+  // Which text the track carries beside its sound, as its entry notes it: "chapters, timed lyrics";
+  // empty for none.
+  QString TextSummary() const;
 };

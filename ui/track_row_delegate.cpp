@@ -18,7 +18,11 @@ QString TrackRowDelegate::FileName(const QString& path) {
 
 void TrackRowDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
   QStyledItemDelegate::initStyleOption(option, index);
-  if (index.column() != m_nAudioColumn) return;
+  if (index.column() != m_nAudioColumn) {
+    // Another column's picture (the text a track carries) follows its text, so that texts line up.
+    option->decorationPosition = QStyleOptionViewItem::Right;
+    return;
+  }
   // The room for a cover is kept on every row, so that names line up; the list takes every row's height
   // from its first one, which is thus as high as a row with a picture.
   option->features |= QStyleOptionViewItem::HasDecoration;

@@ -283,6 +283,54 @@
         <source>(mixed)</source>
         <translation>(gemischt)</translation>
     </message>
+    <message>
+        <source>The file carries no chapters and no lyrics.</source>
+        <translation>Die Datei enthält keine Kapitel und keinen Liedtext.</translation>
+    </message>
+    <message>
+        <source>Chapters: %1</source>
+        <translation>Kapitel: %1</translation>
+    </message>
+    <message>
+        <source>Lines of timed lyrics: %1</source>
+        <translation>Zeilen des synchronisierten Liedtexts: %1</translation>
+    </message>
+    <message>
+        <source>Lines of lyrics: %1</source>
+        <translation>Zeilen des Liedtexts: %1</translation>
+    </message>
+    <message>
+        <source>Chapters and lyrics in the file:</source>
+        <translation>Kapitel und Liedtext in der Datei:</translation>
+    </message>
+    <message>
+        <source>Chapters and lyrics</source>
+        <translation>Kapitel und Liedtext</translation>
+    </message>
+    <message>
+        <source>No audio file is named.</source>
+        <translation>Es ist keine Audiodatei angegeben.</translation>
+    </message>
+    <message>
+        <source>Reading the file...</source>
+        <translation>Die Datei wird gelesen...</translation>
+    </message>
+    <message>
+        <source>A file on the web is not read here.</source>
+        <translation>Eine Datei im Web wird hier nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: the reader is missing.</source>
+        <translation>Die Datei kann nicht gelesen werden: Das Leseprogramm fehlt.</translation>
+    </message>
+    <message>
+        <source>The file is not there.</source>
+        <translation>Die Datei ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>The file could not be read: %1</source>
+        <translation>Die Datei konnte nicht gelesen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>ColorPreset</name>
@@ -1351,6 +1399,18 @@
     <message>
         <source>The file is missing</source>
         <translation>Die Datei fehlt</translation>
+    </message>
+    <message>
+        <source>chapters</source>
+        <translation>Kapitel</translation>
+    </message>
+    <message>
+        <source>timed lyrics</source>
+        <translation>synchronisierter Liedtext</translation>
+    </message>
+    <message>
+        <source>lyrics</source>
+        <translation>Liedtext</translation>
     </message>
 </context>
 <context>

@@ -283,6 +283,54 @@
         <source>(mixed)</source>
         <translation>(varios)</translation>
     </message>
+    <message>
+        <source>The file carries no chapters and no lyrics.</source>
+        <translation>El archivo no contiene capítulos ni letra.</translation>
+    </message>
+    <message>
+        <source>Chapters: %1</source>
+        <translation>Capítulos: %1</translation>
+    </message>
+    <message>
+        <source>Lines of timed lyrics: %1</source>
+        <translation>Líneas de letra sincronizada: %1</translation>
+    </message>
+    <message>
+        <source>Lines of lyrics: %1</source>
+        <translation>Líneas de letra: %1</translation>
+    </message>
+    <message>
+        <source>Chapters and lyrics in the file:</source>
+        <translation>Capítulos y letra del archivo:</translation>
+    </message>
+    <message>
+        <source>Chapters and lyrics</source>
+        <translation>Capítulos y letra</translation>
+    </message>
+    <message>
+        <source>No audio file is named.</source>
+        <translation>No se ha indicado ningún archivo de audio.</translation>
+    </message>
+    <message>
+        <source>Reading the file...</source>
+        <translation>Leyendo el archivo...</translation>
+    </message>
+    <message>
+        <source>A file on the web is not read here.</source>
+        <translation>Un archivo en la Web no se lee aquí.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: the reader is missing.</source>
+        <translation>No se puede leer el archivo: falta el programa lector.</translation>
+    </message>
+    <message>
+        <source>The file is not there.</source>
+        <translation>El archivo no está.</translation>
+    </message>
+    <message>
+        <source>The file could not be read: %1</source>
+        <translation>No se pudo leer el archivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>ColorPreset</name>
@@ -1351,6 +1399,18 @@
     <message>
         <source>The file is missing</source>
         <translation>Falta el archivo</translation>
+    </message>
+    <message>
+        <source>chapters</source>
+        <translation>capítulos</translation>
+    </message>
+    <message>
+        <source>timed lyrics</source>
+        <translation>letra sincronizada</translation>
+    </message>
+    <message>
+        <source>lyrics</source>
+        <translation>letra</translation>
     </message>
 </context>
 <context>

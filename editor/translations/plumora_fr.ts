@@ -283,6 +283,54 @@
         <source>(mixed)</source>
         <translation>(divers)</translation>
     </message>
+    <message>
+        <source>The file carries no chapters and no lyrics.</source>
+        <translation>Le fichier ne contient ni chapitres ni paroles.</translation>
+    </message>
+    <message>
+        <source>Chapters: %1</source>
+        <translation>Chapitres : %1</translation>
+    </message>
+    <message>
+        <source>Lines of timed lyrics: %1</source>
+        <translation>Lignes de paroles synchronisées : %1</translation>
+    </message>
+    <message>
+        <source>Lines of lyrics: %1</source>
+        <translation>Lignes de paroles : %1</translation>
+    </message>
+    <message>
+        <source>Chapters and lyrics in the file:</source>
+        <translation>Chapitres et paroles du fichier :</translation>
+    </message>
+    <message>
+        <source>Chapters and lyrics</source>
+        <translation>Chapitres et paroles</translation>
+    </message>
+    <message>
+        <source>No audio file is named.</source>
+        <translation>Aucun fichier audio n’est indiqué.</translation>
+    </message>
+    <message>
+        <source>Reading the file...</source>
+        <translation>Lecture du fichier...</translation>
+    </message>
+    <message>
+        <source>A file on the web is not read here.</source>
+        <translation>Un fichier sur le Web n’est pas lu ici.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: the reader is missing.</source>
+        <translation>Le fichier ne peut pas être lu : le programme de lecture est introuvable.</translation>
+    </message>
+    <message>
+        <source>The file is not there.</source>
+        <translation>Le fichier est introuvable.</translation>
+    </message>
+    <message>
+        <source>The file could not be read: %1</source>
+        <translation>Le fichier n’a pas pu être lu : %1</translation>
+    </message>
 </context>
 <context>
     <name>ColorPreset</name>
@@ -1351,6 +1399,18 @@
     <message>
         <source>The file is missing</source>
         <translation>Le fichier est introuvable</translation>
+    </message>
+    <message>
+        <source>chapters</source>
+        <translation>chapitres</translation>
+    </message>
+    <message>
+        <source>timed lyrics</source>
+        <translation>paroles synchronisées</translation>
+    </message>
+    <message>
+        <source>lyrics</source>
+        <translation>paroles</translation>
     </message>
 </context>
 <context>

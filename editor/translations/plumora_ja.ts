@@ -283,6 +283,54 @@
         <source>(mixed)</source>
         <translation>(混在)</translation>
     </message>
+    <message>
+        <source>The file carries no chapters and no lyrics.</source>
+        <translation>このファイルにはチャプターも歌詞もありません。</translation>
+    </message>
+    <message>
+        <source>Chapters: %1</source>
+        <translation>チャプター: %1</translation>
+    </message>
+    <message>
+        <source>Lines of timed lyrics: %1</source>
+        <translation>同期歌詞の行数: %1</translation>
+    </message>
+    <message>
+        <source>Lines of lyrics: %1</source>
+        <translation>歌詞の行数: %1</translation>
+    </message>
+    <message>
+        <source>Chapters and lyrics in the file:</source>
+        <translation>ファイル内のチャプターと歌詞:</translation>
+    </message>
+    <message>
+        <source>Chapters and lyrics</source>
+        <translation>チャプターと歌詞</translation>
+    </message>
+    <message>
+        <source>No audio file is named.</source>
+        <translation>オーディオファイルが指定されていません。</translation>
+    </message>
+    <message>
+        <source>Reading the file...</source>
+        <translation>ファイルを読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>A file on the web is not read here.</source>
+        <translation>Web 上のファイルはここでは読み込みません。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: the reader is missing.</source>
+        <translation>ファイルを読み込めません: 読み込みプログラムが見つかりません。</translation>
+    </message>
+    <message>
+        <source>The file is not there.</source>
+        <translation>ファイルがありません。</translation>
+    </message>
+    <message>
+        <source>The file could not be read: %1</source>
+        <translation>ファイルを読み込めませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>ColorPreset</name>
@@ -1351,6 +1399,18 @@
     <message>
         <source>The file is missing</source>
         <translation>ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>chapters</source>
+        <translation>チャプター</translation>
+    </message>
+    <message>
+        <source>timed lyrics</source>
+        <translation>同期歌詞</translation>
+    </message>
+    <message>
+        <source>lyrics</source>
+        <translation>歌詞</translation>
     </message>
 </context>
 <context>

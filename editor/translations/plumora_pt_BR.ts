@@ -283,6 +283,54 @@
         <source>(mixed)</source>
         <translation>(vários)</translation>
     </message>
+    <message>
+        <source>The file carries no chapters and no lyrics.</source>
+        <translation>O arquivo não contém capítulos nem letra.</translation>
+    </message>
+    <message>
+        <source>Chapters: %1</source>
+        <translation>Capítulos: %1</translation>
+    </message>
+    <message>
+        <source>Lines of timed lyrics: %1</source>
+        <translation>Linhas de letra sincronizada: %1</translation>
+    </message>
+    <message>
+        <source>Lines of lyrics: %1</source>
+        <translation>Linhas de letra: %1</translation>
+    </message>
+    <message>
+        <source>Chapters and lyrics in the file:</source>
+        <translation>Capítulos e letra do arquivo:</translation>
+    </message>
+    <message>
+        <source>Chapters and lyrics</source>
+        <translation>Capítulos e letra</translation>
+    </message>
+    <message>
+        <source>No audio file is named.</source>
+        <translation>Nenhum arquivo de áudio foi indicado.</translation>
+    </message>
+    <message>
+        <source>Reading the file...</source>
+        <translation>Lendo o arquivo...</translation>
+    </message>
+    <message>
+        <source>A file on the web is not read here.</source>
+        <translation>Um arquivo na Web não é lido aqui.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: the reader is missing.</source>
+        <translation>O arquivo não pode ser lido: o programa de leitura não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>The file is not there.</source>
+        <translation>O arquivo não está lá.</translation>
+    </message>
+    <message>
+        <source>The file could not be read: %1</source>
+        <translation>Não foi possível ler o arquivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>ColorPreset</name>
@@ -1351,6 +1399,18 @@
     <message>
         <source>The file is missing</source>
         <translation>O arquivo não foi encontrado</translation>
+    </message>
+    <message>
+        <source>chapters</source>
+        <translation>capítulos</translation>
+    </message>
+    <message>
+        <source>timed lyrics</source>
+        <translation>letra sincronizada</translation>
+    </message>
+    <message>
+        <source>lyrics</source>
+        <translation>letra</translation>
     </message>
 </context>
 <context>

@@ -283,6 +283,54 @@
             <source>(mixed)</source>
             <translation>[(ɱîẋéð) !!!]</translation>
         </message>
+        <message>
+            <source>The file carries no chapters and no lyrics.</source>
+            <translation>[Ţĥé ƒîļé çåŕŕîéš ñö çĥåþţéŕš åñð ñö ļýŕîçš. !!!!!!!!!!!!!!]</translation>
+        </message>
+        <message>
+            <source>Chapters: %1</source>
+            <translation>[Çĥåþţéŕš: %1 !!!]</translation>
+        </message>
+        <message>
+            <source>Lines of timed lyrics: %1</source>
+            <translation>[Ļîñéš öƒ ţîɱéð ļýŕîçš: %1 !!!!!!!]</translation>
+        </message>
+        <message>
+            <source>Lines of lyrics: %1</source>
+            <translation>[Ļîñéš öƒ ļýŕîçš: %1 !!!!!]</translation>
+        </message>
+        <message>
+            <source>Chapters and lyrics in the file:</source>
+            <translation>[Çĥåþţéŕš åñð ļýŕîçš îñ ţĥé ƒîļé !!!!!!!!!!]:</translation>
+        </message>
+        <message>
+            <source>Chapters and lyrics</source>
+            <translation>[Çĥåþţéŕš åñð ļýŕîçš !!!!!!]</translation>
+        </message>
+        <message>
+            <source>No audio file is named.</source>
+            <translation>[Ñö åûðîö ƒîļé îš ñåɱéð. !!!!!!!]</translation>
+        </message>
+        <message>
+            <source>Reading the file...</source>
+            <translation>[Ŕéåðîñĝ ţĥé ƒîļé !!!!!]...</translation>
+        </message>
+        <message>
+            <source>A file on the web is not read here.</source>
+            <translation>[Å ƒîļé öñ ţĥé ŵéƀ îš ñöţ ŕéåð ĥéŕé. !!!!!!!!!!!]</translation>
+        </message>
+        <message>
+            <source>The file cannot be read: the reader is missing.</source>
+            <translation>[Ţĥé ƒîļé çåññöţ ƀé ŕéåð: ţĥé ŕéåðéŕ îš ɱîššîñĝ. !!!!!!!!!!!!!!!]</translation>
+        </message>
+        <message>
+            <source>The file is not there.</source>
+            <translation>[Ţĥé ƒîļé îš ñöţ ţĥéŕé. !!!!!!!]</translation>
+        </message>
+        <message>
+            <source>The file could not be read: %1</source>
+            <translation>[Ţĥé ƒîļé çöûļð ñöţ ƀé ŕéåð: %1 !!!!!!!!!]</translation>
+        </message>
     </context>
     <context>
         <name>ColorPreset</name>
@@ -1351,6 +1399,18 @@
         <message>
             <source>The file is missing</source>
             <translation>[Ţĥé ƒîļé îš ɱîššîñĝ !!!!!!]</translation>
+        </message>
+        <message>
+            <source>chapters</source>
+            <translation>[çĥåþţéŕš !!!]</translation>
+        </message>
+        <message>
+            <source>timed lyrics</source>
+            <translation>[ţîɱéð ļýŕîçš !!!!]</translation>
+        </message>
+        <message>
+            <source>lyrics</source>
+            <translation>[ļýŕîçš !!!]</translation>
         </message>
     </context>
     <context>

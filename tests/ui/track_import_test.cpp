@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
@@ -23,6 +24,7 @@
 #include "tests/support/scratch_folder.h"
 #include "tests/ui/sheet_driver.h"
 #include "ui/track_list_editor.h"
+#include "ui/track_row.h"
 
 namespace {
 
@@ -309,6 +311,61 @@ TEST_F(TrackImportTest, OkKeepsTheSheetOpenWhileThePlaylistHoldsMoreTracksThanAP
   });
   EXPECT_EQ(said, "The playlist holds 100001 tracks; a page takes at most 100000. Please remove some.");
   EXPECT_EQ(result.size(), 100000u);
+}
+
+TEST_F(TrackImportTest, TheTrackDialogShowsTheFilesChaptersAndLyricsAndTheRowNotesWhichItCarries) {
+  // An episode whose chapters and timed lyrics lie beside it; the lyrics hold markup, shown as text.
+  const std::string episode = m_dir + "/episode.mp3";
+  testing_support::MakeAudio(episode, 1.0, {"Episode", "Show", ""});
+  std::ofstream(m_dir + "/episode.chapters.vtt")
+      << "WEBVTT\n\n00:00:00.000 --> 00:00:10.000\nIntro\n\n00:00:10.000 --> 00:00:20.000\nNews\n\n"
+         "00:00:20.000 --> 00:00:30.000\nEnd\n";
+  std::ofstream(m_dir + "/episode.lrc") << "[00:01.00]<b>Hello</b>\n[00:05.50]two\n[01:02.00]three\n[01:03.00]four\n"
+                                           "[01:04.00]five\n";
+  const QString song = QString::fromStdString(Song());
+  const auto result = RunSheet({u"old.mp3|Old||||||ct"}, [&](ModalScript& script, QWidget* sheet) {
+    QTreeWidget* list = List(sheet);
+    // A row whose entry notes chapters and timed lyrics shows a picture after its title, says what it
+    // is in a tooltip, and reads it last.
+    auto* old = static_cast<TrackRow*>(list->topLevelItem(0));
+    EXPECT_FALSE(list->model()->index(0, kFieldTitle).data(Qt::DecorationRole).value<QPixmap>().isNull());
+    EXPECT_EQ(list->model()->index(0, kFieldTitle).data(Qt::ToolTipRole).toString(), "Chapters, timed lyrics");
+    EXPECT_EQ(old->AccessibleText(), "Old, old.mp3, chapters, timed lyrics");
+    script.Then([&](QWidget* dialog) {
+      auto* text = dialog->findChild<QPlainTextEdit*>("trackText");
+      ASSERT_NE(text, nullptr);
+      EXPECT_EQ(text->toPlainText(), "No audio file is named.");
+      Control(dialog, IDC_TRACK_FILENAME)->setFocus();
+      Type(QString::fromStdString(episode));
+      Press(Qt::Key_Tab);
+      ASSERT_TRUE(WaitFor([&] { return text->toPlainText().startsWith("Chapters"); }));
+      EXPECT_EQ(text->toPlainText(),
+                "Chapters: 3\nLines of timed lyrics: 5\n0:01  <b>Hello</b>\n0:05  two\n1:02  three\n1:03  four\n"
+                "\u2026");
+      // The view sits between the fields and the buttons, and comes after the fields in the tab order.
+      EXPECT_GT(text->geometry().top(), Control(dialog, IDC_TRACK_ARTIST)->geometry().bottom());
+      EXPECT_LT(text->geometry().bottom(), Control(dialog, platform::IDOK)->geometry().top());
+      EXPECT_EQ(Control(dialog, IDC_TRACK_ARTIST)->nextInFocusChain(), text);
+      Click(Control(dialog, platform::IDOK));
+    });
+    Click(Control(sheet, IDC_ADD_TRACK));
+    // The old row given a file that carries nothing forgets what the old one carried.
+    script.Then([&](QWidget* dialog) {
+      auto* text = dialog->findChild<QPlainTextEdit*>("trackText");
+      ASSERT_TRUE(WaitFor([&] { return text->toPlainText() == "The file is not there."; }));
+      auto* name = Control<QLineEdit>(dialog, IDC_TRACK_FILENAME);
+      name->setFocus();
+      name->selectAll();
+      Type(song);
+      Press(Qt::Key_Tab);
+      ASSERT_TRUE(WaitFor([&] { return text->toPlainText() == "The file carries no chapters and no lyrics."; }));
+      Click(Control(dialog, platform::IDOK));
+    });
+    list->setCurrentItem(list->topLevelItem(0));
+    Click(Control(sheet, IDC_EDIT_TRACK));
+  });
+  EXPECT_THAT(result, ElementsAre(platform::FromUtf8(Song() + "|Old|Someone|" + StoredCover()),
+                                  platform::FromUtf8(episode + "|Episode|Show|||||ct")));
 }
 
 }  // namespace
