@@ -201,8 +201,36 @@
     });
     bindPressed(player.root);
     if (player.keys) bindKeys(player);
-    restorePlace(player);
     update(player);
+    restoreSoon(player);
+  }
+
+  // The first read of storage can hold a page up by milliseconds, so what the listener chose is
+  // read once the page has shown its players (after the first frame, at once where the page is
+  // not shown and draws none), or as soon as one of them is ready to play, whichever comes first.
+  // Players made after the read are restored at once.
+  let waiting = null;
+  function restoreSoon(player) {
+    if (waiting === false) return restore(player);
+    if (!waiting) {
+      waiting = [];
+      if (document.hidden) setTimeout(restoreWaiting);
+      else requestAnimationFrame(() => setTimeout(restoreWaiting));
+    }
+    waiting.push(player);
+  }
+
+  function restoreWaiting() {
+    const players = waiting || [];
+    waiting = false;
+    players.forEach(restore);
+  }
+
+  // A player that the listener has started or moved meanwhile keeps where it is.
+  function restore(player) {
+    const audio = player.audio;
+    if (player.keepVolume) restoreChoices(player);
+    if (audio.paused && !audio.currentTime) restorePlace(player);
   }
 
   function bindButtons(player) {
@@ -323,6 +351,7 @@
     });
     on(audio, 'play pause error', () => updatePlayState(player));
     on(audio, 'loadedmetadata', () => {
+      if (waiting) restoreWaiting();
       // A browser that drops a seek asked for before the metadata gets it again.
       const at = player.startAt;
       player.startAt = null;
@@ -449,29 +478,33 @@
     };
   }
 
-  // The listener's volume, mute and speed of an earlier visit win over the widget's defaults.
   function bindVolume(player) {
     const audio = player.audio;
     const input = player.volumeInput;
-    const keep = player.keepVolume;
-    const choice = keep ? saved() : {};
-    if (kSpeeds.includes(choice.r)) setSpeed(player, choice.r);
-    if (choice.m === true) audio.muted = true;
-    const volume = choice.v >= 0 && choice.v <= 1 && typeof choice.v === 'number' ? choice.v : null;
-    if (!input) {
-      if (volume !== null) applyVolume(player, volume);
-      return;
-    }
-    // A value that is not a number would make the audio element throw.
-    const apply = () => applyVolume(player, clamp(Number(input.value) / 100, 0, 1) || 0);
-    on(input, 'input', apply);
-    on(input, 'change', () => keep && remember((c) => (c.v = player.listenerVolume)));
+    if (!input) return;
+    on(input, 'input', () => readVolume(player));
+    on(input, 'change', () => player.keepVolume && remember((c) => (c.v = player.listenerVolume)));
     // Some systems keep the volume to themselves and ignore what a page sets.
     audio.volume = 0.5;
     const fixed = audio.volume !== 0.5;
-    if (volume !== null) input.value = String(Math.round(volume * 100));
-    apply();
+    readVolume(player);
     if (fixed) offerMute(player);
+  }
+
+  // A value that is not a number would make the audio element throw.
+  const readVolume = (player) => applyVolume(player, clamp(Number(player.volumeInput.value) / 100, 0, 1) || 0);
+
+  // The listener's volume, mute and speed of an earlier visit win over the widget's defaults.
+  function restoreChoices(player) {
+    const choice = saved();
+    const input = player.volumeInput;
+    const volume = choice.v;
+    if (kSpeeds.includes(choice.r)) setSpeed(player, choice.r);
+    if (choice.m === true) player.audio.muted = true;
+    if (!(typeof volume === 'number' && volume >= 0 && volume <= 1)) return;
+    if (!input) return applyVolume(player, volume);
+    input.value = String(Math.round(volume * 100));
+    readVolume(player);
   }
 
   // Where the volume cannot be set, muting still can.

@@ -13,10 +13,16 @@ const kTalk = { seconds: 320, frequency: 200, sampleRate: 11025 };
 
 const stored = (view) => view.page.evaluate(() => localStorage.getItem('plumora'));
 
-// Reloads the page of a view as a listener would, and waits for its players again.
+// Reloads the page of a view as a listener would, and waits for its players again and for what
+// they remember, which they read once the page has shown them.
 async function reload(view) {
   await view.page.reload();
   await view.page.waitForSelector('.plumora');
+  await view.page.evaluate(() => new Promise((resolve) => {
+    const later = () => requestAnimationFrame(() => setTimeout(resolve));
+    if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', () => setTimeout(later));
+    else later();
+  }));
 }
 
 // Lets a page start playing only after the listener's first press, as browsers do that block
