@@ -36,7 +36,9 @@ PublishedPage CQuorvexExtension::PublishedPageOf(const PlayerSettings& settings)
   page.markup = ReplacingId(GetPageHtml(settings, {}, u""));
   page.css = ReplacingId(GetWidgetCss(settings) + GetBreakpointCss(settings, m_mapBreakpoints, m_nCurrentBreakpoint));
   page.baseCss = ResourceText(kRuntimeStylesheetType, kRuntimeStylesheetName);
-  page.script = ResourceText(kRuntimeScriptType, kRuntimeScriptName);
+  // With the sound script whatever the switches, so that turning one on shows at once.
+  page.script = ResourceText(kRuntimeScriptType, kRuntimeScriptName) + "\n" +
+                ResourceText(kRuntimeScriptType, kRuntimeSoundScriptName);
   const PublishedNames names(settings.m_arrPlaylist);
   const MediaUrlRule rule({}, u"", &names);
   for (const WideString& entry : settings.m_arrPlaylist) {

@@ -10,6 +10,7 @@
 #include "output/listening_controls.h"
 #include "output/playlist_path.h"
 #include "output/published_names.h"
+#include "output/track_sound.h"
 #include "output/track_text_files.h"
 #include "platform/files.h"
 #include "resources/runtime_files.h"
@@ -133,6 +134,8 @@ WideString CQuorvexExtension::GetHeaderHtml() {
   html += u"<script type=\"text/javascript\" src=\"" + HeaderPath(js, kRuntimeScriptName) + u"\"></script>\r\n";
   if (m_settings.m_bShowChapters || m_settings.m_bShowLyrics)
     html += u"<script type=\"text/javascript\" src=\"" + HeaderPath(js, kRuntimeTextScriptName) + u"\"></script>\r\n";
+  if (SoundFeaturesOf(m_settings).Any())
+    html += u"<script type=\"text/javascript\" src=\"" + HeaderPath(js, kRuntimeSoundScriptName) + u"\"></script>\r\n";
   html += u"<script type=\"text/javascript\">\r\n";
   html += u"document.addEventListener('DOMContentLoaded', function(event)\r\n";
   html += u"{\r\n";
@@ -163,6 +166,9 @@ int CQuorvexExtension::CopyFiles(const char16_t* outputFolder, const char16_t* /
     WriteResourceFile(platform::Widen(kRuntimeTextScriptName), platform::Widen(kRuntimeScriptType),
                       output + folders.Prepare(output, u"x.js"));
   }
+  if (SoundFeaturesOf(m_settings).Any())
+    WriteResourceFile(platform::Widen(kRuntimeSoundScriptName), platform::Widen(kRuntimeScriptType),
+                      output + folders.Prepare(output, u"x.js"));
   return 1;
 }
 

@@ -133,6 +133,11 @@
     }
   });
 
+  // Where the scripts of further features, loaded only by the pages whose players use them, hook in:
+  // track(slider, bar, item or audio) hears of each current track and returns its gain, time(slider,
+  // percent) of each update of the position.
+  const hooks = {};
+
   // Options, each on when left out: keys (on the focused player), rememberVolume (with mute and
   // speed), rememberPosition, continuePlaying (across the pages of the site).
   function Plumora(selector, options = {}) {
@@ -580,8 +585,7 @@
     const width = percent + '%';
     const bar = player.progressBar;
     if (bar && bar.style.width !== width) bar.style.width = width;
-    const clip = 'inset(0 ' + (100 - percent) + '% 0 0)';
-    if (player.wavePaths && player.waveClip !== clip) player.wavePaths[1].parentNode.style.clipPath = player.waveClip = clip;
+    hooks.time?.(player.slider, percent);
     setAttribute(player.slider, 'aria-valuenow', String(Math.round(percent)));
     setAttribute(player.slider, 'aria-valuetext', formatTime(position) + ' / ' + formatTime(length));
     setText(player.currentText, formatTime(position));
@@ -611,34 +615,9 @@
     if (item && !item.classList.contains('active')) item.classList.add('active');
     setAttribute(item, 'aria-current', 'true');
     player.currentTrack = index;
-    showSound(player, item || player.audio);
-  }
-
-  // The sound read from the current track where the page gives it: its gain under the listener's
-  // volume (never above it), and its waveform on the slider, which stays a bar for a track without.
-  function showSound(player, source) {
-    player.trackGain = 10 ** (Math.min(0, source.getAttribute('data-gain') || 0) / 20);
+    // The gain that evens out the current track's loudness under the listener's volume.
+    player.trackGain = hooks.track?.(player.slider, player.progressBar, item || player.audio) ?? 1;
     applyVolume(player);
-    const slider = player.slider;
-    if (!slider?.classList.contains('plm-waveform')) return;
-    let bars = '';
-    try {
-      [...atob(source.getAttribute('data-wave') || '')].forEach((c, i) => {
-        const height = Math.max(4, c.charCodeAt() * 0.36);
-        bars += `M${i} ${50 - height / 2}h.62v${height}h-.62z`;
-      });
-    } catch {}
-    if (bars && !player.wavePaths) {
-      // The bars twice, the played ones over the others and cut at the position.
-      slider.insertAdjacentHTML('beforeend', '<svg class="plm-wave" viewBox="0 0 200 100" preserveAspectRatio="none" aria-hidden="true"><path/></svg>'.repeat(2));
-      player.wavePaths = slider.querySelectorAll('.plm-wave path');
-      player.wavePaths[1].parentNode.classList.add('plm-wave-played');
-      player.wavePaths.forEach((path) => path.setAttribute('fill', getComputedStyle(player.progressBar || slider).backgroundColor));
-    }
-    player.wavePaths?.forEach((path) => path.setAttribute('d', bars));
-    slider.classList.toggle('plm-wave-on', !!bars);
-    // The widget's rules give the bar its thickness; the waveform needs room.
-    slider.style.height = bars ? '40px' : '';
   }
 
   function selectTrack(player, index, autoplay) {
@@ -754,5 +733,6 @@
     }
   }
 
+  Plumora.hooks = hooks;
   window.Plumora = Plumora;
 })(window, document);

@@ -9,3 +9,5 @@ inline constexpr char kRuntimeStylesheetName[] = "plumora.css";
 inline constexpr char kRuntimeStylesheetType[] = "CSS";
 // The script of chapters and lyrics, published only for a player that shows them; a script too.
 inline constexpr char kRuntimeTextScriptName[] = "plumora-text.min.js";
+// The script of the waveform slider and even loudness, published only for a player that uses one.
+inline constexpr char kRuntimeSoundScriptName[] = "plumora-sound.min.js";

@@ -25,7 +25,8 @@ describe('resources', () => {
   });
 
   test('the script and the stylesheet are ASCII with line-feed ends', () => {
-    for (const name of ['plumora.js', 'plumora.min.js', 'plumora-text.js', 'plumora-text.min.js', 'plumora.css']) {
+    for (const name of ['plumora.js', 'plumora.min.js', 'plumora-text.js', 'plumora-text.min.js', 'plumora-sound.js',
+      'plumora-sound.min.js', 'plumora.css']) {
       const bytes = Read(name);
       assert.ok(bytes.every((b) => b === 0x0a || (b >= 0x20 && b < 0x7f)), `${name} holds a byte outside printable ASCII`);
       assert.equal(bytes[bytes.length - 1], 0x0a, `${name} ends with a line feed`);

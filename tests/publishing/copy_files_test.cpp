@@ -89,6 +89,18 @@ TEST_F(PublishingTest, SamplePlaylistWritesOnlyTheTwoResourcesByteForByte) {
   EXPECT_EQ(Read("out/plumora.css"), source("plumora.css"));
 }
 
+TEST_F(PublishingTest, CopyFilesWritesTheSoundScriptBesideTheRuntimeForAWaveform) {
+  CQuorvexExtension object;
+  object.m_settings.m_arrPlaylist = {};
+  object.m_settings.m_bWaveformProgress = 1;
+  StringList folders{u"js|scripts"};
+  object.SetPublishFolders(folders);
+  EXPECT_EQ(object.CopyFiles(WidePath("out/").c_str(), u""), 1);
+  EXPECT_EQ(FilesBelow("out"), (Files{"scripts/plumora.min.js", "scripts/plumora-sound.min.js", "plumora.css"}));
+  std::ifstream in(std::string(PLUMORA_SOURCE_DIR) + "/resources/plumora-sound.min.js", std::ios::binary);
+  EXPECT_EQ(Read("out/scripts/plumora-sound.min.js"), std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
 TEST_F(PublishingTest, WriteResourceFileNamesTheFileAfterTheResource) {
   static const unsigned char kBytes[] = {'a', '\n', 0, 'b', 0xFF};
   static const platform::ResourceEntry kEntries[] = {{"TXT", "Hello.TXT", kBytes, sizeof kBytes},

@@ -38,6 +38,25 @@ TEST(HeaderHtml, LinksTheResourcesWhereCopyFilesPutsThem) {
   }
 }
 
+TEST(HeaderHtml, LinksTheSoundScriptOnlyForAWidgetThatDrawsAWaveformOrEvensLoudness) {
+  constexpr char16_t kLinks[] =
+      u"<link rel=\"stylesheet\" href=\"plumora.css\">\r\n"
+      u"<script type=\"text/javascript\" src=\"plumora.min.js\"></script>\r\n";
+  constexpr char16_t kSound[] = u"<script type=\"text/javascript\" src=\"plumora-sound.min.js\"></script>\r\n";
+  struct Case {
+    int waveform;
+    int evenLoudness;
+    bool linked;
+  };
+  for (const Case& c : {Case{0, 0, false}, Case{1, 0, true}, Case{0, 1, true}, Case{1, 1, true}}) {
+    CQuorvexExtension object;
+    object.m_settings.m_bWaveformProgress = c.waveform;
+    object.m_settings.m_bEvenLoudness = c.evenLoudness;
+    EXPECT_EQ(object.GetHeaderHtml(), kLinks + std::u16string(c.linked ? kSound : u"") + kStartUp)
+        << c.waveform << c.evenLoudness;
+  }
+}
+
 TEST(Assets, ListAudioThenCoversAndIgnoreIndicesOutsideTheList) {
   CQuorvexExtension object;
   object.m_settings.m_arrPlaylist = {u"a.mp3|A|B|https://x/a.jpg", u"b.mp3|C", u"|||"};
