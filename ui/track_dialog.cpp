@@ -128,7 +128,9 @@ void CTrackDlg::AddTextView() {
   QWidget* cancel = GetDlgItem(platform::IDCANCEL);
   for (QWidget* button : {ok, cancel}) button->move(button->x(), button->y() + grow);
   setFixedSize(width(), height() + grow);
-  // Read after the fields, before the buttons.
+  // Read after the fields, before the buttons, in the tab order and by a screen reader's walk.
+  caption->stackUnder(ok);
+  m_pTextView->stackUnder(ok);
   setTabOrder(GetDlgItem(IDC_TRACK_ARTIST), m_pTextView);
   setTabOrder(m_pTextView, ok);
   setTabOrder(ok, cancel);

@@ -22,6 +22,7 @@
 #include "platform/dialogs/accessibility.h"
 #include "platform/dialogs/controls.h"
 #include "platform/dialogs/dialog_text.h"
+#include "platform/dialogs/list_view_accessible.h"
 
 namespace platform {
 
@@ -58,6 +59,7 @@ QWidget* CreateControl(const DialogControl& c, QWidget* parent) {
   }
   if (c.className == "SysListView32") {
     auto* list = new QTreeWidget(parent);
+    list->setProperty(ListViewAccessible::kProperty, true);
     list->setColumnCount(0);
     list->setRootIsDecorated(false);
     list->setItemsExpandable(false);
@@ -184,8 +186,9 @@ const std::vector<QRect>& CDialogBase::ControlRects() const {
 void CDialogBase::CreateControls() {
   if (m_bControlsCreated) return;
   m_bControlsCreated = true;
-  static const bool factories = (QAccessible::installFactory(SpinEditAccessible::Create),
-                                 QAccessible::installFactory(ComboAccessible::Create), true);
+  static const bool factories =
+      (QAccessible::installFactory(SpinEditAccessible::Create), QAccessible::installFactory(ComboAccessible::Create),
+       QAccessible::installFactory(ListViewAccessible::Create), true);
   (void)factories;
   QWidget* window = Window();
   const QFont font = DialogFont(m_template);

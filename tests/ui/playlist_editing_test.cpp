@@ -335,6 +335,69 @@ TEST(PlaylistAccessibilityTest, ARowReadsTitleArtistLengthThenTheFileName) {
   script.Run([&] { object.Properties(nullptr); });
 }
 
+// What a screen reader finds in the list: the headings and cells of the columns shown, and no more.
+std::vector<QAccessibleInterface*> Children(QAccessibleInterface* tree) {
+  std::vector<QAccessibleInterface*> children;
+  for (int i = 0; i < tree->childCount(); ++i)
+    if (QAccessibleInterface* child = tree->child(i)) children.push_back(child);
+  return children;
+}
+
+TEST(PlaylistAccessibilityTest, NoHiddenColumnIsExposedAndFocusReadsTheCurrentRow) {
+  CQuorvexExtension object;
+  object.m_settings.m_arrPlaylist = {u"/music/b.mp3|Bee|Ann|/music/cover.jpg||||ct", u"/music/a.mp3|Ay|Bob||"};
+  ModalScript script;
+  script.Then([&](QWidget* sheet) {
+    QTreeWidget* list = List(sheet);
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->role(), QAccessible::Tree);
+    QStringList headings;
+    QStringList cells;
+    for (QAccessibleInterface* child : Children(tree)) {
+      (child->role() == QAccessible::ColumnHeader ? headings : cells) << child->text(QAccessible::Name);
+      EXPECT_EQ(tree->child(tree->indexOfChild(child)), child);
+    }
+    EXPECT_THAT(headings, ElementsAre("Filename", "Title", "Artist", "Length"));
+    EXPECT_EQ(cells.size(), 8) << cells.join(" / ").toStdString();
+    EXPECT_FALSE(cells.contains("/music/cover.jpg"));
+    EXPECT_TRUE(cells.contains("Bee, Ann, b.mp3, chapters, timed lyrics")) << cells.join(" / ").toStdString();
+    // The table counts the columns shown, and its cells know their places among them.
+    QAccessibleTableInterface* table = tree->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->columnCount(), 4);
+    EXPECT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->columnDescription(3), "Length");
+    QAccessibleInterface* artist = table->cellAt(1, 2);
+    ASSERT_NE(artist, nullptr);
+    EXPECT_EQ(artist->text(QAccessible::Name), "Bob");
+    EXPECT_EQ(artist->tableCellInterface()->columnIndex(), 2);
+    EXPECT_EQ(artist->tableCellInterface()->rowIndex(), 1);
+    ASSERT_EQ(artist->tableCellInterface()->columnHeaderCells().size(), 1);
+    EXPECT_EQ(artist->tableCellInterface()->columnHeaderCells().front()->text(QAccessible::Name), "Artist");
+    // The row the keyboard moves to is the one announced, after a sort too. The view names the cell of
+    // a focus event as Qt's views do: the heading row first, as many places to a row as the model has
+    // columns.
+    const auto focused = [list] {
+      const QModelIndex current = list->currentIndex();
+      QAccessibleEvent event(list, QAccessible::Focus);
+      event.setChild((current.row() + 1) * list->model()->columnCount() + current.column());
+      return event.accessibleInterface()->text(QAccessible::Name);
+    };
+    list->setFocus();
+    list->setCurrentItem(list->topLevelItem(0));
+    Press(Qt::Key_Down);
+    EXPECT_EQ(focused(), "Ay, Bob, a.mp3");
+    emit list->header()->sectionClicked(kFieldTitle);
+    ASSERT_EQ(list->topLevelItem(0)->text(kFieldTitle), "Ay");
+    EXPECT_EQ(table->cellAt(0, 1)->text(QAccessible::Name), "Ay");
+    Press(Qt::Key_Down);
+    EXPECT_EQ(focused(), "Bee, Ann, b.mp3, chapters, timed lyrics");
+    Press(Qt::Key_Escape);
+  });
+  script.Run([&] { object.Properties(nullptr); });
+}
+
 TEST(PlaylistSortTest, AHeadingSortsStablyAsAPersonReadsAndASecondClickTurnsTheOrder) {
   CQuorvexExtension object;
   object.m_settings.m_arrPlaylist = {u"/m/b/10.mp3|Track 10|Zed|", u"/m/a/2.mp3|track 2|Amy|",
