@@ -43,7 +43,24 @@ WideString RowEntry(const QTreeWidgetItem& row) {
   for (int column = 0; column < kPlaylistFields; ++column) fields[column] = platform::FromQString(row.text(column));
   // The further fields as they stand, one text after the fourth separator.
   const WideString further = platform::FromQString(row.text(kFurtherFieldsColumn));
-  return JoinPlaylistFields({fields[0], fields[1], fields[2], fields[3], further});
+  WideString entry = JoinPlaylistFields({fields[0], fields[1], fields[2], fields[3], further});
+  const QStringList read = row.data(kSoundColumn, kReadSoundRole).toStringList();
+  if (read.size() == 4 && read[0] == row.text(kFieldAudio) && PlaylistEntry(entry)[kFieldWaveform].empty()) {
+    if (PlaylistEntry(entry)[kFieldLength].empty())
+      entry = WithPlaylistField(entry, kFieldLength, platform::FromQString(read[1]));
+    entry = WithPlaylistField(entry, kFieldWaveform, platform::FromQString(read[2]));
+    entry = WithPlaylistField(entry, kFieldLoudness, platform::FromQString(read[3]));
+  }
+  return entry;
+}
+
+bool RowStoresWaveform(const QTreeWidgetItem& row) {
+  // The further fields start with the length; the waveform comes after it.
+  const QString further = row.text(kFurtherFieldsColumn);
+  const qsizetype bar = further.indexOf(u'|');
+  if (bar < 0) return false;
+  const qsizetype end = further.indexOf(u'|', bar + 1);
+  return (end < 0 ? further.size() : end) > bar + 1;
 }
 
 void SetRowAudio(QTreeWidgetItem& row, WideStringView audio) {

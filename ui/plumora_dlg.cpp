@@ -30,6 +30,8 @@
 #include "ui/track_list_filter.h"
 #include "ui/track_list_history.h"
 #include "ui/track_row.h"
+#include "ui/track_row_delegate.h"
+#include "ui/track_sound_reader.h"
 
 using platform::CDataExchange;
 
@@ -76,10 +78,14 @@ bool CPlumoraDlg::OnInitDialog() {
   SetDlgItemText(IDC_ADD_TRACK, platform::FromQString(tr("Add...")));
   SetAccessibleName(IDC_TRACK_LIST, platform::FromQString(tr("Tracks")));
 
-  // The length column after Artist (the image column between them is hidden) takes its width from
-  // what the three others share.
-  const int lengthWidth = m_listTracks.GetWidget()->fontMetrics().horizontalAdvance(tr("Length")) + 16;
-  const int width = (m_listTracks.GetClientWidth() - 4 * SM_CXBORDER - lengthWidth) / 3;
+  // The length column after Artist (the image column between them is hidden) and the sound column
+  // after it take their widths from what the three others share.
+  const QFontMetrics metrics = m_listTracks.GetWidget()->fontMetrics();
+  const int lengthWidth = metrics.horizontalAdvance(tr("Length")) + 16;
+  const int soundWidth = std::max(
+      metrics.horizontalAdvance(tr("Sound")) + 16,
+      TrackRowDelegate::kWaveformWidth + 14 + metrics.horizontalAdvance(QChar(0x2212) + QStringLiteral("88.8 LUFS")));
+  const int width = (m_listTracks.GetClientWidth() - 4 * SM_CXBORDER - lengthWidth - soundWidth) / 3;
   m_listTracks.InsertColumn(0, platform::FromQString(tr("Filename")), LVCFMT_LEFT, width);
   m_listTracks.InsertColumn(1, platform::FromQString(tr("Title")), LVCFMT_LEFT, width);
   m_listTracks.InsertColumn(2, platform::FromQString(tr("Artist")), LVCFMT_LEFT, width);
@@ -88,6 +94,7 @@ bool CPlumoraDlg::OnInitDialog() {
                             lengthWidth);
   m_listTracks.InsertColumn(kFurtherFieldsColumn, u"", LVCFMT_LEFT, 0);
   m_listTracks.GetWidget()->setColumnHidden(kFurtherFieldsColumn, true);
+  m_listTracks.InsertColumn(kSoundColumn, platform::FromQString(tr("Sound")), LVCFMT_LEFT, soundWidth);
   m_listTracks.SetExtendedStyle(m_listTracks.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
 
   // One insertion for every row: a long list opens without a pass per row.
@@ -105,6 +112,7 @@ bool CPlumoraDlg::OnInitDialog() {
   for (const auto& [id, handler] : buttons)
     connect(dynamic_cast<QAbstractButton*>(GetDlgItem(id)), &QAbstractButton::clicked, this, handler);
   m_pEditor = new TrackListEditor(m_listTracks.GetWidget(), [this] { OnRemove(); });
+  ReadSoundAsSwitched();
   // A length the importer stored shows without reading the file again.
   for (const WideString& entry : m_arrPlaylist)
     if (const int seconds = PlaylistLengthSeconds(entry); seconds >= 0)
@@ -152,6 +160,17 @@ bool CPlumoraDlg::OnInitDialog() {
   connect(m_listTracks.GetWidget()->selectionModel(), &QItemSelectionModel::selectionChanged, PreviewReceiver(),
           changed);
   return true;
+}
+
+bool CPlumoraDlg::OnSetActive() {
+  // The sound switches may have changed on another page.
+  ReadSoundAsSwitched();
+  return CHelpPage::OnSetActive();
+}
+
+void CPlumoraDlg::ReadSoundAsSwitched() {
+  if (m_pEditor != nullptr && m_pSettings != nullptr)
+    m_pEditor->SoundReader()->SetEnabled(m_pSettings->m_bWaveformProgress != 0 || m_pSettings->m_bEvenLoudness != 0);
 }
 
 void CPlumoraDlg::ReadPreviewValues(PlayerSettings& settings) const {

@@ -16,6 +16,9 @@ class CPlumoraDlg : public CHelpPage, public ui::PreviewSource {
   // The page's copy of the playlist: read when the page starts, rebuilt from the rows on OK.
   StringList m_arrPlaylist;
   platform::CListCtrl m_listTracks;
+  // The sheet's working copy of the settings: while it turns the waveform or even loudness on, the
+  // sound of the tracks that store none is read in the background.
+  const PlayerSettings* m_pSettings = nullptr;
 
   void OnAdd();
   void OnEdit();
@@ -38,12 +41,14 @@ class CPlumoraDlg : public CHelpPage, public ui::PreviewSource {
  protected:
   void DoDataExchange(platform::CDataExchange* dx) override;
   bool OnInitDialog() override;
+  bool OnSetActive() override;
   void OnOK() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The list's menu at pos (in the viewport): the page's commands, undo, sorting and the file's place.
   void ShowContextMenu(const QPoint& pos);
+  void ReadSoundAsSwitched();
   // Moves the first selected row to index + offset when that row exists.
   void MoveSelected(int offset);
 

@@ -40,6 +40,7 @@ bool EditSettings(PlayerSettings& settings, HWND parent, const SheetPreview* pre
   CPlumoraDlg playlistPage;
   // The pages edit one working copy; it reaches the settings only on OK.
   PlayerSettings working = settings;
+  playlistPage.m_pSettings = &working;
   CSettingsPage settingsPage(working);
   CLabelsPage labelsPage(working);
   playlistPage.m_psp.dwFlags |= PSP_HASHELP;

@@ -37,6 +37,7 @@
 #include "ui/track_list_sort.h"
 #include "ui/track_row.h"
 #include "ui/track_row_delegate.h"
+#include "ui/track_sound_reader.h"
 
 namespace {
 
@@ -126,9 +127,11 @@ TrackListEditor::TrackListEditor(QTreeWidget* list, std::function<void()> remove
       m_remove(std::move(remove)),
       m_pDetails(new TrackDetails(list, kFieldAudio, kFieldCover, kLengthColumn)),
       m_pHistory(new TrackListHistory(list, kLengthColumn)),
+      m_pSound(new TrackSoundReader(list)),
       m_pDropLine(new QFrame(list->viewport())) {
   auto* delegate = new TrackRowDelegate(kFieldAudio, TrackDetails::kIconSize, m_pList);
   delegate->SetEditableColumns({kFieldAudio, kFieldTitle, kFieldArtist});
+  delegate->SetSoundColumn(kSoundColumn);
   delegate->SetCommit([this](const std::function<void()>& change) { m_pHistory->Record(tr("Edit"), change); });
   m_pList->setItemDelegate(delegate);
   // F2, or a click on a row already selected that is no double-click, edits the cell in place.
@@ -458,11 +461,17 @@ void TrackListEditor::ImportFiles(const QStringList& paths, int index) {
 }
 
 void TrackListEditor::FitColumns() {
-  // The texts' columns share what the viewport leaves beside the length, in the proportions they have,
-  // so that a vertical scroll bar coming or going covers nothing and adds no horizontal one. The
-  // slack of four pixels is what the columns were first given beside the list's borders.
+  // The texts' columns share what the viewport leaves beside the others (the length, the sound), in the
+  // proportions they have, so that a vertical scroll bar coming or going covers nothing and adds no
+  // horizontal one. The slack of four pixels is what the columns were first given beside the list's
+  // borders.
   constexpr int kTextColumns[] = {kFieldAudio, kFieldTitle, kFieldArtist};
-  const int target = m_pViewport->width() - 4 - m_pList->columnWidth(kLengthColumn);
+  int others = 0;
+  for (int column = 0; column < m_pList->columnCount(); ++column)
+    if (std::find(std::begin(kTextColumns), std::end(kTextColumns), column) == std::end(kTextColumns) &&
+        !m_pList->isColumnHidden(column))
+      others += m_pList->columnWidth(column);
+  const int target = m_pViewport->width() - 4 - others;
   int total = 0;
   for (int column : kTextColumns) total += m_pList->columnWidth(column);
   if (total <= 0 || target <= 0 || std::abs(total - target) < static_cast<int>(std::size(kTextColumns))) return;

@@ -13,6 +13,7 @@ class QTreeWidgetItem;
 class QWidget;
 class TrackDetails;
 class TrackListHistory;
+class TrackSoundReader;
 
 // What the playlist page's list does beside its buttons: files and folders dropped on it become rows
 // at the drop position, selected rows dragged move as one block, Delete removes the selected rows,
@@ -44,6 +45,8 @@ class TrackListEditor : public QObject {
   void SortRows(int column, Qt::SortOrder order);
 
   TrackListHistory* History() const { return m_pHistory; }
+  // Reads the rows' sound in the background while it is on (the sound column shows it).
+  TrackSoundReader* SoundReader() const { return m_pSound; }
   // The length of an audio file as far as it is known (-1 when not).
   int KnownLength(const QString& audio) const;
   // Takes a file's length as known, so that its rows show it without reading the file.
@@ -73,6 +76,7 @@ class TrackListEditor : public QObject {
   std::function<void()> m_remove;
   TrackDetails* m_pDetails;
   TrackListHistory* m_pHistory;
+  TrackSoundReader* m_pSound;
   QFrame* m_pDropLine;
   QWidget* m_pFocusRing;
   QPoint m_ptPress;

@@ -100,7 +100,44 @@ QString TrackRow::AccessibleText() const {
   return parts.join(QLatin1String(", "));
 }
 
+QString TrackRow::SoundText() const {
+  const WideString entry = RowEntry(*this);
+  const PlaylistEntry fields(entry);
+  if (const auto read = ParseLoudnessField(fields[kFieldLoudness]))
+    return platform::ToQString(LoudnessLabel(read->lufs));
+  if (ParseWaveformField(fields[kFieldWaveform])) return QCoreApplication::translate("TrackRow", "Silent");
+  switch (static_cast<SoundState>(QTreeWidgetItem::data(kSoundColumn, kSoundStateRole).toInt())) {
+    case SoundState::kWaiting:
+      return QCoreApplication::translate("TrackRow", "Waiting");
+    case SoundState::kReading:
+      return QCoreApplication::translate("TrackRow", "Reading...");
+    case SoundState::kRefused:
+      return QCoreApplication::translate("TrackRow", "Not read");
+    case SoundState::kNone:
+      break;
+  }
+  return {};
+}
+
 QVariant TrackRow::data(int column, int role) const {
+  if (column == kSoundColumn) {
+    if (role == kSoundFieldsRole) {
+      const WideString entry = RowEntry(*this);
+      const PlaylistEntry fields(entry);
+      return QStringList{platform::ToQString(fields[kFieldWaveform]), platform::ToQString(fields[kFieldLoudness])};
+    }
+    if (role == Qt::AccessibleTextRole) return SoundText();
+    if (role == Qt::ToolTipRole) {
+      const WideString entry = RowEntry(*this);
+      if (const auto read = ParseLoudnessField(PlaylistEntry(entry)[kFieldLoudness]))
+        return QCoreApplication::translate("TrackRow", "%1, true peak %2 dBTP")
+            .arg(platform::ToQString(LoudnessLabel(read->lufs)))
+            .arg(QString::number(read->truePeak, 'f', 1).replace(u'-', QChar(0x2212)));
+      const QString reason = QTreeWidgetItem::data(kSoundColumn, kSoundReasonRole).toString();
+      if (!reason.isEmpty())
+        return QCoreApplication::translate("TrackRow", "The sound could not be read: %1").arg(reason);
+    }
+  }
   // The first cell is what a reader says when the row becomes current; the other cells read
   // their own text.
   if (role == Qt::AccessibleTextRole && column == kFieldAudio) return AccessibleText();

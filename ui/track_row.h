@@ -25,4 +25,7 @@ class TrackRow : public QTreeWidgetItem {
   // Which text the track carries beside its sound, as its entry notes it: "chapters, timed lyrics";
   // empty for none.
   QString TextSummary() const;
+
+  // What the sound column says beside the waveform: the loudness, or how reading the sound stands.
+  QString SoundText() const;
 };

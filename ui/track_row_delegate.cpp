@@ -1,11 +1,19 @@
 #include "ui/track_row_delegate.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QDir>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QToolTip>
+#include <algorithm>  // std::max, std::max_element
+#include <optional>
+
+#include "platform/dialogs/controls.h"
+#include "settings/track_analysis.h"
+#include "ui/playlist_rows.h"
 
 TrackRowDelegate::TrackRowDelegate(int audioColumn, int iconSize, QObject* parent)
     : QStyledItemDelegate(parent), m_nAudioColumn(audioColumn), m_nIconSize(iconSize) {}
@@ -18,6 +26,7 @@ QString TrackRowDelegate::FileName(const QString& path) {
 
 void TrackRowDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
   QStyledItemDelegate::initStyleOption(option, index);
+  if (index.column() == m_nSoundColumn) option->text = index.data(Qt::AccessibleTextRole).toString();
   if (index.column() != m_nAudioColumn) {
     // Another column's picture (the text a track carries) follows its text, so that texts line up.
     option->decorationPosition = QStyleOptionViewItem::Right;
@@ -29,6 +38,50 @@ void TrackRowDelegate::initStyleOption(QStyleOptionViewItem* option, const QMode
   option->decorationSize = QSize(m_nIconSize, m_nIconSize);
   option->text = FileName(option->text);
   option->textElideMode = Qt::ElideMiddle;
+}
+
+void TrackRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  if (index.column() != m_nSoundColumn) return QStyledItemDelegate::paint(painter, option, index);
+  // The style draws the cell's background, selection and focus; the waveform and the text go on it.
+  QStyleOptionViewItem cell(option);
+  initStyleOption(&cell, index);
+  const QString text = cell.text;
+  cell.text.clear();
+  const QWidget* widget = cell.widget;
+  QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+  style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+  const bool selected = cell.state.testFlag(QStyle::State_Selected);
+  const QPalette::ColorGroup group = cell.state.testFlag(QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+  const QColor ink = cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+  QRect room = cell.rect.adjusted(3, 3, -3, -3);
+  painter->save();
+  const QStringList fields = index.data(kSoundFieldsRole).toStringList();
+  if (const auto points = fields.isEmpty() ? std::nullopt : ParseWaveformField(platform::FromQString(fields[0]))) {
+    // One bar of a pixel for every two, each the highest peak of its share of the points, mirrored
+    // about the middle as a waveform is drawn; scaled to the track's own highest, since the loudness
+    // beside it tells the level and a quiet track's shape would otherwise be a line.
+    const int bars = kWaveformWidth / 2;
+    const qreal middle = room.top() + room.height() / 2.0;
+    const qreal half = room.height() / 2.0;
+    const int highest = std::max<int>(1, *std::max_element(points->begin(), points->end()));
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(ink);
+    for (int bar = 0; bar < bars; ++bar) {
+      const auto from = points->begin() + bar * kWaveformPoints / bars;
+      const auto to = points->begin() + (bar + 1) * kWaveformPoints / bars;
+      const qreal height = std::max(0.5, half * *std::max_element(from, to) / highest);
+      painter->drawRect(QRectF(room.left() + bar * 2, middle - height, 1, 2 * height));
+    }
+    room.setLeft(room.left() + kWaveformWidth + 4);
+  }
+  const bool known = fields.size() == 2 && !fields[1].isEmpty();
+  QColor textInk = ink;
+  if (!known && !selected) textInk = cell.palette.color(QPalette::Disabled, QPalette::Text);
+  painter->setPen(textInk);
+  painter->setFont(cell.font);
+  painter->drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
+                    cell.fontMetrics.elidedText(text, Qt::ElideRight, std::max(0, room.width())));
+  painter->restore();
 }
 
 QWidget* TrackRowDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,

@@ -15,9 +15,14 @@ class TrackRowDelegate : public QStyledItemDelegate {
 
   // How an edit reaches the row: commit is handed the change to make, to run it (as one undoable step).
   void SetCommit(std::function<void(const std::function<void()>& change)> commit) { m_commit = std::move(commit); }
+  // The column that draws the row's waveform and says its loudness (kSoundFieldsRole of ui/playlist_rows.h).
+  void SetSoundColumn(int column) { m_nSoundColumn = column; }
+  // The width the waveform takes in that column.
+  static constexpr int kWaveformWidth = 40;
   // The columns whose cells are edited in place.
   void SetEditableColumns(std::vector<int> columns) { m_arrEditable = std::move(columns); }
 
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
@@ -33,6 +38,7 @@ class TrackRowDelegate : public QStyledItemDelegate {
  private:
   int m_nAudioColumn;
   int m_nIconSize;
+  int m_nSoundColumn = -1;
   std::vector<int> m_arrEditable;
   std::function<void(const std::function<void()>&)> m_commit;
 };

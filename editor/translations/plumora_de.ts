@@ -202,6 +202,10 @@
         <source>The playlist holds %1 tracks; a page takes at most %2. Please remove some.</source>
         <translation>Die Wiedergabeliste enthält %1 Titel; eine Seite nimmt höchstens %2 auf. Entfernen Sie bitte einige.</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Klang</translation>
+    </message>
 </context>
 <context>
     <name>CPropertySheet</name>
@@ -1411,6 +1415,30 @@
     <message>
         <source>lyrics</source>
         <translation>Liedtext</translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation>Stumm</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Wartet</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Not read</source>
+        <translation>Nicht gelesen</translation>
+    </message>
+    <message>
+        <source>%1, true peak %2 dBTP</source>
+        <translation>%1, True Peak %2 dBTP</translation>
+    </message>
+    <message>
+        <source>The sound could not be read: %1</source>
+        <translation>Der Klang konnte nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,10 @@
         <source>The playlist holds %1 tracks; a page takes at most %2. Please remove some.</source>
         <translation>La lista de reproducción tiene %1 pistas; una página admite como máximo %2. Quite algunas.</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
 </context>
 <context>
     <name>CPropertySheet</name>
@@ -1411,6 +1415,30 @@
     <message>
         <source>lyrics</source>
         <translation>letra</translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation>Silencio</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>En espera</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Leyendo...</translation>
+    </message>
+    <message>
+        <source>Not read</source>
+        <translation>No leído</translation>
+    </message>
+    <message>
+        <source>%1, true peak %2 dBTP</source>
+        <translation>%1, pico real %2 dBTP</translation>
+    </message>
+    <message>
+        <source>The sound could not be read: %1</source>
+        <translation>No se pudo leer el sonido: %1</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,10 @@
         <source>The playlist holds %1 tracks; a page takes at most %2. Please remove some.</source>
         <translation>La liste de lecture contient %1 pistes ; une page en accepte au plus %2. Veuillez en supprimer.</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
 </context>
 <context>
     <name>CPropertySheet</name>
@@ -1411,6 +1415,30 @@
     <message>
         <source>lyrics</source>
         <translation>paroles</translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation>Silencieux</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Lecture...</translation>
+    </message>
+    <message>
+        <source>Not read</source>
+        <translation>Non lu</translation>
+    </message>
+    <message>
+        <source>%1, true peak %2 dBTP</source>
+        <translation>%1, crête réelle %2 dBTP</translation>
+    </message>
+    <message>
+        <source>The sound could not be read: %1</source>
+        <translation>Le son n’a pas pu être lu : %1</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,10 @@
         <source>The playlist holds %1 tracks; a page takes at most %2. Please remove some.</source>
         <translation>プレイリストには %1 個のトラックがありますが、1 ページに入るのは最大 %2 個です。いくつか削除してください。</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>サウンド</translation>
+    </message>
 </context>
 <context>
     <name>CPropertySheet</name>
@@ -1411,6 +1415,30 @@
     <message>
         <source>lyrics</source>
         <translation>歌詞</translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation>無音</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>読み込み中...</translation>
+    </message>
+    <message>
+        <source>Not read</source>
+        <translation>読み込めません</translation>
+    </message>
+    <message>
+        <source>%1, true peak %2 dBTP</source>
+        <translation>%1、トゥルーピーク %2 dBTP</translation>
+    </message>
+    <message>
+        <source>The sound could not be read: %1</source>
+        <translation>サウンドを読み込めませんでした: %1</translation>
     </message>
 </context>
 <context>

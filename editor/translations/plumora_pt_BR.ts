@@ -202,6 +202,10 @@
         <source>The playlist holds %1 tracks; a page takes at most %2. Please remove some.</source>
         <translation>A playlist tem %1 faixas; uma página aceita no máximo %2. Remova algumas.</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
 </context>
 <context>
     <name>CPropertySheet</name>
@@ -1411,6 +1415,30 @@
     <message>
         <source>lyrics</source>
         <translation>letra</translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation>Silêncio</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Aguardando</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Lendo...</translation>
+    </message>
+    <message>
+        <source>Not read</source>
+        <translation>Não lido</translation>
+    </message>
+    <message>
+        <source>%1, true peak %2 dBTP</source>
+        <translation>%1, pico real %2 dBTP</translation>
+    </message>
+    <message>
+        <source>The sound could not be read: %1</source>
+        <translation>Não foi possível ler o som: %1</translation>
     </message>
 </context>
 <context>

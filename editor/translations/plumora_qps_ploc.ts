@@ -202,6 +202,10 @@
             <source>The playlist holds %1 tracks; a page takes at most %2. Please remove some.</source>
             <translation>[Ţĥé þļåýļîšţ ĥöļðš %1 ţŕåçķš; å þåĝé ţåķéš åţ ɱöšţ %2. Þļéåšé ŕéɱöṽé šöɱé. !!!!!!!!!!!!!!!!!!!!!!!]</translation>
         </message>
+        <message>
+            <source>Sound</source>
+            <translation>[Šöûñð !!!]</translation>
+        </message>
     </context>
     <context>
         <name>CPropertySheet</name>
@@ -1411,6 +1415,30 @@
         <message>
             <source>lyrics</source>
             <translation>[ļýŕîçš !!!]</translation>
+        </message>
+        <message>
+            <source>Silent</source>
+            <translation>[Šîļéñţ !!!]</translation>
+        </message>
+        <message>
+            <source>Waiting</source>
+            <translation>[Ŵåîţîñĝ !!!]</translation>
+        </message>
+        <message>
+            <source>Reading...</source>
+            <translation>[Ŕéåðîñĝ !!!]...</translation>
+        </message>
+        <message>
+            <source>Not read</source>
+            <translation>[Ñöţ ŕéåð !!!]</translation>
+        </message>
+        <message>
+            <source>%1, true peak %2 dBTP</source>
+            <translation>[%1, ţŕûé þéåķ %2 ðƁŢÞ !!!!!]</translation>
+        </message>
+        <message>
+            <source>The sound could not be read: %1</source>
+            <translation>[Ţĥé šöûñð çöûļð ñöţ ƀé ŕéåð: %1 !!!!!!!!!]</translation>
         </message>
     </context>
     <context>

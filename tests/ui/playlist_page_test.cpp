@@ -78,15 +78,17 @@ TEST(PlaylistPageTest, StartsWithOneRowPerEntryAndTheImageColumnHidden) {
       .Then([](QWidget* sheet) {
         QTreeWidget* list = List(sheet);
         EXPECT_EQ(Control<QPushButton>(sheet, kAdd)->text(), "Add...");
-        // A sixth column, hidden, keeps each entry's fields after the fourth.
-        EXPECT_EQ(list->columnCount(), 6);
+        // A sixth column, hidden, keeps each entry's fields after the fourth; the seventh shows the sound.
+        EXPECT_EQ(list->columnCount(), 7);
         EXPECT_TRUE(list->isColumnHidden(5));
         EXPECT_EQ(list->headerItem()->text(0), "Filename");
         EXPECT_EQ(list->headerItem()->text(3), "Image");
         EXPECT_EQ(list->headerItem()->text(4), "Length");
+        EXPECT_EQ(list->headerItem()->text(6), "Sound");
         EXPECT_TRUE(list->isColumnHidden(3));
-        // The three visible fields share what the length column leaves.
-        const int third = (list->width() - 2 * list->frameWidth() - 4 - list->columnWidth(4)) / 3;
+        // The three visible fields share what the length and sound columns leave.
+        const int third =
+            (list->width() - 2 * list->frameWidth() - 4 - list->columnWidth(4) - list->columnWidth(6)) / 3;
         EXPECT_EQ(list->columnWidth(0), third);
         EXPECT_EQ(list->columnWidth(2), third);
         EXPECT_EQ(list->topLevelItem(0)->text(3), "a.png");
