@@ -358,14 +358,14 @@ TEST(PlaylistAccessibilityTest, NoHiddenColumnIsExposedAndFocusReadsTheCurrentRo
       (child->role() == QAccessible::ColumnHeader ? headings : cells) << child->text(QAccessible::Name);
       EXPECT_EQ(tree->child(tree->indexOfChild(child)), child);
     }
-    EXPECT_THAT(headings, ElementsAre("Filename", "Title", "Artist", "Length"));
-    EXPECT_EQ(cells.size(), 8) << cells.join(" / ").toStdString();
+    EXPECT_THAT(headings, ElementsAre("Filename", "Title", "Artist", "Length", "Sound"));
+    EXPECT_EQ(cells.size(), 10) << cells.join(" / ").toStdString();
     EXPECT_FALSE(cells.contains("/music/cover.jpg"));
     EXPECT_TRUE(cells.contains("Bee, Ann, b.mp3, chapters, timed lyrics")) << cells.join(" / ").toStdString();
     // The table counts the columns shown, and its cells know their places among them.
     QAccessibleTableInterface* table = tree->tableInterface();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->columnCount(), 4);
+    EXPECT_EQ(table->columnCount(), 5);
     EXPECT_EQ(table->rowCount(), 2);
     EXPECT_EQ(table->columnDescription(3), "Length");
     QAccessibleInterface* artist = table->cellAt(1, 2);
