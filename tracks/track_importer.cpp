@@ -189,7 +189,7 @@ std::optional<Track> TrackImporter::Import(const std::string& path, std::string*
       if (!error.empty() && warning != nullptr) *warning = "its cover was not stored: " + error;
     }
   }
-  track.textKinds = TextKinds(ReadTrackTextOf(file.isNull() ? nullptr : file.file(), path));
+  if (m_bReadText) track.textKinds = TextKinds(ReadTrackTextOf(file.isNull() ? nullptr : file.file(), path));
   if (track.title.empty()) track.title = TitleFromFileName(path);
   if (track.cover.empty()) track.cover = platform::FromUtf8(FolderCover(absolute.parent_path().string()));
   if (track.cover.find(u'|') != WideString::npos) track.cover.clear();

@@ -82,6 +82,10 @@ class TrackImporter {
   // warning, when given, says why the track comes back without the cover it carries.
   std::optional<Track> Import(const std::string& path, std::string* reason = nullptr, std::string* warning = nullptr);
 
+  // Whether Import notes which chapters and lyrics a file carries (Track::textKinds): on unless turned
+  // off, as a benchmark does to weigh what it costs.
+  void SetReadText(bool read) { m_bReadText = read; }
+
   // Imports files on up to threads threads (0: DefaultImportThreads()), handing each result to receive
   // in the files' order as soon as it and those before it are read.
   void ImportInOrder(const std::vector<std::string>& files, const ImportReceiver& receive, unsigned threads = 0);
@@ -94,6 +98,7 @@ class TrackImporter {
   std::string FolderCover(const std::string& folder);
 
   std::string m_strCoverFolder;
+  bool m_bReadText = true;
   std::mutex m_mutex;  // guards what was learnt below: files are read on several threads
   std::unordered_map<std::string, std::string> m_mapFolderCovers;
   std::unordered_set<std::string> m_setStoredCovers;

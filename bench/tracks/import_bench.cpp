@@ -7,7 +7,10 @@
 // reads on one, as TagLib alone does.
 // Goals: under 1 s for the import, and at most 1.5 times the floor. The second benchmark reads the
 // same files through the reader processes that `add` and the editor use, beside the import in this
-// process, one after the other in each iteration (goal: at most 1.2 times). Scratch files go below
+// process, one after the other in each iteration (goal: at most 1.2 times). The third imports them
+// with and without noting their chapters and lyrics, in turns whose order changes every iteration
+// (goal: at most 1.1 times), the files alone or, with the argument text=1, every other one with its
+// chapters (twelve) and timed lyrics (eighty lines) beside it. Scratch files go below
 // PLUMORA_BENCH_DIR (default: the system's temporary folder).
 #include <benchmark/benchmark.h>
 #include <taglib/fileref.h>
@@ -17,6 +20,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <random>
@@ -61,6 +65,25 @@ struct Album {
     }
   }
   ~Album() { fs::remove_all(dir); }
+
+  // Writes beside every other file the chapters and timed lyrics a podcast or a song carries.
+  void AddTextBeside() const {
+    std::string chapters = "WEBVTT\n\n";
+    for (int c = 0; c < 12; ++c)
+      chapters += "00:" + std::string(c < 10 ? "0" : "") + std::to_string(c) +
+                  ":00.000 --> 00:" + std::string(c + 1 < 10 ? "0" : "") + std::to_string(c + 1) + ":00.000\nChapter " +
+                  std::to_string(c + 1) + "\n\n";
+    std::string lyrics;
+    for (int line = 0; line < 80; ++line)
+      lyrics += "[" + std::string(line * 3 / 60 < 10 ? "0" : "") + std::to_string(line * 3 / 60) + ":" +
+                std::string(line * 3 % 60 < 10 ? "0" : "") + std::to_string(line * 3 % 60) +
+                ".00]A line of the song, number " + std::to_string(line + 1) + "\n";
+    for (std::size_t i = 0; i < files.size(); i += 2) {
+      const std::string stem = files[i].substr(0, files[i].rfind('.'));
+      std::ofstream(stem + ".chapters.vtt") << chapters;
+      std::ofstream(stem + ".lrc") << lyrics;
+    }
+  }
 };
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -178,6 +201,69 @@ BENCHMARK(BM_ImportThroughReadersBesideInProcess)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
+    ->Apply(WithSpread);
+
+}  // namespace
+
+namespace {
+
+// Importing with and without reading the files' chapters and lyrics, in turns.
+void BM_ImportWithTextBesideWithout(benchmark::State& state) {
+  static const Album album;
+  static bool withText = false;
+  if (state.range(0) != 0 && !withText) {
+    album.AddTextBeside();
+    withText = true;
+  }
+  {
+    tracks::TrackImporter warm;
+    for (const std::string& file : album.files) warm.Import(file);
+  }
+  auto import = [](bool text, int& noted) {
+    tracks::TrackImporter importer;
+    importer.SetReadText(text);
+    const Clock::time_point start = Clock::now();
+    importer.ImportInOrder(album.files, [&noted](std::size_t, tracks::ImportResult&& result) {
+      noted += result.track && !result.track->textKinds.empty();
+      return true;
+    });
+    return Seconds(Clock::now() - start);
+  };
+  double withTotal = 0;
+  double withoutTotal = 0;
+  std::vector<double> ratios;
+  bool textFirst = false;
+  for (auto _ : state) {
+    int noted = 0;
+    int notNoted = 0;
+    double with = 0;
+    double without = 0;
+    if (textFirst) {
+      with = import(true, noted);
+      without = import(false, notNoted);
+    } else {
+      without = import(false, notNoted);
+      with = import(true, noted);
+    }
+    textFirst = !textFirst;
+    if (notNoted != 0 || noted != (state.range(0) != 0 ? kFiles / 2 : 0)) state.SkipWithError("text noted wrongly");
+    withTotal += with;
+    withoutTotal += without;
+    ratios.push_back(with / without);
+    state.SetIterationTime(with);
+  }
+  std::sort(ratios.begin(), ratios.end());
+  state.counters["without_ms"] = benchmark::Counter(withoutTotal * 1000 / static_cast<double>(state.iterations()));
+  state.counters["with_over_without"] = benchmark::Counter(withTotal / withoutTotal);
+  if (!ratios.empty()) state.counters["worst_round_ratio"] = benchmark::Counter(ratios.back());
+}
+BENCHMARK(BM_ImportWithTextBesideWithout)
+    ->ArgName("text")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(4)
     ->Apply(WithSpread);
 
 }  // namespace
