@@ -133,6 +133,8 @@ bool CPlumoraDlg::OnInitDialog() {
                     room.height() - boxHeight - lineHeight - 2 * kGap);
   status->setGeometry(room.x(), list->geometry().bottom() + 1 + kGap, room.width(), lineHeight);
   new TrackListFilter(list, filter, status);
+  m_pFilter = filter;
+  m_pStatus = status;
   auto* find = new QAction(this);
   find->setShortcut(QKeySequence::Find);
   find->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -159,6 +161,9 @@ bool CPlumoraDlg::OnInitDialog() {
   connect(rows, &QAbstractItemModel::modelReset, PreviewReceiver(), changed);
   connect(m_listTracks.GetWidget()->selectionModel(), &QItemSelectionModel::selectionChanged, PreviewReceiver(),
           changed);
+  for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    m_arrPlaced.emplace_back(control, control->geometry());
+  PlaceControls();
   return true;
 }
 
@@ -171,6 +176,30 @@ bool CPlumoraDlg::OnSetActive() {
 void CPlumoraDlg::ReadSoundAsSwitched() {
   if (m_pEditor != nullptr && m_pSettings != nullptr)
     m_pEditor->SoundReader()->SetEnabled(m_pSettings->m_bWaveformProgress != 0 || m_pSettings->m_bEvenLoudness != 0);
+}
+
+void CPlumoraDlg::resizeEvent(QResizeEvent* event) {
+  CHelpPage::resizeEvent(event);
+  PlaceControls();
+}
+
+void CPlumoraDlg::PlaceControls() {
+  if (m_arrPlaced.empty()) return;
+  const QSize extra = (size() - TemplateSize()).expandedTo(QSize(0, 0));
+  QWidget* list = m_listTracks.GetWidget();
+  int listRight = 0;
+  for (const auto& [control, rect] : m_arrPlaced)
+    if (control == list) listRight = rect.right();
+  for (const auto& [control, rect] : m_arrPlaced) {
+    if (control == list)
+      control->setGeometry(rect.adjusted(0, 0, extra.width(), extra.height()));
+    else if (control == m_pFilter)
+      control->setGeometry(rect.adjusted(0, 0, extra.width(), 0));
+    else if (control == m_pStatus)
+      control->setGeometry(rect.translated(0, extra.height()).adjusted(0, 0, extra.width(), 0));
+    else if (rect.left() > listRight)
+      control->move(rect.topLeft() + QPoint(extra.width(), 0));
+  }
 }
 
 void CPlumoraDlg::ReadPreviewValues(PlayerSettings& settings) const {

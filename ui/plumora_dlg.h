@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QRect>
+#include <utility>
+#include <vector>
+
 #include "platform/dialogs/controls.h"
 #include "ui/help_page.h"
 
@@ -44,6 +48,9 @@ class CPlumoraDlg : public CHelpPage, public ui::PreviewSource {
   bool OnSetActive() override;
   void OnOK() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The list, its filter box and status line take the room the page gets beyond its template's size;
+  // the buttons keep to the right edge.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // The list's menu at pos (in the viewport): the page's commands, undo, sorting and the file's place.
@@ -53,4 +60,9 @@ class CPlumoraDlg : public CHelpPage, public ui::PreviewSource {
   void MoveSelected(int offset);
 
   TrackListEditor* m_pEditor = nullptr;  // owned by the list
+  // Where the page's controls stand at the template's size, once they are all made.
+  std::vector<std::pair<QWidget*, QRect>> m_arrPlaced;
+  QWidget* m_pFilter = nullptr;
+  QWidget* m_pStatus = nullptr;
+  void PlaceControls();
 };

@@ -229,6 +229,10 @@
         <source>Resize the sheet</source>
         <translation>Größe des Fensters ändern</translation>
     </message>
+    <message>
+        <source>Divide the sheet</source>
+        <translation>Fenster aufteilen</translation>
+    </message>
 </context>
 <context>
     <name>CSettingsPage</name>

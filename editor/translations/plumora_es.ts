@@ -229,6 +229,10 @@
         <source>Resize the sheet</source>
         <translation>Cambiar el tamaño de la ventana</translation>
     </message>
+    <message>
+        <source>Divide the sheet</source>
+        <translation>Dividir la ventana</translation>
+    </message>
 </context>
 <context>
     <name>CSettingsPage</name>

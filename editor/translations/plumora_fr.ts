@@ -229,6 +229,10 @@
         <source>Resize the sheet</source>
         <translation>Redimensionner la fenêtre</translation>
     </message>
+    <message>
+        <source>Divide the sheet</source>
+        <translation>Partager la fenêtre</translation>
+    </message>
 </context>
 <context>
     <name>CSettingsPage</name>

@@ -229,6 +229,10 @@
         <source>Resize the sheet</source>
         <translation>ウィンドウのサイズを変更</translation>
     </message>
+    <message>
+        <source>Divide the sheet</source>
+        <translation>ウィンドウの分割</translation>
+    </message>
 </context>
 <context>
     <name>CSettingsPage</name>

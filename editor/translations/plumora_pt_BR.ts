@@ -229,6 +229,10 @@
         <source>Resize the sheet</source>
         <translation>Redimensionar a janela</translation>
     </message>
+    <message>
+        <source>Divide the sheet</source>
+        <translation>Dividir a janela</translation>
+    </message>
 </context>
 <context>
     <name>CSettingsPage</name>

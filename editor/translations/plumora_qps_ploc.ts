@@ -229,6 +229,10 @@
             <source>Resize the sheet</source>
             <translation>[Ŕéšîžé ţĥé šĥééţ !!!!!]</translation>
         </message>
+        <message>
+            <source>Divide the sheet</source>
+            <translation>[Ðîṽîðé ţĥé šĥééţ !!!!!]</translation>
+        </message>
     </context>
     <context>
         <name>CSettingsPage</name>

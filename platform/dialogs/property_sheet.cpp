@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSizeGrip>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -84,6 +85,40 @@ QPushButton* CPropertySheet::Button(int id) const {
   return nullptr;
 }
 
+namespace {
+
+// Kept while the module is loaded: every sheet opens divided as the user left the last one.
+double g_pagesShare = 0.5;
+
+}  // namespace
+
+double CPropertySheet::PagesShare() { return g_pagesShare; }
+
+void CPropertySheet::SetPagesShare(double share) { g_pagesShare = std::clamp(share, 0.0, 1.0); }
+
+void CPropertySheet::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  ShareRoom();
+}
+
+void CPropertySheet::ShareRoom() {
+  if (m_pSplitter == nullptr) return;
+  const int least[] = {m_pSplitter->widget(0)->minimumSizeHint().width(),
+                       m_pSplitter->widget(1)->minimumSizeHint().width()};
+  const int room = m_pSplitter->width() - m_pSplitter->handleWidth() - least[0] - least[1];
+  if (room < 0) return;
+  const int pages = least[0] + static_cast<int>(room * g_pagesShare + 0.5);
+  m_pSplitter->setSizes({pages, m_pSplitter->width() - m_pSplitter->handleWidth() - pages});
+}
+
+void CPropertySheet::TakeShare() {
+  const QList<int> sizes = m_pSplitter->sizes();
+  const int least[] = {m_pSplitter->widget(0)->minimumSizeHint().width(),
+                       m_pSplitter->widget(1)->minimumSizeHint().width()};
+  const int room = sizes[0] + sizes[1] - least[0] - least[1];
+  if (room > 0) SetPagesShare(static_cast<double>(sizes[0] - least[0]) / room);
+}
+
 void CPropertySheet::Build() {
   if (m_bBuilt) return;
   m_bBuilt = true;
@@ -101,7 +136,11 @@ void CPropertySheet::Build() {
     pageSize = pageSize.expandedTo(page->TemplateSize());
   }
   const int frame = m_pStack->frameWidth();
-  m_pStack->setFixedSize(pageSize + QSize(2 * frame, 2 * frame));
+  // Beside a pane the pages may grow with the sheet; alone they keep their size.
+  if (m_pSidePane != nullptr)
+    m_pStack->setMinimumSize(pageSize + QSize(2 * frame, 2 * frame));
+  else
+    m_pStack->setFixedSize(pageSize + QSize(2 * frame, 2 * frame));
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
@@ -139,21 +178,27 @@ void CPropertySheet::Build() {
     layout->addWidget(m_pStack);
     layout->setSizeConstraint(QLayout::SetFixedSize);
   } else {
-    auto* pages = new QVBoxLayout;
+    auto* pagesColumn = new QWidget(this);
+    auto* pages = new QVBoxLayout(pagesColumn);
+    pages->setContentsMargins(0, 0, 0, 0);
     pages->setSpacing(0);
     pages->addWidget(m_pTabs);
-    pages->addWidget(m_pStack);
-    pages->addStretch(1);
+    pages->addWidget(m_pStack, 1);
     // The pane stands beside the page frame, below the tabs.
-    auto* side = new QVBoxLayout;
+    auto* sideColumn = new QWidget(this);
+    auto* side = new QVBoxLayout(sideColumn);
+    side->setContentsMargins(0, 0, 0, 0);
     side->setSpacing(0);
     side->addSpacing(m_pTabs->sizeHint().height());
     side->addWidget(m_pSidePane, 1);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(margin);
-    row->addLayout(pages);
-    row->addLayout(side, 1);
-    layout->addLayout(row, 1);
+    m_pSplitter = new QSplitter(Qt::Horizontal, this);
+    m_pSplitter->setChildrenCollapsible(false);
+    m_pSplitter->setHandleWidth(margin);
+    m_pSplitter->addWidget(pagesColumn);
+    m_pSplitter->addWidget(sideColumn);
+    m_pSplitter->handle(1)->setAccessibleName(QCoreApplication::translate("CPropertySheet", "Divide the sheet"));
+    connect(m_pSplitter, &QSplitter::splitterMoved, this, [this] { TakeShare(); });
+    layout->addWidget(m_pSplitter, 1);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
     setSizeGripEnabled(true);
     // The grip is for the mouse, but a screen reader still lists it.

@@ -10,6 +10,8 @@
 
 class QDialogButtonBox;
 class QPushButton;
+class QResizeEvent;
+class QSplitter;
 class QStackedWidget;
 class QTabBar;
 
@@ -80,8 +82,14 @@ class PLATFORM_API CPropertySheet : public QDialog {
   bool SetActivePage(int index);
 
   // Puts a widget to the right of the pages, before the sheet is built. The sheet can then be enlarged:
-  // the pane takes the extra room and the pages keep their size.
+  // the pages and the pane share the extra room, divided by a bar the user can move. Where the user
+  // left the bar is kept for the sheets opened after it while the module is loaded (as the share of
+  // the extra room the pages get), so that every sheet opens divided alike.
   void SetSidePane(QWidget* pane) { m_pSidePane = pane; }
+  QSplitter* Splitter() const { return m_pSplitter; }
+  // The share of the room beyond their smallest that the pages get (a half until the bar is moved).
+  static double PagesShare();
+  static void SetPagesShare(double share);
 
   // Builds the sheet and runs it modally; returns IDOK or IDCANCEL.
   int DoModal();
@@ -93,6 +101,7 @@ class PLATFORM_API CPropertySheet : public QDialog {
 
  protected:
   void done(int result) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void Build();
@@ -111,6 +120,11 @@ class PLATFORM_API CPropertySheet : public QDialog {
   QStackedWidget* m_pStack = nullptr;
   QDialogButtonBox* m_pButtons = nullptr;
   QWidget* m_pSidePane = nullptr;
+  QSplitter* m_pSplitter = nullptr;
+  // Gives the pages their share of the room beyond the smallest; and takes the share the bar was
+  // moved to.
+  void ShareRoom();
+  void TakeShare();
 };
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
@@ -259,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PreviewPlacedSizeTest,
                          CaseName);
 
 // The pages keep their size; the pane is 200 pixels wide at the smallest and takes all extra room.
-TEST(PreviewPaneTest, TheSheetGrowsThePaneOnlyAndIsSmallestWithThePaneAt200) {
+TEST(PreviewPaneTest, TheSheetIsSmallestWithThePaneAt200AndSharesMoreRoomBetweenTheListAndThePane) {
   PlayerSettings settings;
   SetDefaultSettings(settings);
   QSize plainSheet;
@@ -267,17 +269,23 @@ TEST(PreviewPaneTest, TheSheetGrowsThePaneOnlyAndIsSmallestWithThePaneAt200) {
   ModalScript()
       .Then([&](QWidget* sheet) {
         plainSheet = sheet->size();
-        plainPages = sheet->findChild<QStackedWidget*>()->size();
+        plainPages = Sheet(sheet)->GetPage(0)->parentWidget()->size();
         Click(Sheet(sheet)->Button(platform::IDCANCEL));
       })
       .Run([&] { ui::EditSettings(settings, nullptr); });
 
   CQuorvexExtension object;
+  QSize listAtSmallest;
   ModalScript()
       .Then([&](QWidget* sheet) {
         ui::PreviewPane* pane = Pane(sheet);
         ASSERT_NE(pane, nullptr);
-        QWidget* pages = sheet->findChild<QStackedWidget*>();
+        // The pages' own stack, not the pane's.
+        QWidget* pages = Sheet(sheet)->GetPage(0)->parentWidget();
+        auto* list = Control<QTreeWidget>(sheet, IDC_TRACK_LIST);
+        QWidget* add = Control(sheet, IDC_ADD_TRACK);
+        auto* status = sheet->findChild<QLabel*>("trackStatus");
+        ASSERT_NE(status, nullptr);
         EXPECT_EQ(sheet->minimumSize().height(), plainSheet.height());
         EXPECT_GE(sheet->minimumSize().width(), plainSheet.width() + ui::PreviewPane::kMinimumWidth);
 
@@ -286,14 +294,45 @@ TEST(PreviewPaneTest, TheSheetGrowsThePaneOnlyAndIsSmallestWithThePaneAt200) {
         EXPECT_EQ(pane->width(), ui::PreviewPane::kMinimumWidth);
         EXPECT_EQ(pages->size(), plainPages);
         const QSize small = pane->size();
+        listAtSmallest = list->size();
+        const int addRight = pages->width() - add->geometry().right();
+        const int statusBelow = pages->height() - status->geometry().bottom();
 
+        // The room beyond the smallest goes half to the pages, where the list takes it, half to the pane;
+        // the buttons keep to the page's right edge and the status line to its foot.
         sheet->resize(sheet->minimumSize() + QSize(300, 150));
         QTest::qWait(20);
-        EXPECT_EQ(pane->size(), small + QSize(300, 150));
-        EXPECT_EQ(pages->size(), plainPages);
+        EXPECT_EQ(pane->size(), small + QSize(150, 150));
+        EXPECT_EQ(pages->size(), plainPages + QSize(150, 150));
+        EXPECT_EQ(list->size(), listAtSmallest + QSize(150, 150));
+        EXPECT_EQ(pages->width() - add->geometry().right(), addRight);
+        EXPECT_EQ(pages->height() - status->geometry().bottom(), statusBelow);
+
+        // The bar moved by the user gives the pages more; the next sheet opens divided alike.
+        QSplitter* bar = Sheet(sheet)->Splitter();
+        ASSERT_NE(bar, nullptr);
+        QSplitterHandle* handle = bar->handle(1);
+        const QPoint grip(handle->width() / 2, handle->height() / 2);
+        QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, grip);
+        QMouseEvent drag(QEvent::MouseMove, QPointF(grip + QPoint(90, 0)),
+                         handle->mapToGlobal(QPointF(grip + QPoint(90, 0))), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(handle, &drag);
+        QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, grip + QPoint(90, 0));
+        EXPECT_EQ(list->width(), listAtSmallest.width() + 240);
+        EXPECT_NEAR(platform::CPropertySheet::PagesShare(), 0.8, 0.01);
         Click(Sheet(sheet)->Button(platform::IDCANCEL));
       })
       .Run([&] { object.Properties(nullptr); });
+  ModalScript()
+      .Then([&](QWidget* sheet) {
+        sheet->resize(sheet->minimumSize() + QSize(300, 150));
+        QTest::qWait(20);
+        EXPECT_EQ(Control(sheet, IDC_TRACK_LIST)->width(), listAtSmallest.width() + 240);
+        Click(Sheet(sheet)->Button(platform::IDCANCEL));
+      })
+      .Run([&] { object.Properties(nullptr); });
+  platform::CPropertySheet::SetPagesShare(0.5);
 }
 
 }  // namespace
