@@ -80,15 +80,16 @@ bool CLabelsPage::OnInitDialog() {
   m_spinDefaultVolume.SetRange(volume.minimum, volume.maximum);
   if (auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(IDC_DEFAULT_VOLUME)))
     connect(edit, &QLineEdit::textChanged, PreviewReceiver(), [this] { PreviewChanged(); });
-  if (auto* check = dynamic_cast<QCheckBox*>(GetDlgItem(IDC_WAVEFORM_PROGRESS)))
-    connect(check, &QCheckBox::stateChanged, PreviewReceiver(), [this] { PreviewChanged(); });
+  for (int id : {IDC_WAVEFORM_PROGRESS, IDC_SHOW_CHAPTERS, IDC_SHOW_LYRICS})
+    if (auto* check = dynamic_cast<QCheckBox*>(GetDlgItem(id)))
+      connect(check, &QCheckBox::stateChanged, PreviewReceiver(), [this] { PreviewChanged(); });
   AddFillRow();
   return true;
 }
 
 void CLabelsPage::AddFillRow() {
-  // Below the Playback group, in the page's dialog units.
-  const QRect row = platform::MapDialogRect(Units(), 14, 244, 320, 14);
+  // Between the Playback group and the labels below it, in the page's dialog units.
+  const QRect row = platform::MapDialogRect(Units(), 14, 259, 320, 14);
   auto* label = new QLabel(QCoreApplication::translate("CLabelsPage", "Fill in labels for:"), this);
   m_pLabelLanguage = new QComboBox(this);
   m_pLabelLanguage->setObjectName(QStringLiteral("LabelLanguage"));
@@ -113,7 +114,7 @@ void CLabelsPage::AddFillRow() {
   for (QWidget* widget :
        {static_cast<QWidget*>(label), static_cast<QWidget*>(m_pLabelLanguage), static_cast<QWidget*>(m_pFillLabels)})
     widget->show();
-  if (QWidget* last = GetDlgItem(IDC_EVEN_LOUDNESS)) QWidget::setTabOrder(last, m_pLabelLanguage);
+  if (QWidget* last = GetDlgItem(IDC_SHOW_LYRICS)) QWidget::setTabOrder(last, m_pLabelLanguage);
   QWidget::setTabOrder(m_pLabelLanguage, m_pFillLabels);
   connect(m_pFillLabels, &QPushButton::clicked, this, [this] { FillLabels(m_pLabelLanguage->currentIndex()); });
 
@@ -129,22 +130,25 @@ void CLabelsPage::AddFillRow() {
   }
 }
 
+QLineEdit* CLabelsPage::LabelEdit(const SettingDecl& label) const {
+  for (const SettingControlIds& c : kSettingControls) {
+    if (c.name != label.name) continue;
+    const platform::CDialogBase* page = label.page == SettingPage::kLabels ? this : m_pOtherLabels;
+    if (page != nullptr && page->HasControls()) return dynamic_cast<QLineEdit*>(page->GetDlgItem(c.id));
+  }
+  return nullptr;
+}
+
 WideString CLabelsPage::LabelValue(const SettingDecl& label) const {
-  for (const SettingControlIds& c : kSettingControls)
-    if (c.name == label.name)
-      if (auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(c.id))) return platform::FromQString(edit->text());
+  if (QLineEdit* edit = LabelEdit(label)) return platform::FromQString(edit->text());
   return TextOf(label, m_settings);
 }
 
 void CLabelsPage::SetLabelValue(const SettingDecl& label, const WideString& value) {
-  for (const SettingControlIds& c : kSettingControls) {
-    if (c.name != label.name) continue;
-    if (auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(c.id))) {
-      edit->setText(platform::ToQString(value));
-      return;
-    }
-  }
-  TextOf(label, m_settings) = value;
+  if (QLineEdit* edit = LabelEdit(label))
+    edit->setText(platform::ToQString(value));
+  else
+    TextOf(label, m_settings) = value;
 }
 
 void CLabelsPage::FillLabels(int language) {
@@ -173,4 +177,9 @@ void CLabelsPage::ReadPreviewValues(PlayerSettings& settings) const {
     platform::ParseDialogInteger(edit->text(), settings.m_nDefaultVolume);
   if (auto* check = dynamic_cast<QCheckBox*>(GetDlgItem(IDC_WAVEFORM_PROGRESS)))
     settings.m_bWaveformProgress = check->isChecked() ? 1 : 0;
+  // The published view shows the chapters and lyrics.
+  if (auto* check = dynamic_cast<QCheckBox*>(GetDlgItem(IDC_SHOW_CHAPTERS)))
+    settings.m_bShowChapters = check->isChecked() ? 1 : 0;
+  if (auto* check = dynamic_cast<QCheckBox*>(GetDlgItem(IDC_SHOW_LYRICS)))
+    settings.m_bShowLyrics = check->isChecked() ? 1 : 0;
 }

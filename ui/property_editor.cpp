@@ -7,6 +7,7 @@
 #include "settings/setting_table.h"
 #include "settings/visitor_labels.h"
 #include "ui/labels_page.h"
+#include "ui/listener_page.h"
 #include "ui/plumora_dlg.h"
 #include "ui/preview_pane.h"
 #include "ui/settings_page.h"
@@ -43,19 +44,23 @@ bool EditSettings(PlayerSettings& settings, HWND parent, const SheetPreview* pre
   playlistPage.m_pSettings = &working;
   CSettingsPage settingsPage(working);
   CLabelsPage labelsPage(working);
+  CListenerPage listenerPage(working);
+  labelsPage.FillsLabelsOf(listenerPage);
   playlistPage.m_psp.dwFlags |= PSP_HASHELP;
   settingsPage.m_psp.dwFlags |= PSP_HASHELP;
   labelsPage.m_psp.dwFlags |= PSP_HASHELP;
+  listenerPage.m_psp.dwFlags |= PSP_HASHELP;
 
   playlistPage.m_arrPlaylist = settings.m_arrPlaylist;
 
   sheet.AddPage(&playlistPage);
   sheet.AddPage(&settingsPage);
   sheet.AddPage(&labelsPage);
+  sheet.AddPage(&listenerPage);
   PreviewPane* pane = nullptr;
   if (preview != nullptr && preview->paint) {
     pane = new PreviewPane(settings, QSize(preview->width, preview->height), preview->paint,
-                           {&playlistPage, &settingsPage, &labelsPage}, preview->publish);
+                           {&playlistPage, &settingsPage, &labelsPage, &listenerPage}, preview->publish);
     sheet.SetSidePane(pane);
   }
 
