@@ -145,10 +145,10 @@ WideString CLabelsPage::LabelValue(const SettingDecl& label) const {
 }
 
 void CLabelsPage::SetLabelValue(const SettingDecl& label, const WideString& value) {
-  if (QLineEdit* edit = LabelEdit(label))
-    edit->setText(platform::ToQString(value));
-  else
-    TextOf(label, m_settings) = value;
+  // The settings too: OK takes the values of the page in front alone, and a field of the other page
+  // stays as it was when that page was left.
+  TextOf(label, m_settings) = value;
+  if (QLineEdit* edit = LabelEdit(label)) edit->setText(platform::ToQString(value));
 }
 
 void CLabelsPage::FillLabels(int language) {

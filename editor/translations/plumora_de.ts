@@ -69,6 +69,17 @@
     </message>
 </context>
 <context>
+    <name>CListenerPage</name>
+    <message>
+        <source>Seconds skipped back</source>
+        <translation>Sekunden zurück</translation>
+    </message>
+    <message>
+        <source>Seconds skipped forward</source>
+        <translation>Sekunden vor</translation>
+    </message>
+</context>
+<context>
     <name>CPlumoraDlg</name>
     <message>
         <source>&amp;Edit...</source>
@@ -688,6 +699,118 @@
     <message>
         <source>Even loudness: every track as loud as the quietest</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chapters: marks and a list</source>
+        <translation>Kapitel: Marken und Liste</translation>
+    </message>
+    <message>
+        <source>Lyrics: a panel that follows</source>
+        <translation>Liedtext: mitlaufender Bereich</translation>
+    </message>
+    <message>
+        <source>Chapter and Lyrics Labels</source>
+        <translation>Beschriftungen für Kapitel und Liedtext</translation>
+    </message>
+    <message>
+        <source>Chapters:</source>
+        <translation>Kapitel:</translation>
+    </message>
+    <message>
+        <source>Lyrics:</source>
+        <translation>Liedtext:</translation>
+    </message>
+    <message>
+        <source>Listener</source>
+        <translation>Hörer</translation>
+    </message>
+    <message>
+        <source>Controls Shown</source>
+        <translation>Angezeigte Bedienelemente</translation>
+    </message>
+    <message>
+        <source>&amp;Speed control: 0.75 to 2 times</source>
+        <translation>&amp;Geschwindigkeit: 0,75- bis 2-fach</translation>
+    </message>
+    <message>
+        <source>Sk&amp;ip buttons</source>
+        <translation>&amp;Sprungtasten</translation>
+    </message>
+    <message>
+        <source>&amp;Back:</source>
+        <translation>&amp;Zurück:</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>&amp;Forward:</source>
+        <translation>&amp;Vor:</translation>
+    </message>
+    <message>
+        <source>&amp;Download links in the list</source>
+        <translation>&amp;Download-Links in der Liste</translation>
+    </message>
+    <message>
+        <source>Track &amp;lengths and their total in the list</source>
+        <translation>&amp;Titellängen und ihre Summe in der Liste</translation>
+    </message>
+    <message>
+        <source>Remembered for Each Listener</source>
+        <translation>Für jeden Hörer gemerkt</translation>
+    </message>
+    <message>
+        <source>&amp;Volume, mute and speed</source>
+        <translation>&amp;Lautstärke, Stummschaltung und Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>&amp;Position in long tracks</source>
+        <translation>&amp;Position in langen Titeln</translation>
+    </message>
+    <message>
+        <source>&amp;Continue playing on the site&apos;s next page</source>
+        <translation>Auf der nächsten Seite der Website &amp;weiterspielen</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>&amp;Keys on the focused player: Space, K, J, L, arrows, M, 0 to 9</source>
+        <translation>Tast&amp;en am Player mit dem Fokus: Leertaste, K, J, L, Pfeile, M, 0 bis 9</translation>
+    </message>
+    <message>
+        <source>Labels of These Controls</source>
+        <translation>Beschriftungen dieser Bedienelemente</translation>
+    </message>
+    <message>
+        <source>Sp&amp;eed:</source>
+        <translation>Ges&amp;chwindigkeit:</translation>
+    </message>
+    <message>
+        <source>Skip b&amp;ack:</source>
+        <translation>Zu&amp;rückspringen:</translation>
+    </message>
+    <message>
+        <source>Skip forwa&amp;rd:</source>
+        <translation>V&amp;orspringen:</translation>
+    </message>
+    <message>
+        <source>Res&amp;ume:</source>
+        <translation>Fortsetze&amp;n:</translation>
+    </message>
+    <message>
+        <source>&amp;Mute:</source>
+        <translation>St&amp;umm:</translation>
+    </message>
+    <message>
+        <source>Do&amp;wnload:</source>
+        <translation>&amp;Herunterladen:</translation>
+    </message>
+    <message>
+        <source>&amp;Tracks:</source>
+        <translation>Titel&amp;anzahl:</translation>
     </message>
 </context>
 <context>

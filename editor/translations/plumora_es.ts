@@ -69,6 +69,17 @@
     </message>
 </context>
 <context>
+    <name>CListenerPage</name>
+    <message>
+        <source>Seconds skipped back</source>
+        <translation>Segundos hacia atrás</translation>
+    </message>
+    <message>
+        <source>Seconds skipped forward</source>
+        <translation>Segundos hacia adelante</translation>
+    </message>
+</context>
+<context>
     <name>CPlumoraDlg</name>
     <message>
         <source>&amp;Edit...</source>
@@ -688,6 +699,118 @@
     <message>
         <source>Even loudness: every track as loud as the quietest</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chapters: marks and a list</source>
+        <translation>Capítulos: marcas y una lista</translation>
+    </message>
+    <message>
+        <source>Lyrics: a panel that follows</source>
+        <translation>Letra: un panel que la sigue</translation>
+    </message>
+    <message>
+        <source>Chapter and Lyrics Labels</source>
+        <translation>Etiquetas de capítulos y letra</translation>
+    </message>
+    <message>
+        <source>Chapters:</source>
+        <translation>Capítulos:</translation>
+    </message>
+    <message>
+        <source>Lyrics:</source>
+        <translation>Letra:</translation>
+    </message>
+    <message>
+        <source>Listener</source>
+        <translation>Oyente</translation>
+    </message>
+    <message>
+        <source>Controls Shown</source>
+        <translation>Controles mostrados</translation>
+    </message>
+    <message>
+        <source>&amp;Speed control: 0.75 to 2 times</source>
+        <translation>&amp;Velocidad: de 0,75 a 2 veces</translation>
+    </message>
+    <message>
+        <source>Sk&amp;ip buttons</source>
+        <translation>Botones de &amp;salto</translation>
+    </message>
+    <message>
+        <source>&amp;Back:</source>
+        <translation>&amp;Atrás:</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>&amp;Forward:</source>
+        <translation>Adela&amp;nte:</translation>
+    </message>
+    <message>
+        <source>&amp;Download links in the list</source>
+        <translation>Enlaces de &amp;descarga en la lista</translation>
+    </message>
+    <message>
+        <source>Track &amp;lengths and their total in the list</source>
+        <translation>Duraciones de las pistas y su &amp;total en la lista</translation>
+    </message>
+    <message>
+        <source>Remembered for Each Listener</source>
+        <translation>Recordado para cada oyente</translation>
+    </message>
+    <message>
+        <source>&amp;Volume, mute and speed</source>
+        <translation>Vol&amp;umen, silencio y velocidad</translation>
+    </message>
+    <message>
+        <source>&amp;Position in long tracks</source>
+        <translation>&amp;Posición en pistas largas</translation>
+    </message>
+    <message>
+        <source>&amp;Continue playing on the site&apos;s next page</source>
+        <translation>&amp;Continuar en la página siguiente del sitio</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <source>&amp;Keys on the focused player: Space, K, J, L, arrows, M, 0 to 9</source>
+        <translation>Tec&amp;las en el reproductor enfocado: Espacio, K, J, L, flechas, M, 0 a 9</translation>
+    </message>
+    <message>
+        <source>Labels of These Controls</source>
+        <translation>Etiquetas de estos controles</translation>
+    </message>
+    <message>
+        <source>Sp&amp;eed:</source>
+        <translation>V&amp;elocidad:</translation>
+    </message>
+    <message>
+        <source>Skip b&amp;ack:</source>
+        <translation>Retr&amp;oceder:</translation>
+    </message>
+    <message>
+        <source>Skip forwa&amp;rd:</source>
+        <translation>Avan&amp;zar:</translation>
+    </message>
+    <message>
+        <source>Res&amp;ume:</source>
+        <translation>&amp;Reanudar:</translation>
+    </message>
+    <message>
+        <source>&amp;Mute:</source>
+        <translation>Silenc&amp;iar:</translation>
+    </message>
+    <message>
+        <source>Do&amp;wnload:</source>
+        <translation>Descar&amp;gar:</translation>
+    </message>
+    <message>
+        <source>&amp;Tracks:</source>
+        <translation>Nú&amp;mero de pistas:</translation>
     </message>
 </context>
 <context>

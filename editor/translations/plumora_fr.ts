@@ -69,6 +69,17 @@
     </message>
 </context>
 <context>
+    <name>CListenerPage</name>
+    <message>
+        <source>Seconds skipped back</source>
+        <translation>Secondes de recul</translation>
+    </message>
+    <message>
+        <source>Seconds skipped forward</source>
+        <translation>Secondes d’avance</translation>
+    </message>
+</context>
+<context>
     <name>CPlumoraDlg</name>
     <message>
         <source>&amp;Edit...</source>
@@ -688,6 +699,118 @@
     <message>
         <source>Even loudness: every track as loud as the quietest</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chapters: marks and a list</source>
+        <translation>Chapitres : repères et liste</translation>
+    </message>
+    <message>
+        <source>Lyrics: a panel that follows</source>
+        <translation>Paroles : un panneau qui suit</translation>
+    </message>
+    <message>
+        <source>Chapter and Lyrics Labels</source>
+        <translation>Libellés des chapitres et des paroles</translation>
+    </message>
+    <message>
+        <source>Chapters:</source>
+        <translation>Chapitres :</translation>
+    </message>
+    <message>
+        <source>Lyrics:</source>
+        <translation>Paroles :</translation>
+    </message>
+    <message>
+        <source>Listener</source>
+        <translation>Auditeur</translation>
+    </message>
+    <message>
+        <source>Controls Shown</source>
+        <translation>Commandes affichées</translation>
+    </message>
+    <message>
+        <source>&amp;Speed control: 0.75 to 2 times</source>
+        <translation>&amp;Vitesse : de 0,75 à 2 fois</translation>
+    </message>
+    <message>
+        <source>Sk&amp;ip buttons</source>
+        <translation>Boutons de &amp;saut</translation>
+    </message>
+    <message>
+        <source>&amp;Back:</source>
+        <translation>&amp;Reculer :</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>&amp;Forward:</source>
+        <translation>&amp;Avancer :</translation>
+    </message>
+    <message>
+        <source>&amp;Download links in the list</source>
+        <translation>Liens de &amp;téléchargement dans la liste</translation>
+    </message>
+    <message>
+        <source>Track &amp;lengths and their total in the list</source>
+        <translation>&amp;Durées des pistes et leur total dans la liste</translation>
+    </message>
+    <message>
+        <source>Remembered for Each Listener</source>
+        <translation>Mémorisé pour chaque auditeur</translation>
+    </message>
+    <message>
+        <source>&amp;Volume, mute and speed</source>
+        <translation>Vo&amp;lume, silence et vitesse</translation>
+    </message>
+    <message>
+        <source>&amp;Position in long tracks</source>
+        <translation>&amp;Position dans les longues pistes</translation>
+    </message>
+    <message>
+        <source>&amp;Continue playing on the site&apos;s next page</source>
+        <translation>&amp;Continuer la lecture sur la page suivante du site</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>&amp;Keys on the focused player: Space, K, J, L, arrows, M, 0 to 9</source>
+        <translation>Touc&amp;hes sur le lecteur actif : Espace, K, J, L, flèches, M, 0 à 9</translation>
+    </message>
+    <message>
+        <source>Labels of These Controls</source>
+        <translation>Libellés de ces commandes</translation>
+    </message>
+    <message>
+        <source>Sp&amp;eed:</source>
+        <translation>V&amp;itesse :</translation>
+    </message>
+    <message>
+        <source>Skip b&amp;ack:</source>
+        <translation>Sa&amp;ut arrière :</translation>
+    </message>
+    <message>
+        <source>Skip forwa&amp;rd:</source>
+        <translation>Saut ava&amp;nt :</translation>
+    </message>
+    <message>
+        <source>Res&amp;ume:</source>
+        <translation>Repr&amp;endre :</translation>
+    </message>
+    <message>
+        <source>&amp;Mute:</source>
+        <translation>&amp;Muet :</translation>
+    </message>
+    <message>
+        <source>Do&amp;wnload:</source>
+        <translation>Téléchar&amp;ger :</translation>
+    </message>
+    <message>
+        <source>&amp;Tracks:</source>
+        <translation>Nom&amp;bre de pistes :</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,17 @@
     </message>
 </context>
 <context>
+    <name>CListenerPage</name>
+    <message>
+        <source>Seconds skipped back</source>
+        <translation>戻る秒数</translation>
+    </message>
+    <message>
+        <source>Seconds skipped forward</source>
+        <translation>進む秒数</translation>
+    </message>
+</context>
+<context>
     <name>CPlumoraDlg</name>
     <message>
         <source>&amp;Edit...</source>
@@ -688,6 +699,118 @@
     <message>
         <source>Even loudness: every track as loud as the quietest</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chapters: marks and a list</source>
+        <translation>チャプター: マークと一覧</translation>
+    </message>
+    <message>
+        <source>Lyrics: a panel that follows</source>
+        <translation>歌詞: 再生に合わせて表示</translation>
+    </message>
+    <message>
+        <source>Chapter and Lyrics Labels</source>
+        <translation>チャプターと歌詞のラベル</translation>
+    </message>
+    <message>
+        <source>Chapters:</source>
+        <translation>チャプター:</translation>
+    </message>
+    <message>
+        <source>Lyrics:</source>
+        <translation>歌詞:</translation>
+    </message>
+    <message>
+        <source>Listener</source>
+        <translation>リスナー</translation>
+    </message>
+    <message>
+        <source>Controls Shown</source>
+        <translation>表示するコントロール</translation>
+    </message>
+    <message>
+        <source>&amp;Speed control: 0.75 to 2 times</source>
+        <translation>再生速度: 0.75～2倍(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Sk&amp;ip buttons</source>
+        <translation>スキップボタン(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Back:</source>
+        <translation>戻る(&amp;B):</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>&amp;Forward:</source>
+        <translation>進む(&amp;F):</translation>
+    </message>
+    <message>
+        <source>&amp;Download links in the list</source>
+        <translation>リストにダウンロードリンク(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Track &amp;lengths and their total in the list</source>
+        <translation>リストに曲の長さと合計(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Remembered for Each Listener</source>
+        <translation>リスナーごとに記憶</translation>
+    </message>
+    <message>
+        <source>&amp;Volume, mute and speed</source>
+        <translation>音量・ミュート・速度(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Position in long tracks</source>
+        <translation>長い曲の再生位置(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Continue playing on the site&apos;s next page</source>
+        <translation>サイトの次のページで再生を続ける(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>キーボード</translation>
+    </message>
+    <message>
+        <source>&amp;Keys on the focused player: Space, K, J, L, arrows, M, 0 to 9</source>
+        <translation>フォーカスのあるプレーヤーのキー: Space、K、J、L、矢印、M、0～9(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Labels of These Controls</source>
+        <translation>これらのコントロールのラベル</translation>
+    </message>
+    <message>
+        <source>Sp&amp;eed:</source>
+        <translation>再生速度(&amp;E):</translation>
+    </message>
+    <message>
+        <source>Skip b&amp;ack:</source>
+        <translation>スキップ（戻る）(&amp;A):</translation>
+    </message>
+    <message>
+        <source>Skip forwa&amp;rd:</source>
+        <translation>スキップ（進む）(&amp;R):</translation>
+    </message>
+    <message>
+        <source>Res&amp;ume:</source>
+        <translation>再開(&amp;U):</translation>
+    </message>
+    <message>
+        <source>&amp;Mute:</source>
+        <translation>ミュート(&amp;M):</translation>
+    </message>
+    <message>
+        <source>Do&amp;wnload:</source>
+        <translation>ダウンロード(&amp;W):</translation>
+    </message>
+    <message>
+        <source>&amp;Tracks:</source>
+        <translation>曲数(&amp;T):</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,17 @@
     </message>
 </context>
 <context>
+    <name>CListenerPage</name>
+    <message>
+        <source>Seconds skipped back</source>
+        <translation>Segundos para trás</translation>
+    </message>
+    <message>
+        <source>Seconds skipped forward</source>
+        <translation>Segundos para a frente</translation>
+    </message>
+</context>
+<context>
     <name>CPlumoraDlg</name>
     <message>
         <source>&amp;Edit...</source>
@@ -688,6 +699,118 @@
     <message>
         <source>Even loudness: every track as loud as the quietest</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chapters: marks and a list</source>
+        <translation>Capítulos: marcas e uma lista</translation>
+    </message>
+    <message>
+        <source>Lyrics: a panel that follows</source>
+        <translation>Letra: um painel que acompanha</translation>
+    </message>
+    <message>
+        <source>Chapter and Lyrics Labels</source>
+        <translation>Rótulos de capítulos e letra</translation>
+    </message>
+    <message>
+        <source>Chapters:</source>
+        <translation>Capítulos:</translation>
+    </message>
+    <message>
+        <source>Lyrics:</source>
+        <translation>Letra:</translation>
+    </message>
+    <message>
+        <source>Listener</source>
+        <translation>Ouvinte</translation>
+    </message>
+    <message>
+        <source>Controls Shown</source>
+        <translation>Controles exibidos</translation>
+    </message>
+    <message>
+        <source>&amp;Speed control: 0.75 to 2 times</source>
+        <translation>&amp;Velocidade: de 0,75 a 2 vezes</translation>
+    </message>
+    <message>
+        <source>Sk&amp;ip buttons</source>
+        <translation>Botões de &amp;salto</translation>
+    </message>
+    <message>
+        <source>&amp;Back:</source>
+        <translation>&amp;Recuar:</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>&amp;Forward:</source>
+        <translation>&amp;Avançar:</translation>
+    </message>
+    <message>
+        <source>&amp;Download links in the list</source>
+        <translation>Links para &amp;baixar na lista</translation>
+    </message>
+    <message>
+        <source>Track &amp;lengths and their total in the list</source>
+        <translation>&amp;Durações das faixas e seu total na lista</translation>
+    </message>
+    <message>
+        <source>Remembered for Each Listener</source>
+        <translation>Lembrado para cada ouvinte</translation>
+    </message>
+    <message>
+        <source>&amp;Volume, mute and speed</source>
+        <translation>Vol&amp;ume, mudo e velocidade</translation>
+    </message>
+    <message>
+        <source>&amp;Position in long tracks</source>
+        <translation>&amp;Posição em faixas longas</translation>
+    </message>
+    <message>
+        <source>&amp;Continue playing on the site&apos;s next page</source>
+        <translation>&amp;Continuar tocando na próxima página do site</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <source>&amp;Keys on the focused player: Space, K, J, L, arrows, M, 0 to 9</source>
+        <translation>&amp;Teclas no player em foco: Espaço, K, J, L, setas, M, 0 a 9</translation>
+    </message>
+    <message>
+        <source>Labels of These Controls</source>
+        <translation>Rótulos destes controles</translation>
+    </message>
+    <message>
+        <source>Sp&amp;eed:</source>
+        <translation>V&amp;elocidade:</translation>
+    </message>
+    <message>
+        <source>Skip b&amp;ack:</source>
+        <translation>Pu&amp;lar para trás:</translation>
+    </message>
+    <message>
+        <source>Skip forwa&amp;rd:</source>
+        <translation>Pular para a &amp;frente:</translation>
+    </message>
+    <message>
+        <source>Res&amp;ume:</source>
+        <translation>Ret&amp;omar:</translation>
+    </message>
+    <message>
+        <source>&amp;Mute:</source>
+        <translation>&amp;Mudo:</translation>
+    </message>
+    <message>
+        <source>Do&amp;wnload:</source>
+        <translation>Bai&amp;xar:</translation>
+    </message>
+    <message>
+        <source>&amp;Tracks:</source>
+        <translation>&amp;Número de faixas:</translation>
     </message>
 </context>
 <context>

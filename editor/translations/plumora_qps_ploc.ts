@@ -69,6 +69,17 @@
         </message>
     </context>
     <context>
+        <name>CListenerPage</name>
+        <message>
+            <source>Seconds skipped back</source>
+            <translation>[Šéçöñðš šķîþþéð ƀåçķ !!!!!!]</translation>
+        </message>
+        <message>
+            <source>Seconds skipped forward</source>
+            <translation>[Šéçöñðš šķîþþéð ƒöŕŵåŕð !!!!!!!]</translation>
+        </message>
+    </context>
+    <context>
         <name>CPlumoraDlg</name>
         <message>
             <source>&amp;Edit...</source>
@@ -688,6 +699,118 @@
         <message>
             <source>Even loudness: every track as loud as the quietest</source>
             <translation>[Éṽéñ ļöûðñéšš: éṽéŕý ţŕåçķ åš ļöûð åš ţĥé ǫûîéţéšţ !!!!!!!!!!!!!!!!]</translation>
+        </message>
+        <message>
+            <source>Chapters: marks and a list</source>
+            <translation>[Çĥåþţéŕš: ɱåŕķš åñð å ļîšţ !!!!!!!!]</translation>
+        </message>
+        <message>
+            <source>Lyrics: a panel that follows</source>
+            <translation>[Ļýŕîçš: å þåñéļ ţĥåţ ƒöļļöŵš !!!!!!!!!]</translation>
+        </message>
+        <message>
+            <source>Chapter and Lyrics Labels</source>
+            <translation>[Çĥåþţéŕ åñð Ļýŕîçš Ļåƀéļš !!!!!!!!]</translation>
+        </message>
+        <message>
+            <source>Chapters:</source>
+            <translation>[Çĥåþţéŕš !!!]:</translation>
+        </message>
+        <message>
+            <source>Lyrics:</source>
+            <translation>[Ļýŕîçš !!!]:</translation>
+        </message>
+        <message>
+            <source>Listener</source>
+            <translation>[Ļîšţéñéŕ !!!]</translation>
+        </message>
+        <message>
+            <source>Controls Shown</source>
+            <translation>[Çöñţŕöļš Šĥöŵñ !!!!]</translation>
+        </message>
+        <message>
+            <source>&amp;Speed control: 0.75 to 2 times</source>
+            <translation>[&amp;Šþééð çöñţŕöļ: 0.75 ţö 2 ţîɱéš !!!!!!!!!!]</translation>
+        </message>
+        <message>
+            <source>Sk&amp;ip buttons</source>
+            <translation>[Šķ&amp;îþ ƀûţţöñš !!!!]</translation>
+        </message>
+        <message>
+            <source>&amp;Back:</source>
+            <translation>[&amp;Ɓåçķ !!!]:</translation>
+        </message>
+        <message>
+            <source>s</source>
+            <translation>[š !!!]</translation>
+        </message>
+        <message>
+            <source>&amp;Forward:</source>
+            <translation>[&amp;Ƒöŕŵåŕð !!!]:</translation>
+        </message>
+        <message>
+            <source>&amp;Download links in the list</source>
+            <translation>[&amp;Ðöŵñļöåð ļîñķš îñ ţĥé ļîšţ !!!!!!!!!]</translation>
+        </message>
+        <message>
+            <source>Track &amp;lengths and their total in the list</source>
+            <translation>[Ţŕåçķ &amp;ļéñĝţĥš åñð ţĥéîŕ ţöţåļ îñ ţĥé ļîšţ !!!!!!!!!!!!!!]</translation>
+        </message>
+        <message>
+            <source>Remembered for Each Listener</source>
+            <translation>[Ŕéɱéɱƀéŕéð ƒöŕ Éåçĥ Ļîšţéñéŕ !!!!!!!!!]</translation>
+        </message>
+        <message>
+            <source>&amp;Volume, mute and speed</source>
+            <translation>[&amp;Ṽöļûɱé, ɱûţé åñð šþééð !!!!!!!]</translation>
+        </message>
+        <message>
+            <source>&amp;Position in long tracks</source>
+            <translation>[&amp;Þöšîţîöñ îñ ļöñĝ ţŕåçķš !!!!!!!!]</translation>
+        </message>
+        <message>
+            <source>&amp;Continue playing on the site's next page</source>
+            <translation>[&amp;Çöñţîñûé þļåýîñĝ öñ ţĥé šîţé'š ñéẋţ þåĝé !!!!!!!!!!!!!]</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <translation>[Ķéýƀöåŕð !!!]</translation>
+        </message>
+        <message>
+            <source>&amp;Keys on the focused player: Space, K, J, L, arrows, M, 0 to 9</source>
+            <translation>[&amp;Ķéýš öñ ţĥé ƒöçûšéð þļåýéŕ: Šþåçé, Ķ, Ĵ, Ļ, åŕŕöŵš, Ṁ, 0 ţö 9 !!!!!!!!!!!!!!!!!!!!]</translation>
+        </message>
+        <message>
+            <source>Labels of These Controls</source>
+            <translation>[Ļåƀéļš öƒ Ţĥéšé Çöñţŕöļš !!!!!!!!]</translation>
+        </message>
+        <message>
+            <source>Sp&amp;eed:</source>
+            <translation>[Šþ&amp;ééð !!!]:</translation>
+        </message>
+        <message>
+            <source>Skip b&amp;ack:</source>
+            <translation>[Šķîþ ƀ&amp;åçķ !!!]:</translation>
+        </message>
+        <message>
+            <source>Skip forwa&amp;rd:</source>
+            <translation>[Šķîþ ƒöŕŵå&amp;ŕð !!!!]:</translation>
+        </message>
+        <message>
+            <source>Res&amp;ume:</source>
+            <translation>[Ŕéš&amp;ûɱé !!!]:</translation>
+        </message>
+        <message>
+            <source>&amp;Mute:</source>
+            <translation>[&amp;Ṁûţé !!!]:</translation>
+        </message>
+        <message>
+            <source>Do&amp;wnload:</source>
+            <translation>[Ðö&amp;ŵñļöåð !!!]:</translation>
+        </message>
+        <message>
+            <source>&amp;Tracks:</source>
+            <translation>[&amp;Ţŕåçķš !!!]:</translation>
         </message>
     </context>
     <context>

@@ -38,7 +38,7 @@ TEST(ManualTest, IsPrintedBesideTheModule) {
   const std::string pdf = ReadFile(manual);
   EXPECT_EQ(pdf.substr(0, 5), "%PDF-") << manual;
   // Help opens it at the section of the page in front, by these named destinations.
-  for (const char* section : {"playlist", "look", "labels"})
+  for (const char* section : {"playlist", "look", "labels", "listener"})
     EXPECT_NE(pdf.find(std::string("/Dest /") + section), std::string::npos) << section;
 }
 

@@ -93,7 +93,8 @@ TEST(DialogTemplateTest, TheModulesTemplatesHaveTheirCaptionsSizesAndControls) {
   };
   for (const Expected& e :
        {Expected{IDD_PLAYLIST_PAGE, u"Plumora", 350, 356, 9}, Expected{IDD_SETTINGS_PAGE, u"Settings", 350, 356, 82},
-        Expected{IDD_TRACK_DIALOG, u"Plumora", 360, 110, 12}, Expected{IDD_LABELS_PAGE, u"Labels", 350, 356, 24}}) {
+        Expected{IDD_TRACK_DIALOG, u"Plumora", 360, 110, 12}, Expected{IDD_LABELS_PAGE, u"Labels", 350, 356, 31},
+        Expected{IDD_LISTENER_PAGE, u"Listener", 350, 356, 34}}) {
     const platform::DialogTemplate dialog = platform::LoadDialogTemplate(e.id);
     EXPECT_EQ(dialog.id, e.id);
     EXPECT_EQ(dialog.caption, e.caption) << e.id;

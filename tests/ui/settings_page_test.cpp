@@ -163,7 +163,7 @@ TEST(SettingsPageTest, NumberFieldsStepWithinTheirDeclaredRanges) {
   std::map<std::string, std::pair<int, int>> ranges;
   ModalScript script;
   script.Then([&](QWidget* sheet) {
-    for (int page : {kSettingsPage, kSettingsPage + 1}) {
+    for (int page : {kSettingsPage, kSettingsPage + 1, kSettingsPage + 2}) {
       Sheet(sheet)->TabBar()->setCurrentIndex(page);
       for (const SettingControlIds& c : kSettingControls) {
         if (c.spinId == 0) continue;
@@ -181,11 +181,12 @@ TEST(SettingsPageTest, NumberFieldsStepWithinTheirDeclaredRanges) {
     ASSERT_TRUE(ranges.contains(s.name)) << s.name;
     EXPECT_EQ(ranges[s.name], std::make_pair(s.minimum, s.maximum)) << s.name;
   }
-  EXPECT_EQ(numbers, 15);
+  EXPECT_EQ(numbers, 17);
   EXPECT_EQ(ranges["m_nBorderWidth"], std::make_pair(0, 999));
   EXPECT_EQ(ranges["m_nPadding"], std::make_pair(0, 99));
   EXPECT_EQ(ranges["m_nShadowAlpha"], std::make_pair(0, 255));
   EXPECT_EQ(ranges["m_nDefaultVolume"], std::make_pair(0, 100));
+  EXPECT_EQ(ranges["m_nSkipBack"], std::make_pair(1, 600));
 }
 
 // A size above the stylesheet's table would be written as the fallback, so none is offered: the

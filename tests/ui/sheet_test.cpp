@@ -126,14 +126,17 @@ TEST(SheetTest, KeyboardAloneMovesBetweenPages) {
         note(modal);
         Press(Qt::Key_Tab, Qt::ControlModifier);
         note(modal);
+        Press(Qt::Key_Tab, Qt::ControlModifier);
+        note(modal);
         Press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         note(modal);
         Press(Qt::Key_Escape);
       })
       .Run([&] { object.Properties(nullptr); });
-  EXPECT_THAT(pages, ElementsAre(0, 1, 2, 0, 2));
-  // The first control of each page: the track list, the font list, the first label.
-  EXPECT_THAT(focus, ElementsAre(IDC_TRACK_LIST, IDC_FONT_NAME, IDC_LABEL_VOLUME, IDC_TRACK_LIST, IDC_LABEL_VOLUME));
+  EXPECT_THAT(pages, ElementsAre(0, 1, 2, 3, 0, 3));
+  // The first control of each page: the track list, the font list, the first label, the speed switch.
+  EXPECT_THAT(focus, ElementsAre(IDC_TRACK_LIST, IDC_FONT_NAME, IDC_LABEL_VOLUME, IDC_SHOW_SPEED, IDC_TRACK_LIST,
+                                 IDC_SHOW_SPEED));
 }
 
 // A colour picker looks and acts like a drop-down list: Enter on it is OK, not a click.
@@ -175,15 +178,18 @@ TEST(SheetTest, HelpAndF1OpenTheManualBesideTheModuleAtThePagesSectionAndStayOnT
         Click(Sheet(modal)->Button(platform::CPropertySheet::kIdHelp));
         Press(Qt::Key_Tab, Qt::ControlModifier);
         Press(Qt::Key_F1);
+        Press(Qt::Key_Tab, Qt::ControlModifier);
+        Press(Qt::Key_F1);
         EXPECT_TRUE(modal->isVisible());
-        EXPECT_EQ(Sheet(modal)->GetActiveIndex(), 2);
+        EXPECT_EQ(Sheet(modal)->GetActiveIndex(), 3);
         Press(Qt::Key_Escape);
       })
       .Run([&] { object.Properties(nullptr); });
   platform::SetShellOpenHandler({});
   const WideString manual = HelpFilePath(platform::GetModuleFileName(&kHere));
-  EXPECT_THAT(opened, ElementsAre(std::pair(manual, WideString(u"playlist")), std::pair(manual, WideString(u"look")),
-                                  std::pair(manual, WideString(u"labels"))));
+  EXPECT_THAT(opened,
+              ElementsAre(std::pair(manual, WideString(u"playlist")), std::pair(manual, WideString(u"look")),
+                          std::pair(manual, WideString(u"labels")), std::pair(manual, WideString(u"listener"))));
 }
 
 TEST(SheetTest, HelpSaysWhereItLookedWhenTheManualIsMissingOrNothingOpensIt) {

@@ -71,6 +71,7 @@ struct LanguageCase {
   const char* ok;
   const char* settingsTab;
   const char* labelsTab;
+  const char* listenerTab;
   const char* cancel;
   const char* help;
   const char* groupTitle;
@@ -88,7 +89,7 @@ TEST_P(LanguageTest, ShowsItsOwnTextsAndQtsOwn) {
   CQuorvexExtension object;
   InLanguage language(c.tag);
   const SheetTexts texts = OpenSheetAndRead(object);
-  EXPECT_THAT(texts.tabs, testing::ElementsAre("Plumora", c.settingsTab, c.labelsTab));
+  EXPECT_THAT(texts.tabs, testing::ElementsAre("Plumora", c.settingsTab, c.labelsTab, c.listenerTab));
   EXPECT_EQ(texts.ok, QString::fromUtf8(c.ok));
   EXPECT_EQ(texts.cancel, QString::fromUtf8(c.cancel));
   EXPECT_EQ(texts.help, QString::fromUtf8(c.help));
@@ -100,19 +101,19 @@ TEST_P(LanguageTest, ShowsItsOwnTextsAndQtsOwn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, LanguageTest,
-    testing::Values(LanguageCase{"en", "OK", "Settings", "Labels", "Cancel", "Help", "Interface Labels", "Volume",
-                                 "Custom", "&Basic colors"},
-                    LanguageCase{"de", "OK", "Einstellungen", "Beschriftungen", "Abbrechen", "Hilfe",
+    testing::Values(LanguageCase{"en", "OK", "Settings", "Labels", "Listener", "Cancel", "Help", "Interface Labels",
+                                 "Volume", "Custom", "&Basic colors"},
+                    LanguageCase{"de", "OK", "Einstellungen", "Beschriftungen", "Hörer", "Abbrechen", "Hilfe",
                                  "Beschriftungen der Bedienelemente", "Lautstärke", "Benutzerdefiniert",
                                  "Grundfar&ben"},
-                    LanguageCase{"fr", "OK", "Paramètres", "Libellés", "Annuler", "Aide", "Libellés de l’interface",
-                                 "Volume", "Personnalisé", "Couleurs de &base"},
-                    LanguageCase{"es", "Aceptar", "Configuración", "Etiquetas", "Cancelar", "Ayuda",
+                    LanguageCase{"fr", "OK", "Paramètres", "Libellés", "Auditeur", "Annuler", "Aide",
+                                 "Libellés de l’interface", "Volume", "Personnalisé", "Couleurs de &base"},
+                    LanguageCase{"es", "Aceptar", "Configuración", "Etiquetas", "Oyente", "Cancelar", "Ayuda",
                                  "Etiquetas de la interfaz", "Volumen", "Personalizado", "Colores &básicos"},
-                    LanguageCase{"ja", "OK", "設定", "ラベル", "キャンセル", "ヘルプ", "操作部のラベル", "音量",
-                                 "カスタム", "基本カラー(&B)"},
-                    LanguageCase{"pt-BR", "OK", "Configurações", "Rótulos", "Cancelar", "Ajuda", "Rótulos da interface",
-                                 "Volume", "Personalizado", "Cores &básicas"}),
+                    LanguageCase{"ja", "OK", "設定", "ラベル", "リスナー", "キャンセル", "ヘルプ", "操作部のラベル",
+                                 "音量", "カスタム", "基本カラー(&B)"},
+                    LanguageCase{"pt-BR", "OK", "Configurações", "Rótulos", "Ouvinte", "Cancelar", "Ajuda",
+                                 "Rótulos da interface", "Volume", "Personalizado", "Cores &básicas"}),
     [](const testing::TestParamInfo<LanguageCase>& info) {
       std::string name = info.param.tag;
       std::erase(name, '-');
