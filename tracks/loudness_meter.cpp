@@ -148,8 +148,10 @@ void LoudnessMeter::Weigh(const float* const* channels, std::size_t frames) {
 
 void LoudnessMeter::Oversample(const float* samples, std::size_t frames, int channel) {
   std::vector<float>& history = m_history[channel];
-  m_fTruePeak = std::max(m_fTruePeak, PeakOf(samples, frames));
-  if (m_nFactor == 1) return;
+  if (m_nFactor == 1) {
+    m_fTruePeak = std::max(m_fTruePeak, PeakOf(samples, frames));
+    return;
+  }
   // The piece after the samples before it; sample m is looked at once the filter's later half of it
   // has arrived, so each call looks at the samples kCentre + 1 before its end and ends kCentre short.
   constexpr std::size_t kCentre = kTaps / 2;
@@ -158,7 +160,10 @@ void LoudnessMeter::Oversample(const float* samples, std::size_t frames, int cha
   std::copy(samples, samples + frames, m_scratch.begin() + (kTaps - 1));
   const float* x = m_scratch.data();
   const std::size_t length = m_scratch.size();
-  float most = m_fTruePeak;
+  // The samples' own peak is taken in the marking loops below, which pass over every sample but the
+  // last kCentre + 1, which the next call looks at again.
+  const std::size_t tail = std::min(frames, kCentre + 1);
+  float most = std::max(m_fTruePeak, PeakOf(samples + frames - tail, tail));
   // A peak between samples lies beside a sample whose magnitude is a local maximum; such a sample
   // that could not reach the peak so far however the sound rises between samples needs no look.
   // The candidates of a stretch are marked first, in a loop without branches that the compiler
@@ -171,6 +176,7 @@ void LoudnessMeter::Oversample(const float* samples, std::size_t frames, int cha
     std::uint32_t floor;
     std::memcpy(&floor, &threshold, sizeof floor);
     const float* at = x + from;
+    std::uint32_t top = 0;
     for (std::size_t i = 0; i < count; ++i) {
       std::uint32_t here, left, right;
       std::memcpy(&here, at + i, sizeof here);
@@ -178,8 +184,21 @@ void LoudnessMeter::Oversample(const float* samples, std::size_t frames, int cha
       std::memcpy(&right, at + i + 1, sizeof right);
       here &= 0x7FFFFFFFu, left &= 0x7FFFFFFFu, right &= 0x7FFFFFFFu;
       marks[i] = static_cast<std::uint8_t>((here > floor) & (here >= left) & (here >= right));
+      top = here > top ? here : top;
     }
+    float stretchPeak;
+    std::memcpy(&stretchPeak, &top, sizeof stretchPeak);
+    most = std::max(most, stretchPeak);
     for (std::size_t i = 0; i < count; ++i) {
+      // Candidates are rare once the peak so far is near the top: eight marks are passed at a time.
+      if (i + 8 <= count) {
+        std::uint64_t eight;
+        std::memcpy(&eight, marks + i, sizeof eight);
+        if (eight == 0) {
+          i += 7;
+          continue;
+        }
+      }
       if (marks[i] == 0 || std::fabs(at[i]) * m_fGain <= most) continue;
       const std::size_t m = from + i;
       // The peak lies between m and its larger neighbour; output n interpolates between n - kCentre
