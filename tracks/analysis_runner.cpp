@@ -153,7 +153,8 @@ std::optional<AudioAnalysis> AnalysisRunner::Analyze(const std::string& path, st
   struct stat info {};
   if (fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) return refuse("not a regular file");
   if (info.st_size == 0) return refuse("empty");
-  const std::string digest = HexDigestOf(file.fd);
+  const std::string digest = HexDigestOf(file.fd, cancel);
+  if (cancel != nullptr && cancel->load()) return refuse("cancelled");
   if (digest.empty()) return refuse("cannot be read");
   const std::string cached = m_strCacheFolder + "/" + digest;
 

@@ -31,11 +31,12 @@ std::string HexDigest(const std::string& bytes) {
   return HexOf(context);
 }
 
-std::string HexDigestOf(int fd) {
+std::string HexDigestOf(int fd, const std::atomic<bool>* cancel) {
   sha256_ctx context;
   sha256_init(&context);
   std::vector<std::uint8_t> buffer(1 << 20);
   for (;;) {
+    if (cancel != nullptr && cancel->load()) return {};
     const ssize_t n = read(fd, buffer.data(), buffer.size());
     if (n == 0) break;
     if (n < 0) {

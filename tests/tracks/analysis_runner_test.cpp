@@ -115,6 +115,26 @@ TEST_F(AnalysisRunner, RefusesWhatIsNoRegularFileWithoutReadingIt) {
   }
 }
 
+// Cancel ends an analysis at once, also while a file of gigabytes is still being read for its digest.
+TEST_F(AnalysisRunner, CancelEndsItAtOnceWhileTheFileIsStillRead) {
+  const std::string huge = m_dir + "/huge.wav";
+  std::ofstream(huge) << "RIFF";
+  std::filesystem::resize_file(huge, std::uintmax_t{64} << 30);
+  std::atomic<bool> cancel{false};
+  std::thread later([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    cancel = true;
+  });
+  const auto started = std::chrono::steady_clock::now();
+  std::string reason;
+  EXPECT_FALSE(m_runner.Analyze(huge, &reason, &cancel));
+  const auto taken = std::chrono::steady_clock::now() - started;
+  later.join();
+  EXPECT_EQ(reason, "cancelled");
+  EXPECT_LT(taken, std::chrono::seconds(3));
+  EXPECT_EQ(CachedFiles(), 0u);
+}
+
 TEST_F(AnalysisRunner, HandsResultsOnInOrderAndStopsWhenAsked) {
   m_runner.SetProgram(Script("slow", "sleep 0.3; exec " + Quote(PLUMORA_ANALYZER_PATH) + " \"$@\""));
   std::vector<std::string> files;
