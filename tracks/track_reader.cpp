@@ -17,10 +17,12 @@
 #include <chrono>
 #include <climits>  // PATH_MAX
 #include <cstring>  // std::strerror
+#include <deque>
 #include <mutex>
 #include <vector>
 
 #include "platform/files.h"
+#include "tracks/in_order.h"
 #include "tracks/reader_protocol.h"
 
 extern char** environ;
@@ -102,23 +104,38 @@ class ReaderProcess {
     return std::unique_ptr<ReaderProcess>(new ReaderProcess(pid, ends[0]));
   }
 
-  // Asks for one file and waits for the answer within the budget, or until cancelled (the event fd
-  // becomes readable). The reader is ended when it gives no answer.
-  ImportResult Ask(const std::string& kind, const std::string& path, int cancelled) {
+  // Asks for one file, or takes the answer to it when it was asked for ahead, and waits for the answer
+  // within the budget, or until cancelled (the event fd becomes readable); asks meanwhile for ahead,
+  // when given, which the reader then starts as soon as it has answered, without a round trip between
+  // them. The reader is ended when it gives no answer, and what was asked ahead with it.
+  ImportResult Ask(const std::string& kind, const std::string& path, int cancelled,
+                   const std::string* ahead = nullptr) {
     std::string request;
     protocol::AppendFrame({kind, path}, request);
-    if (!Send(request)) return Stopped();
+    if (m_pending.empty()) {
+      if (!Send(request)) return Stopped();
+      m_pending.push_back(std::move(request));
+    } else if (m_pending.front() != request) {
+      return Stopped();  // its answer would be taken for this one's
+    }
+    if (ahead != nullptr) {
+      std::string next;
+      protocol::AppendFrame({kind, *ahead}, next);
+      // A reader that cannot take it has stopped, which the wait below finds.
+      if (Send(next)) m_pending.push_back(std::move(next));
+    }
     // A reader's first file also waits for the reader to start (TagLib to load), which a busy machine
-    // makes slow: that wait is not the file's.
+    // makes slow: that wait is not the file's. A file asked for ahead starts when the one before it is
+    // answered, which was just before it is waited for.
     const std::chrono::milliseconds budget = Budget(path);
     const Clock::time_point deadline = Clock::now() + budget + (m_bStarted ? std::chrono::seconds(0) : kStartTime);
     m_bStarted = true;
-    std::string buffer;
     char chunk[1 << 16];
     for (;;) {
       std::vector<std::string> fields;
-      switch (protocol::TakeFrame(buffer, fields)) {
+      switch (protocol::TakeFrame(m_strBuffer, fields)) {
         case protocol::Parse::kWhole:
+          m_pending.pop_front();
           return protocol::ResultFromAnswer(fields);
         case protocol::Parse::kBroken:
           return Stopped();
@@ -141,11 +158,13 @@ class ReaderProcess {
       const ssize_t n = recv(m_nSocket, chunk, sizeof chunk, 0);
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) return Stopped();
-      buffer.append(chunk, static_cast<std::size_t>(n));
+      m_strBuffer.append(chunk, static_cast<std::size_t>(n));
     }
   }
 
   bool Running() const { return m_pid > 0; }
+  // Whether it runs and owes no answer, so that another caller may ask it.
+  bool Idle() const { return Running() && m_pending.empty(); }
 
  private:
   ReaderProcess(pid_t pid, int socket) : m_pid(pid), m_nSocket(socket) {}
@@ -176,11 +195,15 @@ class ReaderProcess {
     }
     if (m_nSocket >= 0) close(m_nSocket);
     m_nSocket = -1;
+    m_pending.clear();
+    m_strBuffer.clear();
   }
 
   pid_t m_pid;
   int m_nSocket;
-  bool m_bStarted = false;  // whether it answered a file before
+  bool m_bStarted = false;            // whether it answered a file before
+  std::deque<std::string> m_pending;  // the requests sent and not answered yet, oldest first
+  std::string m_strBuffer;            // what came of the answers after the last one taken
 };
 
 class IsolatedTrackReader final : public TrackReader {
@@ -199,9 +222,16 @@ class IsolatedTrackReader final : public TrackReader {
   }
 
   void ImportInOrder(const std::vector<std::string>& files, const ImportReceiver& receive, unsigned threads) override {
-    ReadInOrder(
-        files.size(), [&](std::size_t i) { return Ask(protocol::kTrack, files[i]); },
-        [&](std::size_t i, ImportResult&& result) { return !m_bCancelled && receive(i, std::move(result)); }, threads);
+    const unsigned workers = threads != 0 ? threads : DefaultImportThreads();
+    // Each thread keeps its reader and asks it for its next file before it waits for the one it has.
+    std::vector<std::unique_ptr<ReaderProcess>> lanes(workers);
+    RunInOrderAhead(
+        files.size(),
+        [&](unsigned worker, std::size_t i, std::size_t after, const std::atomic<bool>&) {
+          return AskOn(lanes[worker], protocol::kTrack, files[i], after < files.size() ? &files[after] : nullptr);
+        },
+        [&](std::size_t i, ImportResult&& result) { return !m_bCancelled && receive(i, std::move(result)); }, workers);
+    for (std::unique_ptr<ReaderProcess>& reader : lanes) Keep(std::move(reader));
   }
 
   int ReadLength(const std::string& path) override {
@@ -229,9 +259,18 @@ class IsolatedTrackReader final : public TrackReader {
  private:
   // Asks an idle reader, or a new one, and keeps it for the next file when it answered.
   ImportResult Ask(const char* kind, const std::string& path) {
-    if (m_bCancelled) return {std::nullopt, "not read: cancelled", {}, {}};
     std::unique_ptr<ReaderProcess> reader;
-    {
+    ImportResult result = AskOn(reader, kind, path, nullptr);
+    Keep(std::move(reader));
+    return result;
+  }
+
+  // Asks reader, replaced by an idle or a new one when it has stopped (or is none yet).
+  ImportResult AskOn(std::unique_ptr<ReaderProcess>& reader, const char* kind, const std::string& path,
+                     const std::string* ahead) {
+    if (m_bCancelled) return {std::nullopt, "not read: cancelled", {}, {}};
+    if (reader && !reader->Running()) reader.reset();
+    if (!reader) {
       const std::lock_guard<std::mutex> lock(m_mutex);
       if (!m_idle.empty()) {
         reader = std::move(m_idle.back());
@@ -241,12 +280,15 @@ class IsolatedTrackReader final : public TrackReader {
     std::string error;
     if (!reader) reader = ReaderProcess::Start(m_strProgram, error);
     if (!reader) return {std::nullopt, "could not be read: " + error, {}, {}};
-    ImportResult result = reader->Ask(kind, path, m_nCancelled);
-    if (reader->Running() && !m_bCancelled) {
-      const std::lock_guard<std::mutex> lock(m_mutex);
-      m_idle.push_back(std::move(reader));
-    }
-    return result;
+    return reader->Ask(kind, path, m_nCancelled, ahead);
+  }
+
+  // Keeps a reader for later calls when it owes no answer; one asked ahead for a file that a stopped
+  // batch never took is ended instead.
+  void Keep(std::unique_ptr<ReaderProcess> reader) {
+    if (!reader || !reader->Idle() || m_bCancelled) return;
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_idle.push_back(std::move(reader));
   }
 
   std::string m_strProgram;

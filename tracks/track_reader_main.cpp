@@ -1,6 +1,7 @@
 // The track reader: reads the audio files a program asks for, one at a time, in a process of its own,
 // so that a file that crashes, hangs or exhausts the reader costs only that file (the program that
 // started it ends it and goes on with the next file in a fresh reader).
+#include <malloc.h>      // mallopt
 #include <sys/socket.h>  // send
 #include <unistd.h>
 
@@ -23,6 +24,11 @@ namespace protocol = tracks::reader_protocol;
 // More than any real file needs (a whole CD's pictures in one tag); a file that asks for more fails
 // here instead of taking the machine's memory.
 constexpr rlim_t kMemoryLimit = rlim_t{1} << 30;
+
+// The free memory at the top of the heap that stays there between files. By default a file's freed
+// buffers (its cover, TagLib's reads) go back to the system after each file and the next file takes
+// them again page by page, a quarter of the time a file takes.
+constexpr int kKeptFreeMemory = 8 << 20;
 
 bool WriteAll(const std::string& bytes) {
   std::size_t done = 0;
@@ -92,6 +98,7 @@ int main(int argc, char** argv) {
     return help ? 0 : 2;
   }
   tracks::LimitAddressSpace(kMemoryLimit);
+  mallopt(M_TRIM_THRESHOLD, kKeptFreeMemory);
   tracks::TrackImporter importer;
   std::string buffer;
   std::vector<std::string> request;

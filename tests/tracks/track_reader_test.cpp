@@ -65,6 +65,25 @@ TEST(TrackReader, CancelEndsAFileBeingReadAndRefusesWhatFollows) {
   EXPECT_EQ(reason, "not read: cancelled");
 }
 
+// Each reader is asked for its next file before it answers the one it has: a batch stopped early
+// leaves no reader whose late answer a later call would take for its own.
+TEST(TrackReader, ABatchStoppedEarlyLeavesNoAnswerForTheNextCall) {
+  const auto reader = tracks::StartTrackReader(nullptr, FAKE_READER);
+  ASSERT_TRUE(reader);
+  for (unsigned threads : {1u, 2u}) {
+    std::size_t handed = 0;
+    reader->ImportInOrder(
+        {"/m/a.mp3", "/m/b.mp3", "/m/c.mp3", "/m/d.mp3"},
+        [&](std::size_t, tracks::ImportResult&&) { return ++handed < 1; }, threads);
+    EXPECT_EQ(handed, 1u);
+    std::string reason;
+    const auto track = reader->Import("/m/e.mp3", &reason);
+    ASSERT_TRUE(track) << reason;
+    EXPECT_EQ(ToUtf8(track->title), "e.mp3") << threads << " readers";
+    EXPECT_EQ(Batch(*reader, {"/m/f.mp3", "/m/g.mp3"}, threads), (std::vector<std::string>{"f.mp3", "g.mp3"}));
+  }
+}
+
 TEST(TrackReader, ReadsTagsCoversAndLengthsInTheReaderProgram) {
   testing_support::ScratchFolder scratch{"plumora-reader"};
   setenv("XDG_DATA_HOME", (scratch.Path() + "/data").c_str(), 1);
