@@ -85,6 +85,27 @@ shown=$("$plumora" show "$work/w.plumora")
 grep -q '"new.mp3|New title||"' <<<"$shown" || fail "the added track is missing: $shown"
 grep -q '"m_strLabelVolume": "Louder"' <<<"$shown" || fail "the label was not saved: $shown"
 
+# The listener page through its mnemonics: Alt+S and Alt+I show the speed control and the skip buttons,
+# Alt+B reaches the seconds back (enabled once the skip buttons are on), Alt+K turns the keys off.
+edit "$work/w.plumora"
+windows 1
+xdotool key ctrl+Tab ctrl+Tab ctrl+Tab
+sleep 0.3
+xdotool key alt+s alt+i
+sleep 0.6                              # a mnemonic clicks after a short animation
+xdotool key alt+b
+xdotool type --delay 20 "45"
+xdotool key alt+k
+sleep 0.6
+xdotool key Return
+finish || fail "edit of the listener page: $(cat "$work/err")"
+shown=$("$plumora" show "$work/w.plumora")
+for pair in '"m_bShowSpeed": 1' '"m_bShowSkip": 1' '"m_nSkipBack": 45' '"m_bKeys": 0'; do
+  grep -q "$pair" <<<"$shown" || fail "the listener page did not save $pair: $shown"
+done
+"$plumora" set "$work/w.plumora" m_bShowSpeed=0 m_bShowSkip=0 m_nSkipBack=15 m_bKeys=1 >/dev/null ||
+  fail "set back"
+
 # Cancel after changes: the file stays byte for byte. (Space clicks a button at once; a mnemonic
 # such as Alt+M clicks only after a short animation.)
 cp "$work/w.plumora" "$work/before"
