@@ -24,7 +24,7 @@
 
 namespace {
 
-enum Page { kPlaylistPage = 0, kSettingsPage = 1, kLabelsPage = 2 };
+enum Page { kPlaylistPage = 0, kSettingsPage = 1, kLabelsPage = 2, kListenerPage = 3 };
 
 ui::PreviewPane* Pane(QWidget* sheet) {
   auto* pane = sheet->findChild<ui::PreviewPane*>();
@@ -163,6 +163,17 @@ INSTANTIATE_TEST_SUITE_P(
                              }},
                     LiveCase{"DefaultVolume", kLabelsPage, [](QWidget* s) { TypeInto(s, IDC_DEFAULT_VOLUME, "40"); },
                              [](QWidget*, PlayerSettings& e) { e.m_nDefaultVolume = 40; }},
+                    LiveCase{"SpeedControl", kListenerPage, [](QWidget* s) { ClickCheck(s, IDC_SHOW_SPEED); },
+                             [](QWidget*, PlayerSettings& e) { e.m_bShowSpeed = 1; }},
+                    LiveCase{"SkipButtonsAndTheirSeconds", kListenerPage,
+                             [](QWidget* s) {
+                               ClickCheck(s, IDC_SHOW_SKIP);
+                               TypeInto(s, IDC_SKIP_BACK, "45");
+                             },
+                             [](QWidget*, PlayerSettings& e) {
+                               e.m_bShowSkip = 1;
+                               e.m_nSkipBack = 45;
+                             }},
                     // The selected track stands first, the ones after it below.
                     LiveCase{"SelectedRow", kPlaylistPage, [](QWidget* s) { ClickRow(s, 2); },
                              [](QWidget*, PlayerSettings& e) {
