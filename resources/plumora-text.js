@@ -25,6 +25,8 @@
     'border-radius:2px;background:currentColor;opacity:.55;cursor:pointer;pointer-events:auto}' +
     '.plm-lyrics{max-height:9em;overflow:auto;margin-top:8px;padding:4px;text-align:center;border-radius:12px}' +
     '.plm-lyrics p{margin:.25em 0;opacity:.65}' +
+    // Scroll bars in the player's colour over its surface, not the system's light slab beside the lines.
+    '.plm-chapters ol,.plm-lyrics{scrollbar-width:thin;scrollbar-color:currentColor transparent}' +
     // The line being sung stands out without a change of layout, which each line change would pay for.
     '.plm-lyrics p[aria-current]{opacity:1;text-shadow:0 0 .6px currentColor}' +
     '@media (forced-colors:active){.plm-chapter-mark{background:CanvasText;forced-color-adjust:none}' +

@@ -89,6 +89,12 @@ for (const browserKind of browserKinds) {
       }, {}, id);
       s = await view.page.evaluate(readText, id);
       assert.equal(s.now, 'Middle');
+      // Both scroll in the player's colour over its surface: Firefox would put its light slab beside them.
+      const bars = await view.page.evaluate((root) => ['.plm-chapters ol', '.plm-lyrics'].map((selector) => {
+        const style = getComputedStyle(document.querySelector(`#${root} ${selector}`));
+        return [style.scrollbarWidth, style.scrollbarColor === 'auto' ? 'auto' : 'player'];
+      }), id);
+      assert.deepEqual(bars, [['thin', 'player'], ['thin', 'player']]);
       // Untimed lyrics of the next track, as plain lines.
       await view.element(`#${id} .plm-playlist-item`, 1).click();
       await view.page.waitForFunction((root) => document.querySelectorAll(`#${root} .plm-lyrics p`).length === 2, {}, id);
