@@ -248,6 +248,7 @@ void CPlumoraDlg::ShowContextMenu(const QPoint& pos) {
   for (const auto& [column, text] : {std::pair<int, QString>{kFieldTitle, tr("&Title")},
                                      {kFieldArtist, tr("&Artist")},
                                      {TrackRow::kLengthColumn, tr("&Length")},
+                                     {kSoundColumn, tr("L&oudness")},
                                      {kFieldAudio, tr("&File Name")}})
     sort->addAction(text, this, [this, column = column] { m_pEditor->SortRows(column, Qt::AscendingOrder); });
   sort->setEnabled(list->topLevelItemCount() > 1);

@@ -217,6 +217,10 @@
         <source>Sound</source>
         <translation>Klang</translation>
     </message>
+    <message>
+        <source>L&amp;oudness</source>
+        <translation>La&amp;utheit</translation>
+    </message>
 </context>
 <context>
     <name>CPropertySheet</name>

@@ -217,6 +217,10 @@
         <source>Sound</source>
         <translation>Sonido</translation>
     </message>
+    <message>
+        <source>L&amp;oudness</source>
+        <translation>&amp;Sonoridad</translation>
+    </message>
 </context>
 <context>
     <name>CPropertySheet</name>

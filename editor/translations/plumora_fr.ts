@@ -217,6 +217,10 @@
         <source>Sound</source>
         <translation>Son</translation>
     </message>
+    <message>
+        <source>L&amp;oudness</source>
+        <translation>&amp;Sonie</translation>
+    </message>
 </context>
 <context>
     <name>CPropertySheet</name>

@@ -217,6 +217,10 @@
         <source>Sound</source>
         <translation>サウンド</translation>
     </message>
+    <message>
+        <source>L&amp;oudness</source>
+        <translation>ラウドネス(&amp;O)</translation>
+    </message>
 </context>
 <context>
     <name>CPropertySheet</name>

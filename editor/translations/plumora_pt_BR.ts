@@ -217,6 +217,10 @@
         <source>Sound</source>
         <translation>Som</translation>
     </message>
+    <message>
+        <source>L&amp;oudness</source>
+        <translation>&amp;Sonoridade</translation>
+    </message>
 </context>
 <context>
     <name>CPropertySheet</name>

@@ -217,6 +217,10 @@
             <source>Sound</source>
             <translation>[Šöûñð !!!]</translation>
         </message>
+        <message>
+            <source>L&amp;oudness</source>
+            <translation>[Ļ&amp;öûðñéšš !!!]</translation>
+        </message>
     </context>
     <context>
         <name>CPropertySheet</name>

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -220,6 +221,31 @@ TEST_F(TrackSoundTest, CancelEndsTheAnalyzersAtOnce) {
   int count = 0;
   for (pid_t pid = 0; pids >> pid; ++count) EXPECT_NE(kill(pid, 0), 0) << "analyzer " << pid << " still runs";
   EXPECT_GE(count, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TrackSoundSortTest, TheSoundHeadingSortsByLoudnessWithUnknownLast) {
+  CQuorvexExtension object;
+  object.m_settings.m_arrPlaylist = {u"a.mp3|A|||||-14.2/-1.0", u"b.mp3|B||", u"c.mp3|C|||||-23.0/-5.0",
+                                     u"d.mp3|D|||||-9.5/0.3"};
+  ModalScript script;
+  script.Then([&](QWidget* sheet) {
+    QTreeWidget* list = List(sheet);
+    const auto titles = [list] {
+      QStringList texts;
+      for (int i = 0; i < list->topLevelItemCount(); ++i) texts << list->topLevelItem(i)->text(kFieldTitle);
+      return texts.join(' ');
+    };
+    emit list->header()->sectionClicked(kSoundColumn);
+    EXPECT_EQ(titles(), "C A D B");
+    emit list->header()->sectionClicked(kSoundColumn);
+    EXPECT_EQ(titles(), "D A C B");
+    Press(Qt::Key_Escape);
+  });
+  script.Run([&] { object.Properties(nullptr); });
 }
 
 }  // namespace
