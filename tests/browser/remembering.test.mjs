@@ -38,6 +38,18 @@ function BlockAutoplay() {
   };
 }
 
+// Notes when storage is read and when the first frame after the players' start-up begins.
+function RecordReads() {
+  window.storageReads = [];
+  window.firstFrame = null;
+  const getItem = Storage.prototype.getItem;
+  Storage.prototype.getItem = function (key) {
+    window.storageReads.push(performance.now());
+    return getItem.call(this, key);
+  };
+  document.addEventListener('DOMContentLoaded', () => requestAnimationFrame(() => (window.firstFrame ??= performance.now())));
+}
+
 for (const browserKind of browserKinds) {
   describe(`remembering (${browserKind})`, { timeout: 120000 }, () => {
     let fixture;
@@ -78,6 +90,20 @@ for (const browserKind of browserKinds) {
       await player.until((x) => x.src === 'a.wav' && !x.paused, 'the second track');
       assert.equal(await view.page.evaluate(() => document.querySelector('audio').playbackRate), 1.5);
       assert.deepEqual(view.errors, []);
+      await view.close();
+    });
+
+    test('what the listener chose is read once the page has shown its players', async () => {
+      // A track that never loads: nothing but the frame can bring the read.
+      const silent = fixture.publish('silent', [[playlist([`${fixture.origin}/nowhere.wav|Nowhere||`])]]);
+      const view = await fixture.open(silent, { initScript: RecordReads });
+      await view.page.evaluate(() => localStorage.setItem('plumora', JSON.stringify({ v: 0.3, r: 1.5 })));
+      await reload(view);
+      await view.player().until((x) => x.volume === 0.3, 'the remembered volume');
+      const { reads, frame, rate } = await view.page.evaluate(() => ({ reads: window.storageReads, frame: window.firstFrame,
+        rate: document.querySelector('audio').playbackRate }));
+      assert.equal(rate, 1.5);
+      assert.ok(frame !== null && reads.length > 0 && reads[0] > frame, `read at ${reads[0]}, first frame at ${frame}`);
       await view.close();
     });
 
