@@ -22,6 +22,22 @@
     if (wave && wave.clip !== clip) wave.played.style.clipPath = wave.clip = clip;
   };
 
+  // The bars take the bar's colour, which the widget's rules give it. Read for each player as it
+  // starts, that colour would cost the page a style pass per player: the colours of all are read
+  // at once before the next frame is drawn, and written after.
+  let unfilled = null;
+  function fillLater(paths, from) {
+    if (!unfilled) {
+      unfilled = [];
+      requestAnimationFrame(() => {
+        const colours = unfilled.map(([, element]) => getComputedStyle(element).backgroundColor);
+        unfilled.forEach(([all], i) => all.forEach((path) => path.setAttribute('fill', colours[i])));
+        unfilled = null;
+      });
+    }
+    unfilled.push([paths, from]);
+  }
+
   function showWave(slider, bar, data) {
     let bars = '';
     try {
@@ -37,8 +53,8 @@
       const paths = slider.querySelectorAll('.plm-wave path');
       wave = { paths, played: paths[1].parentNode };
       wave.played.classList.add('plm-wave-played');
-      paths.forEach((path) => path.setAttribute('fill', getComputedStyle(bar || slider).backgroundColor));
       waves.set(slider, wave);
+      fillLater(paths, bar || slider);
     }
     wave?.paths.forEach((path) => path.setAttribute('d', bars));
     slider.classList.toggle('plm-wave-on', !!bars);
