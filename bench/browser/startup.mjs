@@ -26,8 +26,10 @@ const kCaches = ['cached', 'cold'];
 
 // The `plumora set` arguments that switch on what the player can do beyond its plain form,
 // for --features: the goals hold with these on as well as off. Each feature that adds to the
-// page or to the start-up lists its settings here.
-const kFeatureSettings = [];
+// page or to the start-up lists its settings here. The track's waveform and loudness are read
+// for them with `plumora analyze`.
+const kFeatureSettings = ['m_bShowSpeed=1', 'm_bShowSkip=1', 'm_bShowDownload=1', 'm_bShowLengths=1',
+  'm_bWaveformProgress=1', 'm_bEvenLoudness=1', 'm_bShowChapters=1', 'm_bShowLyrics=1'];
 
 const kUsage = `usage: node bench/browser/startup.mjs [--runs N] [--sizes 1,10,100,300]
        [--browsers chromium,firefox] [--cache cached,cold] [--features] [--weight]
@@ -90,7 +92,9 @@ function PeerFile(relative) {
 
 function RunHarness(harness, args, cwd) {
   try {
-    return execFileSync(harness, args, { cwd, encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+    // What analyze keeps of the track stays in the scratch folder.
+    const env = { ...process.env, XDG_DATA_HOME: path.join(cwd, 'data') };
+    return execFileSync(harness, args, { cwd, env, encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
   } catch (error) {
     process.stderr.write(`startup: ${harness} ${args.join(' ')} failed (${error.status}): ${error.stderr}`);
     process.exit(1);
@@ -104,6 +108,7 @@ function PublishPlumora(harness, site, folder, sizes, settings) {
   const file = path.join(site, `${folder}.plumora`);
   RunHarness(harness, ['new', file], site);
   RunHarness(harness, ['set', file, `m_arrPlaylist=${JSON.stringify([`${kTrack}|Tone|Bench|`])}`, ...settings], site);
+  if (settings.length) RunHarness(harness, ['analyze', file], site);
   let wrapper = null;
   for (const size of sizes) {
     const out = path.join(site, folder, String(size));
