@@ -22,6 +22,16 @@ void CListenerPage::DoDataExchange(CDataExchange* dx) {
     if (s.control == SettingControl::kText) platform::DDX_Text(dx, c.id, TextOf(s, m_settings));
     if (s.control == SettingControl::kCheck) platform::DDX_Check(dx, c.id, IntOf(s, m_settings));
     if (s.control != SettingControl::kNumber) return;
+    // A field switched off cannot be corrected, so it holds up no OK: what it holds counts only when it
+    // is a number in the range.
+    QWidget* field = GetDlgItem(c.id);
+    if (dx->m_bSaveAndValidate && field != nullptr && !field->isEnabled()) {
+      int value = 0;
+      if (auto* edit = dynamic_cast<QLineEdit*>(field);
+          edit && platform::ParseDialogInteger(edit->text(), value) && value >= s.minimum && value <= s.maximum)
+        IntOf(s, m_settings) = value;
+      return;
+    }
     platform::DDX_Text(dx, c.id, IntOf(s, m_settings));
     if (s.validated) platform::DDV_MinMaxInt(dx, IntOf(s, m_settings), s.minimum, s.maximum);
   });

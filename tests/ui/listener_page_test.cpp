@@ -8,9 +8,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTimer>
 #include <map>
 
 #include "platform/dialogs/controls.h"
@@ -191,6 +193,36 @@ INSTANTIATE_TEST_SUITE_P(
                     SecondsCase{"Text", "ten", 15, "Please enter an integer."}),
     CaseName);
 
+// Seconds that the skip buttons' switch turned off afterwards hold up no OK: a number in the range is
+// kept, anything else leaves the setting as it was.
+TEST(ListenerPageTest, SecondsSwitchedOffHoldUpNoOk) {
+  CQuorvexExtension object;
+  QString refused;
+  object.m_settings.m_bShowSkip = 1;
+  ModalScript script;
+  script.Then([&](QWidget* modal) {
+    Sheet(modal)->TabBar()->setCurrentIndex(kListenerPage);
+    Control<QLineEdit>(modal, IDC_SKIP_BACK)->setText(QStringLiteral("0"));
+    Control<QLineEdit>(modal, IDC_SKIP_FORWARD)->setText(QStringLiteral("45"));
+    Control(modal, IDC_SHOW_SKIP)->setFocus();
+    Press(Qt::Key_Space);
+    // A refusal's message would wait for an answer: give it one, and note it.
+    QTimer::singleShot(300, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        refused = box->text();
+        box->accept();
+      }
+    });
+    Click(Sheet(modal)->Button(platform::IDOK));
+    if (modal->isVisible()) Press(Qt::Key_Escape);
+  });
+  script.Run([&] { object.Properties(nullptr); });
+  EXPECT_EQ(refused, QString());
+  EXPECT_EQ(object.m_settings.m_bShowSkip, 0);
+  EXPECT_EQ(object.m_settings.m_nSkipBack, 15);
+  EXPECT_EQ(object.m_settings.m_nSkipForward, 45);
+}
+
 class FillInTest : public testing::TestWithParam<bool> {};
 
 // Fill In on the Labels page sets the listener page's labels too, in its fields once it is shown, and
@@ -243,7 +275,8 @@ TEST(LabelsPageTest, ChaptersAndLyricsSwitchesAndLabelsReachTheSettings) {
   ModalScript()
       .Then([&](QWidget* modal) {
         Sheet(modal)->TabBar()->setCurrentIndex(kLabelsPage);
-        Click(Control(modal, IDC_SHOW_LYRICS));
+        Control(modal, IDC_SHOW_LYRICS)->setFocus();
+        Press(Qt::Key_Space);
         Control<QLineEdit>(modal, IDC_LABEL_LYRICS)->setText(QStringLiteral("Transcript"));
         Click(Sheet(modal)->Button(platform::IDOK));
       })
