@@ -334,8 +334,15 @@ int DrawVolume(DeviceContext& dc, const PlayerSettings& s, const Frame& f, int y
   return y + 24;
 }
 
-// Up to three playlist rows, the first highlighted, in the font selected; only for two tracks or more
-// and when there is room.
+// A track's stored length as the published list shows it: m:ss, or h:mm:ss from an hour on.
+WideString ListLength(int seconds) {
+  const auto two = [](int n) { return (n < 10 ? WideString(u"0") : WideString()) + FormatInteger(n); };
+  if (seconds < 3600) return FormatInteger(seconds / 60) + u":" + two(seconds % 60);
+  return FormatInteger(seconds / 3600) + u":" + two(seconds / 60 % 60) + u":" + two(seconds % 60);
+}
+
+// Up to three playlist rows, the first highlighted, in the font selected, each with its stored length
+// at the right when the list shows lengths; only for two tracks or more and when there is room.
 void DrawPlaylist(DeviceContext& dc, const PlayerSettings& s, const Frame& f, int y) {
   const int entries = static_cast<int>(s.m_arrPlaylist.size());
   if (!s.m_bShowPlaylist || entries < kPlaylistFromTracks || y + 46 >= f.content.bottom) return;
@@ -345,9 +352,15 @@ void DrawPlaylist(DeviceContext& dc, const PlayerSettings& s, const Frame& f, in
     const RECT row{f.content.left, y, f.content.right, y + 20};
     dc.FillSolidRect(row,
                      i == 0 ? MixColors(s.m_clrProgressActive, bg, 35) : MixColors(s.m_clrInfoBackground, bg, 120));
-    WideString name(PlaylistEntry(s.m_arrPlaylist[static_cast<std::size_t>(i)])[kFieldTitle]);
+    const WideString& entry = s.m_arrPlaylist[static_cast<std::size_t>(i)];
+    WideString name{PlaylistEntry{entry}[kFieldTitle]};
     if (name.empty()) name = kFallbackItemTitle;
-    dc.DrawText(name, row, kTextLine | DT_LEFT | DT_END_ELLIPSIS);
+    RECT title = row;
+    if (const int length = s.m_bShowLengths ? PlaylistLengthSeconds(entry) : -1; length >= 0) {
+      title.right -= 60;
+      dc.DrawText(ListLength(length), RECT{title.right + 4, row.top, row.right, row.bottom}, kTextLine | DT_RIGHT);
+    }
+    dc.DrawText(name, title, kTextLine | DT_LEFT | DT_END_ELLIPSIS);
     y += 24;
   }
 }

@@ -496,3 +496,38 @@ TEST(PreviewGeometry, TheSpeedControlAndTheSkipsGetARowOfTheirOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the list's lengths on, a row whose track has a stored length shows it at its right, the title
+// giving way; a row without one, or the list without lengths, draws as before.
+TEST(PreviewGeometry, PlaylistRowsShowTheirStoredLengthsWhenTheListShowsLengths) {
+  const auto texts = [](bool lengths) {
+    std::vector<std::string> drawn;
+    for (const std::string& line : Paint(kTall, [&](PlayerSettings& s) {
+           s.m_bShowPlaylist = 1;
+           s.m_bShowLengths = lengths ? 1 : 0;
+           s.m_arrPlaylist = {u"a.mp3|Alpha|||61", u"b.mp3|Beta||", u"c.mp3|Gamma|||3725"};
+         }))
+      if (line.rfind("DrawText \"", 0) == 0) drawn.push_back(line.substr(0, line.find(" singleline")));
+    return drawn;
+  };
+  const std::vector<std::string> off = texts(false);
+  const std::vector<std::string> on = texts(true);
+  EXPECT_THAT(off, testing::Contains(testing::StartsWith("DrawText \"Alpha\" (")));
+  EXPECT_THAT(off, testing::Not(testing::Contains(testing::StartsWith("DrawText \"1:01\""))));
+  EXPECT_THAT(on, testing::Contains(testing::StartsWith("DrawText \"1:01\" (")));
+  EXPECT_THAT(on, testing::Contains(testing::StartsWith("DrawText \"1:02:05\" (")));
+  // Beta's row keeps its full width; Alpha's title (its row's, after the one above the buttons) gives way
+  // to its length.
+  const auto rowOf = [](const std::vector<std::string>& lines, const std::string& title) {
+    std::string last;
+    for (const std::string& line : lines)
+      if (line.rfind("DrawText \"" + title + "\" (", 0) == 0) last = line;
+    return last;
+  };
+  EXPECT_EQ(rowOf(on, "Beta"), rowOf(off, "Beta"));
+  EXPECT_NE(rowOf(on, "Alpha"), rowOf(off, "Alpha"));
+}
+
+}  // namespace
