@@ -3,7 +3,8 @@
 // whatever the sheet is doing, and each is timed from its arrival until the list has handled it and
 // painted itself again. Each run times presses first with nothing being read (idle_*), then while the
 // 1,000 generated tracks are read from an empty cache (busy_*), so both see the same machine. The
-// goal: no press answered later than 50 ms (busy_max_ms, over_50ms).
+// goal: no press answered later than 50 ms (busy_max_ms, over_50ms). The argument adds rows that have
+// nothing to read (addresses on the web) after the tracks, for a long list.
 
 #include <benchmark/benchmark.h>
 
@@ -156,6 +157,8 @@ void BM_KeysWhileReadingSound(benchmark::State& state) {
     if (!fs::exists(path)) WriteTrack(path, i);
     playlist.push_back(platform::FromUtf8(path) + u"|Track " + platform::Widen(std::to_string(i)) + u"||");
   }
+  for (std::int64_t i = 0; i < state.range(0); ++i)
+    playlist.push_back(u"https://music.example/" + platform::Widen(std::to_string(i)) + u".mp3|On the web||");
   setenv("XDG_DATA_HOME", (Folder() + "/data").c_str(), 1);
   std::vector<double> idle;
   std::vector<double> busy;
@@ -209,7 +212,13 @@ void BM_KeysWhileReadingSound(benchmark::State& state) {
   state.counters["presses"] = static_cast<double>(busy.size());
   state.counters["read_s"] = reading / iterations;
 }
-BENCHMARK(BM_KeysWhileReadingSound)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Apply(WithSpread);
+BENCHMARK(BM_KeysWhileReadingSound)
+    ->Arg(0)
+    ->Arg(19000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Apply(WithSpread);
 
 // The sheet needs the application object before the first run; offscreen unless a display is asked for.
 const bool kOffscreen = [] {
