@@ -21,7 +21,9 @@ class TrackReader {
   virtual ~TrackReader() = default;
   // Reads one file as TrackImporter::Import does.
   virtual std::optional<Track> Import(const std::string& path, std::string* reason) = 0;
-  // Reads files as TrackImporter::ImportInOrder does, in as many readers as threads.
+  // Reads files as TrackImporter::ImportInOrder does, in as many readers as threads, each given its next
+  // file while it reads one, so that it never waits between them; a file given to a reader that then
+  // stops on the file before it goes to a fresh reader.
   virtual void ImportInOrder(const std::vector<std::string>& files, const ImportReceiver& receive,
                              unsigned threads = 0) = 0;
   // Returns the length of an audio file in whole seconds, or -1, as ReadLengthSeconds does.
