@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -25,9 +26,12 @@
 #include "ui/playlist_rows.h"
 #include "ui/track_list_editor.h"
 #include "ui/track_row.h"
+#include "ui/track_row_delegate.h"
 #include "ui/track_sound_reader.h"
 
 namespace {
+
+using testing::ElementsAre;
 
 QTreeWidget* List(QWidget* sheet) { return Control<QTreeWidget>(sheet, IDC_TRACK_LIST); }
 
@@ -226,6 +230,51 @@ TEST_F(TrackSoundTest, CancelEndsTheAnalyzersAtOnce) {
 }  // namespace
 
 namespace {
+
+// Whether a pixel is ink on the paper, not a shade of the style's background.
+bool Differs(const QColor& pixel, const QColor& paper) { return std::abs(pixel.lightness() - paper.lightness()) > 40; }
+
+// The picture of a row's waveform has its bars where the sound is loud: a burst in the second half of
+// the track shows on the right of the picture only, and a selected row draws in its highlight's ink.
+TEST(TrackSoundPictureTest, TheWaveformShowsItsBurstWhereItIs) {
+  WaveformPoints burst{};
+  for (int p = 120; p < 160; ++p) burst[static_cast<std::size_t>(p)] = 200;
+  CQuorvexExtension object;
+  object.m_settings.m_arrPlaylist = {u"a.mp3|A|||3|" + FormatWaveformField(burst) + u"|-14.2/-1.0", u"b.mp3|B||"};
+  ModalScript script;
+  script.Then([&](QWidget* sheet) {
+    QTreeWidget* list = List(sheet);
+    for (const bool selected : {false, true}) {
+      SCOPED_TRACE(selected ? "selected" : "not selected");
+      list->clearSelection();
+      list->topLevelItem(0)->setSelected(selected);
+      const QImage picture = list->viewport()->grab().toImage();
+      const QRect cell = list->visualRect(list->model()->index(0, kSoundColumn));
+      // A pixel between the first two bars, away from the cell's frame.
+      const QColor paper = picture.pixelColor(cell.left() + 4, cell.center().y());
+      // The columns of pixels of the waveform that hold a bar higher than the line of silence.
+      std::vector<int> tall;
+      for (int x = cell.left() + 3; x < cell.left() + 3 + TrackRowDelegate::kWaveformWidth; ++x) {
+        int inked = 0;
+        for (int y = cell.top() + 3; y < cell.bottom() - 2; ++y) inked += Differs(picture.pixelColor(x, y), paper);
+        if (inked > 2) tall.push_back(x - cell.left() - 3);
+      }
+      // Points 120 to 159 of 200 fall in bars 12 to 15 of 20, two pixels each, the bars on the first.
+      EXPECT_THAT(tall, ElementsAre(24, 26, 28, 30));
+      EXPECT_EQ(list->topLevelItem(0)->data(kSoundColumn, Qt::ToolTipRole).toString(),
+                QString::fromUtf16(u"\u221214.2 LUFS, true peak \u22121.0 dBTP"));
+    }
+    // A row without a waveform draws none.
+    const QImage picture = list->viewport()->grab().toImage();
+    const QRect cell = list->visualRect(list->model()->index(1, kSoundColumn));
+    const QColor paper = picture.pixelColor(cell.left() + 4, cell.center().y());
+    for (int x = cell.left() + 3; x < cell.left() + 3 + TrackRowDelegate::kWaveformWidth; ++x)
+      for (int y = cell.top() + 3; y < cell.bottom() - 2; ++y)
+        ASSERT_EQ(picture.pixelColor(x, y), paper) << x << "," << y;
+    Press(Qt::Key_Escape);
+  });
+  script.Run([&] { object.Properties(nullptr); });
+}
 
 TEST(TrackSoundSortTest, TheSoundHeadingSortsByLoudnessWithUnknownLast) {
   CQuorvexExtension object;
