@@ -231,16 +231,16 @@ constexpr const SettingDecl* FindSetting(std::string_view name, std::span<const 
   return nullptr;
 }
 
-// Names are unique; every extension setting has a key of its own (letters, digits, "-" and "_": no
-// separator of its entry) and holds no list.
+// Names are unique; every extension setting has a key of its own, in kebab-case ("even-loudness": lower-case
+// letters and digits, words joined by single "-", no separator of its entry), and holds no list.
 consteval bool DeclarationsAreWellFormed() {
   for (const SettingDecl& a : kSettings) {
     if (a.home == SettingHome::kExtension) {
-      if (a.key == nullptr || a.key[0] == 0 || a.kind == SettingKind::kPlaylist) return false;
-      for (const char16_t* c = a.key; *c; ++c)
-        if (!((*c >= u'a' && *c <= u'z') || (*c >= u'A' && *c <= u'Z') || (*c >= u'0' && *c <= u'9') || *c == u'-' ||
-              *c == u'_'))
-          return false;
+      if (a.key == nullptr || a.key[0] == 0 || a.key[0] == u'-' || a.kind == SettingKind::kPlaylist) return false;
+      for (const char16_t* c = a.key; *c; ++c) {
+        const bool word = (*c >= u'a' && *c <= u'z') || (*c >= u'0' && *c <= u'9');
+        if (!word && !(*c == u'-' && c[1] != 0 && c[1] != u'-')) return false;
+      }
     }
     for (const SettingDecl& b : kSettings) {
       if (&a == &b) continue;
