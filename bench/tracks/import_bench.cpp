@@ -13,6 +13,7 @@
 // chapters (twelve) and timed lyrics (eighty lines) beside it. Scratch files go below
 // PLUMORA_BENCH_DIR (default: the system's temporary folder).
 #include <benchmark/benchmark.h>
+#include <malloc.h>  // mallopt
 #include <taglib/fileref.h>
 #include <taglib/tag.h>
 
@@ -157,6 +158,9 @@ int ImportCovers(const std::function<void(const tracks::ImportReceiver&)>& run) 
 }
 
 void BM_ImportThroughReadersBesideInProcess(benchmark::State& state) {
+  // This process keeps its freed memory between files as the readers do: by default how much it gives
+  // back depends on what ran before (a quarter of the import's time at one thread).
+  mallopt(M_TRIM_THRESHOLD, 8 << 20);
   static const Album album;
   const auto threads = static_cast<unsigned>(state.range(0));
   {
