@@ -76,10 +76,14 @@ for (const browserKind of browserKinds) {
         const slider = document.querySelector(`#${id} .plm-audio-control`);
         const paths = [...slider.querySelectorAll('.plm-wave path')];
         const heights = [...paths[0].getAttribute('d').matchAll(/v([0-9.]+)/g)].map((m) => Number(m[1]));
-        return { on: slider.classList.contains('plm-wave-on'), count: paths.length, heights, bar: getComputedStyle(slider.querySelector('.plm-audio-progress')).display };
+        const bar = getComputedStyle(slider.querySelector('.plm-audio-progress'));
+        return { on: slider.classList.contains('plm-wave-on'), count: paths.length, heights, bar: bar.display,
+          fills: paths.map((path) => path.getAttribute('fill')), colour: bar.backgroundColor };
       }, player().id);
       assert.equal(drawn.on, true);
       assert.equal(drawn.count, 2);
+      // Both in the bar's colour, the unplayed ones fainter.
+      assert.deepEqual(drawn.fills, [drawn.colour, drawn.colour]);
       assert.equal(drawn.bar, 'none');
       assert.equal(drawn.heights.length, 200);
       // 5 to 10 s of 20 are silent: points 50 to 99.
