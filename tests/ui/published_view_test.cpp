@@ -109,6 +109,8 @@ TEST(PublishedViewTest, ShowsThePageLiveAndPlayingAndWritesNothing) {
         EXPECT_EQ(Evaluate(view, "getComputedStyle(document.querySelector('.plm-player')).backgroundColor"),
                   "\"rgb(229, 243, 254)\"");
         EXPECT_EQ(Evaluate(view, "document.querySelector('.plm-title').textContent"), "\"One\"");
+        // The waveform slider's script comes with the page, so that switching it on shows at once.
+        EXPECT_EQ(Evaluate(view, "typeof Plumora.hooks.track"), "\"function\"");
         // Marks this document: a reload would lose the mark.
         Evaluate(view, "window.plumoraMark = 7");
 
