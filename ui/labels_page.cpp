@@ -10,8 +10,9 @@
 #include <QPushButton>
 #include <QUndoCommand>
 #include <QUndoStack>
-#include <algorithm>  // std::max
+#include <algorithm>  // std::find, std::max
 #include <functional>
+#include <initializer_list>
 #include <utility>  // std::move
 #include <vector>
 
@@ -111,9 +112,19 @@ void CLabelsPage::AddFillRow() {
   m_pFillLabels->setGeometry(
       m_pLabelLanguage->geometry().right() + 1 + gap, row.y(),
       std::max(platform::MapDialogRect(Units(), 0, 0, 50, 0).width(), m_pFillLabels->sizeHint().width()), height);
-  for (QWidget* widget :
-       {static_cast<QWidget*>(label), static_cast<QWidget*>(m_pLabelLanguage), static_cast<QWidget*>(m_pFillLabels)})
+  const std::initializer_list<QWidget*> added = {label, m_pLabelLanguage, m_pFillLabels};
+  // Screen readers read the page's children in their order: the row goes before what stands below it.
+  QWidget* below = nullptr;
+  for (QObject* child : children())
+    if (auto* widget = qobject_cast<QWidget*>(child);
+        widget != nullptr && std::find(added.begin(), added.end(), widget) == added.end() && widget->y() > row.y()) {
+      below = widget;
+      break;
+    }
+  for (QWidget* widget : added) {
+    if (below != nullptr) widget->stackUnder(below);
     widget->show();
+  }
   if (QWidget* last = GetDlgItem(IDC_SHOW_LYRICS)) QWidget::setTabOrder(last, m_pLabelLanguage);
   QWidget::setTabOrder(m_pLabelLanguage, m_pFillLabels);
   connect(m_pFillLabels, &QPushButton::clicked, this, [this] { FillLabels(m_pLabelLanguage->currentIndex()); });

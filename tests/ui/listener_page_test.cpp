@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -284,6 +285,28 @@ TEST(LabelsPageTest, ChaptersAndLyricsSwitchesAndLabelsReachTheSettings) {
   EXPECT_EQ(object.m_settings.m_bShowChapters, 0);
   EXPECT_EQ(object.m_settings.m_bShowLyrics, 1);
   EXPECT_EQ(object.m_settings.m_strLabelLyrics, u"Transcript");
+}
+
+// A screen reader reads the Labels page in the order it shows: the Fill In row before the chapter and
+// lyrics labels below it.
+TEST(LabelsPageTest, ScreenReadersReadTheFillRowBeforeTheLabelsBelowIt) {
+  CQuorvexExtension object;
+  QStringList names;
+  ModalScript()
+      .Then([&](QWidget* modal) {
+        Sheet(modal)->TabBar()->setCurrentIndex(kLabelsPage);
+        QAccessibleInterface* page = QAccessible::queryAccessibleInterface(Sheet(modal)->GetActivePage());
+        for (int i = 0; page != nullptr && i < page->childCount(); ++i)
+          names << page->child(i)->text(QAccessible::Name);
+        Press(Qt::Key_Escape);
+      })
+      .Run([&] { object.Properties(nullptr); });
+  const qsizetype fill = names.indexOf(QStringLiteral("Fill In"));
+  const qsizetype chapters = names.indexOf(QStringLiteral("Chapters"));
+  ASSERT_GE(fill, 0) << names.join(u',').toStdString();
+  ASSERT_GE(chapters, 0) << names.join(u',').toStdString();
+  EXPECT_LT(fill, chapters);
+  EXPECT_GT(fill, names.indexOf(QStringLiteral("Lyrics: a panel that follows")));
 }
 
 class ListenerMnemonicsTest : public testing::TestWithParam<const char*> {};
