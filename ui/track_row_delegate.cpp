@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QToolTip>
+#include <QTreeWidget>
 #include <algorithm>  // std::max, std::max_element
 #include <optional>
 
@@ -98,7 +99,14 @@ void TrackRowDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
   auto* edit = qobject_cast<QLineEdit*>(editor);
   if (edit == nullptr || edit->text() == index.data(Qt::EditRole).toString()) return;
   const QString text = edit->text();
-  const auto change = [model, index, text] { model->setData(index, text, Qt::EditRole); };
+  auto* list = qobject_cast<QTreeWidget*>(parent());
+  std::function<void()> change = [model, index, text] { model->setData(index, text, Qt::EditRole); };
+  // Another file: what was read from the old one (its length, waveform and loudness) goes with it, as
+  // it does when the track dialog names another file.
+  if (index.column() == m_nAudioColumn && list != nullptr)
+    change = [list, index, text] {
+      if (QTreeWidgetItem* row = list->itemFromIndex(index)) SetRowAudio(*row, platform::FromQString(text));
+    };
   if (m_commit)
     m_commit(change);
   else

@@ -523,6 +523,27 @@ TEST(PlaylistFilterTest, TheFilterShowsMatchingRowsAndTheStatusLineCountsThem) {
   script.Run([&] { object.Properties(nullptr); });
 }
 
+TEST(PlaylistInPlaceEditTest, AnotherFileTypedInPlaceForgetsTheOldFilesLengthWaveformAndLoudness) {
+  CQuorvexExtension object;
+  object.m_settings.m_arrPlaylist = {u"/music/a.mp3|A||c.png|61|AAAA|-9.0/-1.0|ct|later"};
+  ModalScript script;
+  script.Then([&](QWidget* sheet) {
+    QTreeWidget* list = List(sheet);
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(0, kFieldAudio));
+    Press(Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    Type("/music/b.mp3");
+    Press(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    Click(Sheet(sheet)->Button(platform::IDOK));
+  });
+  script.Run([&] { object.Properties(nullptr); });
+  EXPECT_THAT(object.m_settings.m_arrPlaylist, ElementsAre(u"/music/b.mp3|A||c.png||||ct|later"));
+}
+
 TEST(PlaylistInPlaceEditTest, ADoubleClickOnASelectedRowOpensTheDialogAndNoEditor) {
   CQuorvexExtension object;
   object.m_settings.m_arrPlaylist = kFive;
