@@ -44,7 +44,8 @@ function RecordReads() {
   window.firstFrame = null;
   const getItem = Storage.prototype.getItem;
   Storage.prototype.getItem = function (key) {
-    window.storageReads.push(performance.now());
+    // Whether the first frame had come, rather than the times: Firefox's clock can give both one value.
+    window.storageReads.push(window.firstFrame !== null);
     return getItem.call(this, key);
   };
   document.addEventListener('DOMContentLoaded', () => requestAnimationFrame(() => (window.firstFrame ??= performance.now())));
@@ -103,7 +104,7 @@ for (const browserKind of browserKinds) {
       const { reads, frame, rate } = await view.page.evaluate(() => ({ reads: window.storageReads, frame: window.firstFrame,
         rate: document.querySelector('audio').playbackRate }));
       assert.equal(rate, 1.5);
-      assert.ok(frame !== null && reads.length > 0 && reads[0] > frame, `read at ${reads[0]}, first frame at ${frame}`);
+      assert.ok(frame !== null && reads.length > 0 && reads[0], `${reads.length} reads, the first ${reads[0] ? 'after' : 'before'} the first frame`);
       await view.close();
     });
 
