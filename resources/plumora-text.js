@@ -257,10 +257,18 @@
   };
 
   TrackText.prototype.startAt = function (seconds) {
-    const go = () => this.seek(Math.min(seconds, this.audio.duration || seconds));
-    if (this.audio.readyState >= 1) go();
-    else this.audio.addEventListener('loadedmetadata', go, { once: true });
+    startAt(this.audio, seconds);
   };
+
+  // Plays the audio from a time, once it knows its length.
+  function startAt(audio, seconds) {
+    const go = () => {
+      audio.currentTime = Math.min(seconds, audio.duration || seconds);
+      if (audio.paused) audio.play()?.catch?.(() => {});
+    };
+    if (audio.readyState >= 1) go();
+    else audio.addEventListener('loadedmetadata', go, { once: true });
+  }
 
   window.PlumoraText = TrackText;
 
@@ -268,7 +276,13 @@
   document.addEventListener('DOMContentLoaded', () => {
     setTimeout(() => {
       document.querySelectorAll('.plumora').forEach((root, index) => {
-        if (root.querySelector('audio')) new TrackText(root, index === 0);
+        const audio = root.querySelector('audio');
+        if (!audio) return;
+        // A player none of whose tracks carries chapters or lyrics has nothing to show: it gets no
+        // controls, which would cost the page's start-up their building and layout, but it still
+        // starts at a linked time.
+        if (root.querySelector('[data-chapters],[data-lyrics]')) new TrackText(root, index === 0);
+        else if (linkedTime(root, index === 0) !== null) startAt(audio, linkedTime(root, index === 0));
       });
     });
   });

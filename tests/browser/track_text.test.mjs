@@ -115,5 +115,17 @@ for (const browserKind of browserKinds) {
       assert.deepEqual(view.errors, []);
       await view.close();
     });
+
+    test('a player whose tracks carry neither gets no controls, and a link still starts it there', async () => {
+      const plain = fixture.publish('text-plain', [[playlist(['b.wav|Title B|Artist B|']), 'm_bShowChapters=1', 'm_bShowLyrics=1'],
+        [playlist(entries), 'm_bShowPlaylist=1', 'm_bShowChapters=1', 'm_bShowLyrics=1']]);
+      const view = await fixture.open({ ...plain, url: `${plain.url}#t=0:01` });
+      const [first, second] = view.ids;
+      await view.player().until((x) => x.time >= 0.9, 'the linked time');
+      await view.page.waitForFunction((id) => !!document.querySelector(`#${id} .plm-text-row`), {}, second);
+      assert.equal(await view.page.evaluate((id) => document.querySelectorAll(`#${id} .plm-text-row, #${id} .plm-lyrics`).length, first), 0);
+      assert.deepEqual(view.errors, []);
+      await view.close();
+    });
   });
 }
