@@ -1,5 +1,6 @@
 #include "tracks/track_text_tags.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <taglib/chapterframe.h>
 #include <taglib/fileref.h>
@@ -15,26 +16,39 @@
 #include <taglib/vorbisfile.h>
 #include <taglib/wavfile.h>
 #include <taglib/xiphcomment.h>
+#include <unistd.h>  // read, close
 
+#include <cerrno>
 #include <cstdio>  // std::snprintf
-#include <fstream>
 
 namespace tracks {
 
 namespace {
 
-constexpr std::streamsize kLongestSideCar = 4 << 20;
+constexpr off_t kLongestSideCar = 4 << 20;
 
 std::string Utf8(const TagLib::String& text) { return text.to8Bit(true); }
 
-// A side-car file's text, when it is a regular file of a sane size; empty otherwise.
+// A side-car file's text, when it is a regular file of a sane size; empty otherwise. Opened without
+// waiting (a pipe of that name would hold the reader) and looked at once opened, with plain system
+// calls: a batch looks for four such files beside every track.
 std::string ReadSideCar(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return {};
+  std::string text;
   struct stat st {};
-  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kLongestSideCar) return {};
-  std::ifstream in(path, std::ios::binary);
-  std::string text(static_cast<std::size_t>(st.st_size), '\0');
-  in.read(text.data(), st.st_size);
-  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kLongestSideCar) {
+    text.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t done = 0;
+    while (done < text.size()) {
+      const ssize_t n = read(fd, text.data() + done, text.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    text.resize(done);
+  }
+  close(fd);
   if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);  // a byte-order mark
   return text;
 }
