@@ -698,11 +698,11 @@
     </message>
     <message>
         <source>Waveform progress: the bar drawn as the track&apos;s sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenform-Fortschritt: der Balken als Klangbild des Titels</translation>
     </message>
     <message>
         <source>Even loudness: every track as loud as the quietest</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiche Lautheit: jeder Titel so laut wie der leiseste</translation>
     </message>
     <message>
         <source>Chapters: marks and a list</source>

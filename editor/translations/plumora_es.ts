@@ -698,11 +698,11 @@
     </message>
     <message>
         <source>Waveform progress: the bar drawn as the track&apos;s sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso en forma de onda: la barra dibujada con el sonido de la pista</translation>
     </message>
     <message>
         <source>Even loudness: every track as loud as the quietest</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen uniforme: cada pista tan alta como la más baja</translation>
     </message>
     <message>
         <source>Chapters: marks and a list</source>

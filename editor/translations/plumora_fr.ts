@@ -698,11 +698,11 @@
     </message>
     <message>
         <source>Waveform progress: the bar drawn as the track&apos;s sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression en forme d&apos;onde : la barre dessinée d&apos;après le son du morceau</translation>
     </message>
     <message>
         <source>Even loudness: every track as loud as the quietest</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume homogène : chaque morceau aussi fort que le plus faible</translation>
     </message>
     <message>
         <source>Chapters: marks and a list</source>

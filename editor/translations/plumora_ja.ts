@@ -698,11 +698,11 @@
     </message>
     <message>
         <source>Waveform progress: the bar drawn as the track&apos;s sound</source>
-        <translation type="unfinished"></translation>
+        <translation>波形の進行状況: トラックの音の形でバーを描く</translation>
     </message>
     <message>
         <source>Even loudness: every track as loud as the quietest</source>
-        <translation type="unfinished"></translation>
+        <translation>音量の均一化: すべてのトラックを最も小さい音量に揃える</translation>
     </message>
     <message>
         <source>Chapters: marks and a list</source>

@@ -698,11 +698,11 @@
     </message>
     <message>
         <source>Waveform progress: the bar drawn as the track&apos;s sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso em forma de onda: a barra desenhada com o som da faixa</translation>
     </message>
     <message>
         <source>Even loudness: every track as loud as the quietest</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume uniforme: cada faixa tão alta quanto a mais baixa</translation>
     </message>
     <message>
         <source>Chapters: marks and a list</source>

@@ -3,11 +3,14 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
+#include <QXmlStreamReader>
 #include <cstdlib>  // std::getenv
 #include <ostream>
 #include <string>
@@ -175,6 +178,30 @@ TEST(TranslationsTest, OpeningInAnotherLanguageChangesNoByteOfTheWidget) {
         })
         .Run([&] { object.Properties(nullptr); });
     EXPECT_EQ(ArchiveBytes(object), before) << (button == platform::IDOK ? "OK" : "Cancel");
+  }
+}
+
+// A text that a language leaves unfinished shows in English in the middle of that language's sheet.
+TEST(TranslationsTest, EveryTextIsTranslatedInEveryLanguage) {
+  const QDir folder(QStringLiteral(PLUMORA_TRANSLATIONS_DIR));
+  const QStringList files = folder.entryList({QStringLiteral("plumora_*.ts")}, QDir::Files);
+  ASSERT_FALSE(files.isEmpty()) << folder.path().toStdString();
+  for (const QString& name : files) {
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+      if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+      if (xml.name() == QLatin1String("source")) source = xml.readElementText();
+      if (xml.name() != QLatin1String("translation")) continue;
+      const QString type = xml.attributes().value(QLatin1String("type")).toString();
+      const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+      if (type == QLatin1String("vanished") || type == QLatin1String("obsolete")) continue;
+      EXPECT_TRUE(type != QLatin1String("unfinished") && !text.isEmpty())
+          << name.toStdString() << ": " << source.toStdString();
+    }
+    EXPECT_FALSE(xml.hasError()) << name.toStdString() << ": " << xml.errorString().toStdString();
   }
 }
 
