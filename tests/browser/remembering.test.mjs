@@ -221,7 +221,7 @@ for (const browserKind of browserKinds) {
         await player.button('Pause').click();
         await reload(view);
         const s = await view.player().waitForMetadata();
-        assert.equal(s.playbackRate ?? 1, 1);
+        assert.equal(await view.page.evaluate(() => document.querySelector('audio').playbackRate), 1);
         assert.ok([0.8, 0.6].includes(s.volume), `volume ${s.volume}`);
         assert.deepEqual(view.errors, []);
         await view.close();
