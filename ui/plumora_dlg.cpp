@@ -174,8 +174,14 @@ bool CPlumoraDlg::OnSetActive() {
 }
 
 void CPlumoraDlg::ReadSoundAsSwitched() {
-  if (m_pEditor != nullptr && m_pSettings != nullptr)
-    m_pEditor->SoundReader()->SetEnabled(m_pSettings->m_bWaveformProgress != 0 || m_pSettings->m_bEvenLoudness != 0);
+  if (m_pEditor == nullptr || m_pSettings == nullptr) return;
+  const bool used = m_pSettings->m_bWaveformProgress != 0 || m_pSettings->m_bEvenLoudness != 0;
+  m_pEditor->SoundReader()->SetEnabled(used);
+  // A widget that uses neither shows no empty Sound column: its room goes back to the texts.
+  QTreeWidget* list = m_listTracks.GetWidget();
+  if (list->isColumnHidden(kSoundColumn) != used) return;
+  list->setColumnHidden(kSoundColumn, !used);
+  m_pEditor->FitColumns();
 }
 
 void CPlumoraDlg::resizeEvent(QResizeEvent* event) {

@@ -57,6 +57,9 @@ class TrackListEditor : public QObject {
 
   static constexpr int kLengthColumn = 4;
 
+  // Lets the texts' columns share what the viewport leaves beside the others shown.
+  void FitColumns();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -65,7 +68,6 @@ class TrackListEditor : public QObject {
   // Asks once, when some rows name files the list has already, whether to add them all or only the
   // new ones; returns false on Cancel, and leaves in rows what is to be added.
   bool KeepDuplicatesAsAsked(QList<QTreeWidgetItem*>& rows);
-  void FitColumns();
   // The row a drop at pos (in the viewport) goes before.
   int DropRow(const QPoint& pos) const;
   void ShowDropLine(int row);

@@ -346,6 +346,7 @@ std::vector<QAccessibleInterface*> Children(QAccessibleInterface* tree) {
 TEST(PlaylistAccessibilityTest, NoHiddenColumnIsExposedAndFocusReadsTheCurrentRow) {
   CQuorvexExtension object;
   object.m_settings.m_arrPlaylist = {u"/music/b.mp3|Bee|Ann|/music/cover.jpg||||ct", u"/music/a.mp3|Ay|Bob||"};
+  object.m_settings.m_bEvenLoudness = 1;  // which shows the Sound column
   ModalScript script;
   script.Then([&](QWidget* sheet) {
     QTreeWidget* list = List(sheet);

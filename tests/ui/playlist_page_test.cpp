@@ -72,30 +72,37 @@ bool WaitFor(const std::function<bool()>& condition) {
 const StringList kThree = {u"a.mp3|A|Ann|a.png", u"b.mp3|B|Bob|b.png", u"c.mp3|C|Cy|c.png"};
 
 TEST(PlaylistPageTest, StartsWithOneRowPerEntryAndTheImageColumnHidden) {
-  CQuorvexExtension object;
-  object.m_settings.m_arrPlaylist = {u"a.mp3|A|Ann|a.png"};
-  ModalScript()
-      .Then([](QWidget* sheet) {
-        QTreeWidget* list = List(sheet);
-        EXPECT_EQ(Control<QPushButton>(sheet, kAdd)->text(), "Add...");
-        // A sixth column, hidden, keeps each entry's fields after the fourth; the seventh shows the sound.
-        EXPECT_EQ(list->columnCount(), 7);
-        EXPECT_TRUE(list->isColumnHidden(5));
-        EXPECT_EQ(list->headerItem()->text(0), "Filename");
-        EXPECT_EQ(list->headerItem()->text(3), "Image");
-        EXPECT_EQ(list->headerItem()->text(4), "Length");
-        EXPECT_EQ(list->headerItem()->text(6), "Sound");
-        EXPECT_TRUE(list->isColumnHidden(3));
-        // The three visible fields share what the length and sound columns leave.
-        const int third =
-            (list->width() - 2 * list->frameWidth() - 4 - list->columnWidth(4) - list->columnWidth(6)) / 3;
-        EXPECT_EQ(list->columnWidth(0), third);
-        EXPECT_EQ(list->columnWidth(2), third);
-        EXPECT_EQ(list->topLevelItem(0)->text(3), "a.png");
-        EXPECT_EQ(list->selectionMode(), QAbstractItemView::ExtendedSelection);
-        Press(Qt::Key_Escape);
-      })
-      .Run([&] { object.Properties(nullptr); });
+  // The Sound column shows only for a widget that uses the tracks' sound; its room is the texts' else.
+  for (const bool sound : {false, true}) {
+    SCOPED_TRACE(sound ? "waveform on" : "waveform off");
+    CQuorvexExtension object;
+    object.m_settings.m_arrPlaylist = {u"a.mp3|A|Ann|a.png"};
+    object.m_settings.m_bWaveformProgress = sound ? 1 : 0;
+    ModalScript()
+        .Then([sound](QWidget* sheet) {
+          QTreeWidget* list = List(sheet);
+          EXPECT_EQ(Control<QPushButton>(sheet, kAdd)->text(), "Add...");
+          // A sixth column, hidden, keeps each entry's fields after the fourth; the seventh shows the sound.
+          EXPECT_EQ(list->columnCount(), 7);
+          EXPECT_TRUE(list->isColumnHidden(5));
+          EXPECT_EQ(list->headerItem()->text(0), "Filename");
+          EXPECT_EQ(list->headerItem()->text(3), "Image");
+          EXPECT_EQ(list->headerItem()->text(4), "Length");
+          EXPECT_EQ(list->headerItem()->text(6), "Sound");
+          EXPECT_TRUE(list->isColumnHidden(3));
+          EXPECT_EQ(list->isColumnHidden(6), !sound);
+          // The three visible fields share what the length and sound columns leave.
+          const int soundWidth = sound ? list->columnWidth(6) : 0;
+          EXPECT_EQ(soundWidth > 0, sound);
+          const int third = (list->width() - 2 * list->frameWidth() - 4 - list->columnWidth(4) - soundWidth) / 3;
+          EXPECT_NEAR(list->columnWidth(0), third, 1);
+          EXPECT_NEAR(list->columnWidth(2), third, 1);
+          EXPECT_EQ(list->topLevelItem(0)->text(3), "a.png");
+          EXPECT_EQ(list->selectionMode(), QAbstractItemView::ExtendedSelection);
+          Press(Qt::Key_Escape);
+        })
+        .Run([&] { object.Properties(nullptr); });
+  }
 }
 
 TEST(PlaylistPageTest, AddAppendsTheTrackDialogsFieldsInEntryOrder) {

@@ -111,10 +111,15 @@ TEST_F(TrackSoundTest, TheTracksSoundIsReadOnceAWaveformIsSwitchedOnAndOkStoresI
     // Neither switch is on: nothing is read.
     QTest::qWait(150);
     for (int i = 0; i < list->topLevelItemCount(); ++i) EXPECT_EQ(StateOf(list, i), SoundState::kNone) << i;
+    EXPECT_TRUE(list->isColumnHidden(kSoundColumn));
+    const int filenameWidth = list->columnWidth(0);
     Sheet(sheet)->TabBar()->setCurrentIndex(2);
     Click(Control(sheet, IDC_WAVEFORM_PROGRESS));
     Sheet(sheet)->TabBar()->setCurrentIndex(0);
     ASSERT_TRUE(Reader(list)->IsEnabled());
+    // The column comes with the switch, and takes its room from the texts'.
+    EXPECT_FALSE(list->isColumnHidden(kSoundColumn));
+    EXPECT_LT(list->columnWidth(0), filenameWidth);
     ASSERT_TRUE(WaitFor([&] { return NoneWaiting(list) && StateOf(list, 2) == SoundState::kRefused; }));
     for (int row : {0, 1}) {
       EXPECT_THAT(SoundText(list, row).toStdString(), testing::MatchesRegex("\u2212[0-9]+\\.[0-9] LUFS")) << row;
@@ -241,6 +246,7 @@ TEST(TrackSoundPictureTest, TheWaveformShowsItsBurstWhereItIs) {
   for (int p = 120; p < 160; ++p) burst[static_cast<std::size_t>(p)] = 200;
   CQuorvexExtension object;
   object.m_settings.m_arrPlaylist = {u"a.mp3|A|||3|" + FormatWaveformField(burst) + u"|-14.2/-1.0", u"b.mp3|B||"};
+  object.m_settings.m_bWaveformProgress = 1;
   ModalScript script;
   script.Then([&](QWidget* sheet) {
     QTreeWidget* list = List(sheet);
