@@ -24,12 +24,11 @@ QWindow* WindowOf(const QWidget* widget) {
   return window != nullptr ? window->windowHandle() : nullptr;
 }
 
-// One cell: the text of a row in a column shown.
-class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// What a cell and a heading share: a part of the view with no object and no children of its own.
+class ViewPartAccessible : public QAccessibleInterface {
  public:
-  CellAccessible(QTreeView* view, const QModelIndex& index) : m_pView(view), m_index(index) {}
+  explicit ViewPartAccessible(QTreeView* view) : m_pView(view) {}
 
-  bool isValid() const override { return m_pView != nullptr && m_index.isValid(); }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return m_pView != nullptr ? WindowOf(m_pView) : nullptr; }
   QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_pView.data()); }
@@ -37,8 +36,19 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessible::Role role() const override { return QAccessible::TreeItem; }
   void setText(QAccessible::Text, const QString&) override {}
+
+ protected:
+  QPointer<QTreeView> m_pView;
+};
+
+// One cell: the text of a row in a column shown.
+class CellAccessible : public ViewPartAccessible, public QAccessibleTableCellInterface {
+ public:
+  CellAccessible(QTreeView* view, const QModelIndex& index) : ViewPartAccessible(view), m_index(index) {}
+
+  bool isValid() const override { return m_pView != nullptr && m_index.isValid(); }
+  QAccessible::Role role() const override { return QAccessible::TreeItem; }
   void* interface_cast(QAccessible::InterfaceType type) override {
     return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
   }
@@ -99,27 +109,18 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
     return static_cast<ListViewAccessible*>(QAccessible::queryAccessibleInterface(m_pView.data()));
   }
 
-  QPointer<QTreeView> m_pView;
   QPersistentModelIndex m_index;
 };
 
 // The heading of a column shown.
-class HeadingAccessible : public QAccessibleInterface {
+class HeadingAccessible : public ViewPartAccessible {
  public:
-  HeadingAccessible(QTreeView* view, int column) : m_pView(view), m_nColumn(column) {}
+  HeadingAccessible(QTreeView* view, int column) : ViewPartAccessible(view), m_nColumn(column) {}
 
   bool isValid() const override {
     return m_pView != nullptr && m_pView->model() != nullptr && m_nColumn < m_pView->model()->columnCount();
   }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return m_pView != nullptr ? WindowOf(m_pView) : nullptr; }
-  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_pView.data()); }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
-  void setText(QAccessible::Text, const QString&) override {}
   QString text(QAccessible::Text t) const override {
     if (!isValid() || t != QAccessible::Name) return {};
     return m_pView->model()->headerData(m_nColumn, Qt::Horizontal).toString();
@@ -135,7 +136,6 @@ class HeadingAccessible : public QAccessibleInterface {
   int Column() const { return m_nColumn; }
 
  private:
-  QPointer<QTreeView> m_pView;
   int m_nColumn;
 };
 
