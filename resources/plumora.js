@@ -293,9 +293,12 @@
     if (player.keepVolume) remember((c) => (c.m = muted));
   }
 
+  // Each write of the volume queues an event, so a volume the element has is not written again.
   function applyVolume(player, volume = player.listenerVolume) {
+    const audio = player.audio;
+    const level = clamp(volume * player.trackGain, 0, 1);
     player.listenerVolume = volume;
-    player.audio.volume = clamp(volume * player.trackGain, 0, 1);
+    if (audio.volume !== level) audio.volume = level;
   }
 
   function setVolume(player, percent, keep) {
@@ -484,16 +487,24 @@
   }
 
   function bindVolume(player) {
-    const audio = player.audio;
     const input = player.volumeInput;
     if (!input) return;
     on(input, 'input', () => readVolume(player));
     on(input, 'change', () => player.keepVolume && remember((c) => (c.v = player.listenerVolume)));
-    // Some systems keep the volume to themselves and ignore what a page sets.
-    audio.volume = 0.5;
-    const fixed = audio.volume !== 0.5;
     readVolume(player);
-    if (fixed) offerMute(player);
+    if (volumeFixed()) offerMute(player);
+  }
+
+  // Some systems keep the volume to themselves and ignore what a page sets, for every element
+  // alike: one look at an element of its own serves all the players of the page.
+  let fixedVolume = null;
+  function volumeFixed() {
+    if (fixedVolume === null) {
+      const probe = document.createElement('audio');
+      probe.volume = 0.5;
+      fixedVolume = probe.volume !== 0.5;
+    }
+    return fixedVolume;
   }
 
   // A value that is not a number would make the audio element throw.
