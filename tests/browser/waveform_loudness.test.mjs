@@ -2,35 +2,16 @@
 // loudness turns the louder tracks down through the element's volume, under the listener's own.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { browserKinds, playlist, runHarness, startFixture } from './support/fixture.mjs';
+import { writeWav } from './support/media.mjs';
 
 const harness = process.env.PLUMORA_BIN || path.resolve(import.meta.dirname, '..', '..', 'build', 'plumora');
 
 // Twenty seconds of a tone at amplitude, silent from 5 to 10 s, as a mono 16-bit WAV file.
 function writeTone(file, amplitude) {
-  const rate = 11025;
-  const data = Buffer.alloc(20 * rate * 2);
-  for (let i = 0; i < 20 * rate; i++) {
-    const silent = i >= 5 * rate && i < 10 * rate;
-    data.writeInt16LE(silent ? 0 : Math.round(Math.sin((2 * Math.PI * 440 * i) / rate) * amplitude * 32767), i * 2);
-  }
-  const header = Buffer.alloc(44);
-  header.write('RIFF', 0, 'ascii');
-  header.writeUInt32LE(36 + data.length, 4);
-  header.write('WAVEfmt ', 8, 'ascii');
-  header.writeUInt32LE(16, 16);
-  header.writeUInt16LE(1, 20);
-  header.writeUInt16LE(1, 22);
-  header.writeUInt32LE(rate, 24);
-  header.writeUInt32LE(rate * 2, 28);
-  header.writeUInt16LE(2, 32);
-  header.writeUInt16LE(16, 34);
-  header.write('data', 36, 'ascii');
-  header.writeUInt32LE(data.length, 40);
-  fs.writeFileSync(file, Buffer.concat([header, data]));
+  writeWav(file, { seconds: 20, sampleRate: 11025, amplitude, silence: [5, 10] });
 }
 
 // The playlist entries of the tracks with what `plumora analyze` read from them, and their loudness.

@@ -2,12 +2,14 @@
 import fs from 'node:fs';
 import { PNG } from 'pngjs';
 
-// Writes a mono 16-bit PCM WAV file holding a sine tone.
-export function writeWav(file, { seconds, frequency = 440, sampleRate = 22050 }) {
+// Writes a mono 16-bit PCM WAV file holding a sine tone at amplitude (of full scale), silent over
+// silence, [from, to) in seconds, when given.
+export function writeWav(file, { seconds, frequency = 440, sampleRate = 22050, amplitude = 0.3, silence = null }) {
   const samples = Math.round(seconds * sampleRate);
   const data = Buffer.alloc(samples * 2);
   for (let i = 0; i < samples; i++) {
-    const value = Math.sin((2 * Math.PI * frequency * i) / sampleRate) * 0.3;
+    const silent = silence !== null && i >= silence[0] * sampleRate && i < silence[1] * sampleRate;
+    const value = silent ? 0 : Math.sin((2 * Math.PI * frequency * i) / sampleRate) * amplitude;
     data.writeInt16LE(Math.round(value * 32767), i * 2);
   }
   const header = Buffer.alloc(44);
